@@ -1,0 +1,22 @@
+#include "game/hooks.h"
+
+#include <chrono>
+
+namespace soribe {
+
+void GameHooks::DrawMove(GameState&, int, int) {}
+bool GameHooks::ShowProgress() const { return false; }
+void GameHooks::DrawProgressStrip(bool) {}
+void GameHooks::DrawProgressStep(int, int) {}
+void GameHooks::BeginWaitCursor() {}
+void GameHooks::EndWaitCursor() {}
+
+long GameHooks::Clock() {
+  using namespace std::chrono;
+  return static_cast<long>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+int GameHooks::Rand() { return rand_(); }
+
+}  // namespace soribe

@@ -1,0 +1,40 @@
+// What the rules and the computer player need from the program around them:
+// drawing a played move, the progress bar, the wait cursor, the clock and
+// the runtime's random generator. The defaults draw nothing.
+#pragma once
+
+#include "game/runtime_rand.h"
+
+namespace soribe {
+
+struct GameState;
+
+class GameHooks {
+ public:
+  virtual ~GameHooks() = default;
+
+  // End of a move played with drawing: board and counts are final and the
+  // flip record lists the flipped discs. The record is emptied afterwards.
+  virtual void DrawMove(GameState& game, int x, int y);
+
+  // The progress bar is on (the setting).
+  virtual bool ShowProgress() const;
+  // The strip before the search (full = false) and after it (full = true),
+  // and once more cleared after the minimum thinking time.
+  virtual void DrawProgressStrip(bool full);
+  // Step number `done` (counted from 0) of `total` has finished.
+  virtual void DrawProgressStep(int done, int total);
+
+  virtual void BeginWaitCursor();
+  virtual void EndWaitCursor();
+
+  // Milliseconds; only differences matter.
+  virtual long Clock();
+  // The runtime's generator: 0..32767, never seeded.
+  virtual int Rand();
+
+ private:
+  RuntimeRand rand_;
+};
+
+}  // namespace soribe

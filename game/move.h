@@ -1,0 +1,33 @@
+// The placement rule: legality, flipping and the move score.
+#pragma once
+
+#include "game/state.h"
+
+namespace soribe {
+
+// Places a disc of m_nTurn at (x, y) and returns the move score, 0 exactly
+// when the move is illegal. testOnly = 1: nothing changes. testOnly = 0,
+// draw = 0: board and counts change, the placed disc is not counted (the
+// search). draw = 1: the flips are also recorded, the placed disc counted
+// and the move drawn through the hooks.
+int TryMove(GameState& game, int x, int y, int testOnly, int draw);
+
+// 1 when m_nTurn has no legal cell, else 0.
+int CannotMove(GameState& game);
+
+// Score change for the move cell itself (edges, corners, centre, X- and
+// C-squares), judged with own discs of m_nTurn; applies below 60 discs.
+int MoveCellAdjustment(const GameState& game, int x, int y);
+
+// The eight directions in the order they are tried.
+struct Direction {
+  int dx;
+  int dy;
+};
+inline constexpr Direction kDirections[8] = {
+    {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+
+inline bool OnBoard(int x, int y) { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize; }
+inline bool OnEdge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }
+
+}  // namespace soribe

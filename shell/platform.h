@@ -1,0 +1,59 @@
+// The windowing, drawing, file and runtime services the game calls. One
+// implementation runs on Qt; a headless one serves tests and the engine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/surface.h"
+
+namespace soribe {
+
+// Message-box styles and answers.
+inline constexpr int MB_OK = 0x0;
+inline constexpr int MB_YESNO = 0x4;
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+inline constexpr int kHintTimer = 1;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The view's 610 × 477 client area. Every change shows at once, also
+  // while the caller busy-waits without handling events.
+  virtual Surface& Window() = 0;
+  // Opaque text with its top-left corner at (x, y), in the view's font.
+  virtual void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
+                       Rgb background) = 0;
+
+  // A modal message box with the application title as caption; style is
+  // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.
+  virtual int MessageBox(const std::string& text, int style) = 0;
+
+  // Timer ticks reach the view's OnTimer through the event loop only;
+  // arming a running timer starts its period afresh.
+  virtual void SetTimer(int id, int periodMs) = 0;
+  virtual void KillTimer(int id) = 0;
+
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+
+  // Milliseconds, polled in busy-waits.
+  virtual long Clock() = 0;
+  // The runtime's generator, never seeded.
+  virtual int Rand() = 0;
+
+  // The whole file, or nothing when it cannot be opened for reading.
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) = 0;
+  // Replaces the file as a whole: the old file stays intact when the new
+  // one cannot be written. False when nothing was written.
+  virtual bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
+};
+
+}  // namespace soribe

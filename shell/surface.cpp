@@ -1,0 +1,54 @@
+#include "shell/surface.h"
+
+#include <algorithm>
+
+namespace soribe {
+
+Surface::Surface(int width, int height, Rgb fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill & 0xffffff) {}
+
+Rgb Surface::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Surface::SetPixel(int x, int y, Rgb c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = c & 0xffffff;
+  Changed(x, y, 1, 1);
+}
+
+void Surface::BitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+  // Clip the rectangle against the source, then against the destination.
+  int x0 = std::max({0, -sx, -x});
+  int y0 = std::max({0, -sy, -y});
+  int x1 = std::min({w, src.width_ - sx, width_ - x});
+  int y1 = std::min({h, src.height_ - sy, height_ - y});
+  if (x1 <= x0 || y1 <= y0) return;
+  // A copy within one surface reads a snapshot, so overlapping rectangles
+  // behave like a copy through a temporary.
+  const std::vector<Rgb> snapshot = (&src == this) ? pixels_ : std::vector<Rgb>();
+  const std::vector<Rgb>& from = (&src == this) ? snapshot : src.pixels_;
+  for (int j = y0; j < y1; ++j) {
+    const Rgb* in = &from[static_cast<std::size_t>(sy + j) * src.width_ + sx];
+    Rgb* out = &pixels_[static_cast<std::size_t>(y + j) * width_ + x];
+    for (int i = x0; i < x1; ++i)
+      out[i] = rop == Rop::kSrcCopy ? in[i] : (in[i] & ~out[i] & 0xffffff);
+  }
+  Changed(x + x0, y + y0, x1 - x0, y1 - y0);
+}
+
+void Surface::FillRect(int l, int t, int r, int b, Rgb c) {
+  l = std::max(l, 0);
+  t = std::max(t, 0);
+  r = std::min(r, width_);
+  b = std::min(b, height_);
+  if (r <= l || b <= t) return;
+  for (int y = t; y < b; ++y)
+    std::fill_n(&pixels_[static_cast<std::size_t>(y) * width_ + l], r - l, c & 0xffffff);
+  Changed(l, t, r - l, b - t);
+}
+
+}  // namespace soribe
