@@ -33,5 +33,7 @@ class Options {
 
 int RunThink(const std::vector<std::string>& args);
 int RunPerft(const std::vector<std::string>& args);
+int RunPlay(const std::vector<std::string>& args);
+int RunRender(const std::vector<std::string>& args);
 
 }  // namespace soribe::engine

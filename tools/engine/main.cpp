@@ -24,6 +24,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"think", soribe::engine::RunThink},
     {"perft", soribe::engine::RunPerft},
+    {"play", soribe::engine::RunPlay},
+    {"render", soribe::engine::RunRender},
 };
 
 }  // namespace
