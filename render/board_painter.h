@@ -1,0 +1,51 @@
+// Paints the board view: the whole view, the side panel, a played move with
+// its flip ripple, and the progress bar above the board. Everything goes
+// straight to the platform's window surface; there is no back buffer.
+#pragma once
+
+#include "game/state.h"
+#include "render/sprites.h"
+#include "settings/settings.h"
+#include "shell/platform.h"
+
+namespace soribe {
+
+class BoardPainter {
+ public:
+  BoardPainter(Platform& platform, const GameState& game, const Settings& settings);
+
+  // Rebuilds the sprites for m_nStyle[0..2]; the tile sheet is loaded once.
+  void PrepareSprites();
+
+  // The whole view, as the paint handler draws it.
+  void OnPaint();
+  // Black outside a game; during one the board, turn indicator, progress
+  // strip and side panel. Prepares the sprites at the first call.
+  void DrawBoard();
+  // The side panel: each player's composite tile and disc count.
+  void DrawScores();
+  // A solid rectangle (l, t)–(r, b), right and bottom exclusive; each colour
+  // component is taken modulo 256.
+  void DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR, int penG,
+                int penB);
+
+  // The end of a move played with drawing: the placed disc, the flipped
+  // discs (a ripple when animation is on) and the next player's tile in the
+  // turn indicator. Empties the flip record.
+  void DrawMove(GameState& game, int x, int y);
+
+  // The progress bar area: the empty strip, or the full bar.
+  void DrawProgressStrip(bool full);
+  // Step `done` (from 0) of `total` has finished; never draws past the bar.
+  void DrawProgressStep(int done, int total);
+
+  const Sprites& sprites() const { return sprites_; }
+
+ private:
+  Platform& platform_;
+  const GameState& game_;
+  const Settings& settings_;
+  Sprites sprites_;
+};
+
+}  // namespace soribe

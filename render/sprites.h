@@ -1,0 +1,18 @@
+// The four sprite surfaces of the board view. PrepareSprites bakes the
+// board-square style into discs, flip frames and hint markers so that every
+// later drawing is a plain block copy.
+#pragma once
+
+#include "shell/surface.h"
+
+namespace soribe {
+
+struct Sprites {
+  Surface m_dcTiles;  // tiles 0–9 as loaded; 10 and 11 the players' composite tiles
+  Surface m_dcDiscs;  // discs 0–3 on the board square, then the disc mask
+  Surface m_dcFlip;   // 6 rows × 11 flip frames on the board square
+  Surface m_dcHint;   // markers 0–3 on the board square, then the marker mask
+  int m_bSpritesReady = 0;
+};
+
+}  // namespace soribe
