@@ -1,0 +1,82 @@
+// The board view: owns the game, the settings and the painter, and turns
+// clicks, start commands and timer ticks into play. Free of Qt; everything
+// it draws or asks goes through the Platform.
+#pragma once
+
+#include <cstdint>
+
+#include "game/hooks.h"
+#include "game/state.h"
+#include "play/turn_driver.h"
+#include "render/board_painter.h"
+#include "settings/settings.h"
+#include "shell/platform.h"
+
+namespace soribe {
+
+class CMyView : public GameHooks, private TurnHost {
+ public:
+  // The initial game state, then "Set.ini" (which may show a message box).
+  explicit CMyView(Platform& platform);
+  CMyView(const CMyView&) = delete;
+  CMyView& operator=(const CMyView&) = delete;
+
+  void OnPaint();
+  void OnLButtonDown(int nFlags, CPoint point);
+  void OnTimer(int nIDEvent);
+  void OnOnePlayerStart();
+  void OnTwoPlayerStart();
+  void OnOnePlayerOptions();
+  void OnTwoPlayerOptions();
+
+  // Asks before abandoning a game in play, sets up the board and asks who
+  // begins; lets the computer open when player 2 begins.
+  void StartGame();
+  // A new game without the question about the old one.
+  void RestartGame() override;
+
+  // Arms hint timer 1 when hints are on.
+  void ArmHintTimer();
+  // Erases markers on the board, then stops hint timer 1.
+  void HideHints();
+
+  // Rewrites "Set.ini"; the values in the order of the file's first copy.
+  void SaveSettings(int level, int showProgress, int animation, int hints, int discType1,
+                    int discType2, int boardStyle, int hint1, int hint2);
+
+  GameState& game() { return m_game; }
+  Settings& settings() { return m_settings; }
+  BoardPainter& painter() { return m_painter; }
+
+  // Blink phase of the hint markers: 1 = off, the next tick draws them;
+  // 0 = on the board, the next tick erases them.
+  std::uint8_t m_bBlink = 1;
+
+  // GameHooks: drawing and progress go to the painter, the rest to the
+  // platform.
+  void DrawMove(GameState& game, int x, int y) override;
+  bool ShowProgress() const override;
+  void DrawProgressStrip(bool full) override;
+  void DrawProgressStep(int done, int total) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  long Clock() override;
+  int Rand() override;
+
+ private:
+  // TurnHost: the turn driver's announcements as message boxes.
+  void DrawScores() override;
+  bool AnnounceWin(int winner) override;
+  void AnnounceDraw() override;
+  void AnnouncePass(int player) override;
+
+  void LoadSettings();
+  bool IsTwoPlayer() const { return m_game.m_bHuman[1] != 0; }
+
+  Platform& m_platform;
+  GameState m_game;
+  Settings m_settings;
+  BoardPainter m_painter;
+};
+
+}  // namespace soribe
