@@ -32,9 +32,13 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    std::fputs(kUsage, args.empty() ? stderr : stdout);
-    return args.empty() ? soribe::engine::kBadInput : 0;
+  if (args.empty()) {
+    std::fputs("soribe-engine: missing command (try --help)\n", stderr);
+    return soribe::engine::kBadInput;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   for (const Command& command : kCommands) {
     if (args[0] != command.name) continue;
