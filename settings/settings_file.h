@@ -1,0 +1,54 @@
+// "Set.ini": the nine settings twice, in two orders, one byte each, so that
+// damage shows as a disagreement between the copies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "settings/settings.h"
+#include "shell/platform.h"
+
+namespace soribe {
+
+inline constexpr char kSettingsFile[] = "Set.ini";
+inline constexpr char kMsgSettingsMissing[] =
+    "設定ファイルがなくなっています。設定をデフォルトの値にします。";
+inline constexpr char kMsgSettingsDamaged[] = "設定ファイルが壊れています。復旧しておきます。";
+
+// The nine values in the order of the file's first copy.
+enum SettingIndex : int {
+  kLevel,
+  kShowProgress,
+  kAnimation,
+  kHints,
+  kDiscType1,
+  kDiscType2,
+  kBoardStyle,
+  kPlayerHint1,
+  kPlayerHint2,
+  kSettingCount,
+};
+using SettingValues = std::array<int, kSettingCount>;
+
+inline constexpr SettingValues kDefaultSettings = {4, 1, 1, 1, 3, 2, 2, 1, 1};
+inline constexpr int kSettingsFileSize = 2 * kSettingCount;
+
+SettingValues ToSettingValues(int level, const Settings& settings);
+// Sets the eight values of the record; the level is the caller's.
+void FromSettingValues(const SettingValues& values, Settings& settings);
+
+// Both copies, as the file holds them.
+std::vector<std::uint8_t> EncodeSettings(const SettingValues& values);
+// The first copy when the bytes hold two agreeing copies in range; missing
+// bytes read as the values a load starts from.
+std::optional<SettingValues> DecodeSettings(const std::vector<std::uint8_t>& bytes);
+
+// Reads "Set.ini"; a missing or damaged file is reported in a message box
+// and replaced by the defaults, which are then also the result.
+SettingValues LoadSettingsFile(Platform& platform);
+// Rewrites "Set.ini" as a whole; false when it could not be written.
+bool SaveSettingsFile(Platform& platform, const SettingValues& values);
+
+}  // namespace soribe
