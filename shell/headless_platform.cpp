@@ -1,0 +1,50 @@
+#include "shell/headless_platform.h"
+
+#include "shell/headless_font.h"
+
+namespace soribe {
+
+void HeadlessPlatform::TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
+                               Rgb background) {
+  DrawHeadlessText(target, x, y, text, color, background);
+}
+
+int HeadlessPlatform::MessageBox(const std::string& text, int style) {
+  boxes_.push_back({text, style});
+  if (style != MB_YESNO) return IDOK;
+  if (answers_.empty()) return IDNO;
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+void HeadlessPlatform::SetTimer(int id, int periodMs) {
+  timers_[id] = periodMs;
+  timerLog_.push_back({true, id, periodMs});
+}
+
+void HeadlessPlatform::KillTimer(int id) {
+  timers_.erase(id);
+  timerLog_.push_back({false, id, 0});
+}
+
+long HeadlessPlatform::Clock() {
+  ++clockReadings_;
+  const long t = now_;
+  now_ += clockStep_;
+  return t;
+}
+
+std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::string& name) {
+  const auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool HeadlessPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  if (writesFail_) return false;
+  files_[name] = bytes;
+  return true;
+}
+
+}  // namespace soribe

@@ -1,0 +1,88 @@
+// The platform services without a screen, for tests and the engine: the
+// window is a surface in memory, message boxes answer from a script, the
+// clock moves only when it is read, files live in memory.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/runtime_rand.h"
+#include "render/layout.h"
+#include "shell/platform.h"
+
+namespace soribe {
+
+class HeadlessPlatform : public Platform {
+ public:
+  struct MessageBoxCall {
+    std::string text;
+    int style;
+    friend bool operator==(const MessageBoxCall&, const MessageBoxCall&) = default;
+  };
+  struct TimerCall {
+    bool set;  // SetTimer, or KillTimer
+    int id;
+    int periodMs;  // 0 for KillTimer
+    friend bool operator==(const TimerCall&, const TimerCall&) = default;
+  };
+
+  HeadlessPlatform() = default;
+
+  Surface& Window() override { return window_; }
+  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
+               Rgb background) override;
+
+  // Yes/no boxes take the next queued answer, IDNO when none is left (as
+  // when the user closes the box); OK boxes always give IDOK.
+  int MessageBox(const std::string& text, int style) override;
+  void QueueAnswer(int answer) { answers_.push_back(answer); }
+  const std::deque<int>& PendingAnswers() const { return answers_; }
+  const std::vector<MessageBoxCall>& MessageBoxes() const { return boxes_; }
+
+  void SetTimer(int id, int periodMs) override;
+  void KillTimer(int id) override;
+  bool TimerArmed(int id) const { return timers_.contains(id); }
+  const std::vector<TimerCall>& TimerLog() const { return timerLog_; }
+
+  void BeginWaitCursor() override { ++waitBegins_; }
+  void EndWaitCursor() override { ++waitEnds_; }
+  int WaitCursorBegins() const { return waitBegins_; }
+  int WaitCursorEnds() const { return waitEnds_; }
+
+  // Each reading returns the time and then moves it on by the step, so a
+  // busy-wait ends after a bounded number of readings and no real time.
+  long Clock() override;
+  void SetClockStep(long ms) { clockStep_ = ms; }
+  void AdvanceClock(long ms) { now_ += ms; }
+  long Now() const { return now_; }
+  long ClockReadings() const { return clockReadings_; }
+
+  int Rand() override { return rand_(); }
+
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) override;
+  bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
+  std::map<std::string, std::vector<std::uint8_t>>& Files() { return files_; }
+  // While set, every write fails and leaves the files as they were.
+  void SetWritesFail(bool fail) { writesFail_ = fail; }
+
+ private:
+  Surface window_{layout::kClientWidth, layout::kClientHeight};
+  std::deque<int> answers_;
+  std::vector<MessageBoxCall> boxes_;
+  std::map<int, int> timers_;  // armed timer id → period
+  std::vector<TimerCall> timerLog_;
+  int waitBegins_ = 0;
+  int waitEnds_ = 0;
+  long now_ = 0;
+  long clockStep_ = 1;
+  long clockReadings_ = 0;
+  RuntimeRand rand_;
+  std::map<std::string, std::vector<std::uint8_t>> files_;
+  bool writesFail_ = false;
+};
+
+}  // namespace soribe

@@ -1,0 +1,134 @@
+#include "shell/headless_platform.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/headless_font.h"
+
+namespace soribe {
+namespace {
+
+using Call = HeadlessPlatform::MessageBoxCall;
+
+TEST(HeadlessPlatform, WindowIsTheViewClientArea) {
+  HeadlessPlatform p;
+  EXPECT_EQ(p.Window().Width(), 610);
+  EXPECT_EQ(p.Window().Height(), 477);
+}
+
+TEST(HeadlessClock, AdvancesAFixedStepPerReading) {
+  HeadlessPlatform p;
+  EXPECT_EQ(p.Clock(), 0);
+  EXPECT_EQ(p.Clock(), 1);
+  p.SetClockStep(10);
+  p.AdvanceClock(100);
+  EXPECT_EQ(p.Clock(), 102);
+  EXPECT_EQ(p.Clock(), 112);
+  EXPECT_EQ(p.ClockReadings(), 4);
+}
+
+TEST(HeadlessClock, BusyWaitEndsWithoutRealTime) {
+  HeadlessPlatform p;
+  const long start = p.Clock();
+  while (p.Clock() - start < 300) {
+  }
+  EXPECT_EQ(p.ClockReadings(), 301);
+}
+
+TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {
+  HeadlessPlatform p;
+  p.QueueAnswer(IDYES);
+  p.QueueAnswer(IDNO);
+  p.QueueAnswer(IDYES);
+  EXPECT_EQ(p.MessageBox("a", MB_YESNO), IDYES);
+  EXPECT_EQ(p.MessageBox("b", MB_OK), IDOK);  // leaves the script alone
+  EXPECT_EQ(p.MessageBox("c", MB_YESNO), IDNO);
+  EXPECT_EQ(p.MessageBox("d", MB_YESNO), IDYES);
+  EXPECT_EQ(p.MessageBox("e", MB_YESNO), IDNO);
+  EXPECT_TRUE(p.PendingAnswers().empty());
+  const std::vector<Call> expected = {
+      {"a", MB_YESNO}, {"b", MB_OK}, {"c", MB_YESNO}, {"d", MB_YESNO}, {"e", MB_YESNO}};
+  EXPECT_EQ(p.MessageBoxes(), expected);
+}
+
+TEST(HeadlessTimer, RecordsArmingAndStopping) {
+  HeadlessPlatform p;
+  EXPECT_FALSE(p.TimerArmed(kHintTimer));
+  p.SetTimer(kHintTimer, 500);
+  EXPECT_TRUE(p.TimerArmed(kHintTimer));
+  p.KillTimer(kHintTimer);
+  EXPECT_FALSE(p.TimerArmed(kHintTimer));
+  const std::vector<HeadlessPlatform::TimerCall> expected = {{true, 1, 500}, {false, 1, 0}};
+  EXPECT_EQ(p.TimerLog(), expected);
+}
+
+TEST(HeadlessWaitCursor, CountsBeginsAndEnds) {
+  HeadlessPlatform p;
+  p.BeginWaitCursor();
+  p.BeginWaitCursor();
+  p.EndWaitCursor();
+  EXPECT_EQ(p.WaitCursorBegins(), 2);
+  EXPECT_EQ(p.WaitCursorEnds(), 1);
+}
+
+TEST(HeadlessRand, IsTheUnseededRuntimeGenerator) {
+  HeadlessPlatform p;
+  EXPECT_EQ(p.Rand(), 41);
+  EXPECT_EQ(p.Rand(), 18467);
+  EXPECT_EQ(p.Rand(), 6334);
+}
+
+TEST(HeadlessFiles, ReadWhatWasWrittenAndNothingWhenAbsent) {
+  HeadlessPlatform p;
+  EXPECT_FALSE(p.ReadFile("Set.ini").has_value());
+  ASSERT_TRUE(p.WriteFile("Set.ini", {1, 2, 3}));
+  EXPECT_EQ(p.ReadFile("Set.ini"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(HeadlessFiles, FailingWriteLeavesTheOldFile) {
+  HeadlessPlatform p;
+  p.Files()["Set.ini"] = {4, 5};
+  p.SetWritesFail(true);
+  EXPECT_FALSE(p.WriteFile("Set.ini", {9}));
+  EXPECT_FALSE(p.WriteFile("Other", {9}));
+  EXPECT_EQ(p.ReadFile("Set.ini"), (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_FALSE(p.ReadFile("Other").has_value());
+}
+
+TEST(HeadlessText, OpaqueCellsOfFixedSize) {
+  HeadlessPlatform p;
+  Surface s(40, 20, MakeRgb(0, 0, 255));
+  p.TextOut(s, 2, 3, "10", MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
+  int white = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool inBox = x >= 2 && x < 2 + 2 * kHeadlessCellWidth && y >= 3 &&
+                         y < 3 + kHeadlessCellHeight;
+      const Rgb c = s.GetPixel(x, y);
+      if (!inBox) EXPECT_EQ(c, MakeRgb(0, 0, 255)) << x << "," << y;
+      else if (c == MakeRgb(255, 255, 255)) ++white;
+      else EXPECT_EQ(c, 0u) << x << "," << y;
+    }
+  EXPECT_GT(white, 0);
+}
+
+TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
+  HeadlessPlatform p;
+  std::vector<Surface> pictures;
+  for (char d = '0'; d <= '9'; ++d) {
+    Surface s(kHeadlessCellWidth, kHeadlessCellHeight);
+    p.TextOut(s, 0, 0, std::string(1, d), 0xffffff, 0);
+    for (const Surface& earlier : pictures) EXPECT_NE(s, earlier) << d;
+    pictures.push_back(s);
+  }
+}
+
+TEST(HeadlessText, EachCharacterTakesOneCellWhateverItsEncoding) {
+  HeadlessPlatform p;
+  Surface s(100, 20, MakeRgb(1, 1, 1));
+  p.TextOut(s, 0, 0, "ソリベ", 0xffffff, 0);  // three characters of three bytes each
+  EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth - 1, 0), 0u);
+  EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth, 0), MakeRgb(1, 1, 1));
+}
+
+}  // namespace
+}  // namespace soribe

@@ -1,0 +1,51 @@
+#include "shell/resources.h"
+
+#include <gtest/gtest.h>
+
+#include "render/sprite_sheets.h"
+
+namespace soribe {
+namespace {
+
+struct SheetSize {
+  int id;
+  int width;
+  int height;
+};
+
+class BitmapResource : public ::testing::TestWithParam<SheetSize> {};
+
+TEST_P(BitmapResource, HasTheSizeOfItsSheet) {
+  const Surface sheet = LoadBitmapResource(GetParam().id);
+  EXPECT_EQ(sheet.Width(), GetParam().width);
+  EXPECT_EQ(sheet.Height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BitmapResource,
+    ::testing::Values(SheetSize{kFlipSheetId, 550, 246}, SheetSize{kHintSheetId, 160, 24},
+                      SheetSize{kDiscSheetId, 250, 41}, SheetSize{kTileSheetId, 708, 49}),
+    [](const auto& info) { return std::to_string(info.param.id); });
+
+TEST(BitmapResourceTest, UnknownIdsGiveAnEmptySurface) {
+  EXPECT_TRUE(LoadBitmapResource(130).Empty());
+  EXPECT_TRUE(LoadBitmapResource(135).Empty());
+}
+
+TEST(BitmapResourceTest, DiscMaskIsBlackInsideAndWhiteOutside) {
+  const Surface discs = LoadBitmapResource(kDiscSheetId);
+  EXPECT_EQ(discs.GetPixel(kDiscMaskX + 25, 20), MakeRgb(0, 0, 0));
+  EXPECT_EQ(discs.GetPixel(kDiscMaskX, 0), MakeRgb(255, 255, 255));
+}
+
+TEST(AppIcon, ComesInBothSizes) {
+  for (int size : {kAppIconLarge, kAppIconSmall}) {
+    const Surface icon = LoadAppIcon(size);
+    EXPECT_EQ(icon.Width(), size);
+    EXPECT_EQ(icon.Height(), size);
+  }
+  EXPECT_TRUE(LoadAppIcon(48).Empty());
+}
+
+}  // namespace
+}  // namespace soribe
