@@ -1,0 +1,126 @@
+#include "tools/sprites/disc_art.h"
+
+#include <cmath>
+
+#include "render/disc_outline.h"
+#include "render/sprite_sheets.h"
+#include "tools/sprites/noise.h"
+#include "tools/sprites/supersample.h"
+
+namespace soribe::art {
+namespace {
+
+constexpr Colour kWhite = {1, 1, 1};
+
+// Base colours by disc type: blue, red, yellow, green.
+constexpr Colour kDiscBase[kDiscTypes] = {
+    FromBytes(30, 84, 214),
+    FromBytes(212, 28, 34),
+    FromBytes(242, 190, 18),
+    FromBytes(22, 170, 72),
+};
+
+// The whole disc is an ellipse filling the cell; its top face is a slightly
+// smaller ellipse raised above the centre, so that the counter's side shows
+// as a band along the bottom edge.
+constexpr double kCentreX = 25.0, kCentreY = 20.5, kRadiusX = 25.0, kRadiusY = 20.5;
+constexpr double kFaceY = 18.7, kFaceRadiusX = 23.4, kFaceRadiusY = 17.7;
+
+struct Vec {
+  double x, y, z;
+};
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Normalized(Vec v) {
+  const double n = std::sqrt(Dot(v, v));
+  return {v.x / n, v.y / n, v.z / n};
+}
+double Power(double v, int n) {
+  double r = 1;
+  for (int i = 0; i < n; ++i) r *= v;
+  return r;
+}
+
+const Vec kLight = Normalized({-0.45, -0.7, 0.65});
+const Vec kHalfway = Normalized({kLight.x, kLight.y, kLight.z + 1});
+
+// The top face: a shallow dome whose edge rolls off into a rounded rim.
+Colour FaceColour(Colour base, double u, double v) {
+  const double r = std::sqrt(u * u + v * v);
+  double tilt = 0.3 * r + 0.6 * SmoothStep(0.8, 1.0, r);
+  if (tilt > 0.95) tilt = 0.95;
+  const double dx = r > 0 ? u / r : 0, dy = r > 0 ? v / r : 0;
+  const Vec normal = {dx * tilt, dy * tilt, std::sqrt(1 - tilt * tilt)};
+  const double diffuse = std::fmax(0.0, Dot(normal, kLight));
+  Colour c = base * (0.42 + 0.72 * diffuse);
+  // A soft window-shaped reflection up left and a sharp specular point.
+  const double gu = (u + 0.36) / 0.34, gv = (v + 0.5) / 0.2;
+  const double gloss = SmoothStep(1.0, 0.35, std::sqrt(gu * gu + gv * gv)) * 0.6;
+  c = Mix(c, kWhite, gloss);
+  const double spec = Power(std::fmax(0.0, Dot(normal, kHalfway)), 60) * 0.7;
+  return c + kWhite * spec;
+}
+
+// The counter's side: darker, lit from the left like a cylinder.
+Colour SideColour(Colour base, double u) {
+  const double light = 0.5 - 0.5 * u;
+  return base * (0.28 + 0.3 * light);
+}
+
+Colour DiscColour(int discType, double px, double py) {
+  const Colour base = kDiscBase[discType];
+  const double fu = (px - kCentreX) / kFaceRadiusX, fv = (py - kFaceY) / kFaceRadiusY;
+  if (fu * fu + fv * fv <= 1.0) return FaceColour(base, fu, fv);
+  return SideColour(base, (px - kCentreX) / kRadiusX);
+}
+
+bool OnOutline(int x, int y) {
+  return InsideDisc(x, y) && (!InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) ||
+                              !InsideDisc(x, y - 1) || !InsideDisc(x, y + 1));
+}
+
+// Darkens the outermost ring of pixels so the counter has a crisp dark edge
+// (edge smoothing later blends it with the board square).
+ColourAt WithDarkEdge(ColourAt colour) {
+  return [colour](double px, double py) {
+    const Colour c = colour(px, py);
+    return OnOutline(static_cast<int>(px), static_cast<int>(py)) ? c * 0.55 : c;
+  };
+}
+
+void PaintDiscShape(Image& image, int left, int top, const ColourAt& colour) {
+  PaintCell(image, left, top, kDiscWidth, kDiscHeight, InsideDisc, WithDarkEdge(colour),
+            kSpriteCeiling);
+}
+
+}  // namespace
+
+void PaintDisc(Image& image, int left, int top, int discType) {
+  PaintDiscShape(image, left, top, [discType](double px, double py) {
+    return DiscColour(discType, px, py);
+  });
+}
+
+void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column) {
+  if (column <= 0) return PaintDisc(image, left, top, first);
+  if (column >= kFlipFrames - 1) return PaintDisc(image, left, top, second);
+  // The boundary is the half-ellipse a turning disc's far face shows: it
+  // starts at the right-hand edge, is straight at half way, and reaches the
+  // left-hand edge at the last frame.
+  const double sweep = 1.0 - 2.0 * column / (kFlipFrames - 1);
+  PaintDiscShape(image, left, top, [=](double px, double py) {
+    const double u = (px - kCentreX) / kRadiusX, v = (py - kCentreY) / kRadiusY;
+    const double boundary = sweep * std::sqrt(std::fmax(0.0, 1 - v * v));
+    const double inPixels = (u - boundary) * kRadiusX;
+    const Colour c = DiscColour(inPixels > 0 ? second : first, px, py);
+    if (std::fabs(inPixels) < 0.8) return c * 0.35;  // the seam
+    return c;
+  });
+}
+
+void PaintDiscMask(Image& image, int left, int top) {
+  for (int y = 0; y < kDiscHeight; ++y)
+    for (int x = 0; x < kDiscWidth; ++x)
+      image.Set(left + x, top + y, InsideDisc(x, y) ? kBlackPixel : kWhitePixel);
+}
+
+}  // namespace soribe::art

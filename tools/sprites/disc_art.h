@@ -1,0 +1,23 @@
+// The discs: glossy counters seen slightly from above, in the four disc
+// colours, and the flip frames in which one colour turns into another.
+// Every disc-shaped cell has exactly the disc shape of render/disc_outline.h
+// and is white around it.
+#pragma once
+
+#include "tools/sprites/image.h"
+
+namespace soribe::art {
+
+// The highest channel value inside a sprite: pure white marks the outside.
+inline constexpr int kSpriteCeiling = 254;
+
+void PaintDisc(Image& image, int left, int top, int discType);
+
+// Frame `column` (0..10) of a disc turning from `first` to `second`: the
+// second colour comes in from the right-hand edge like the far face of a
+// turning disc.
+void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column);
+
+void PaintDiscMask(Image& image, int left, int top);
+
+}  // namespace soribe::art

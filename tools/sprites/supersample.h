@@ -1,0 +1,21 @@
+// Paints a cell by averaging a colour function over a 4 x 4 grid of points
+// inside each pixel, which smooths the curved edges drawn within a sprite.
+#pragma once
+
+#include <functional>
+
+#include "tools/sprites/image.h"
+
+namespace soribe::art {
+
+// The colour at a point of the cell, in cell pixel units (pixel (x, y)
+// covers x..x+1, y..y+1).
+using ColourAt = std::function<Colour(double, double)>;
+using InsideCell = std::function<bool(int, int)>;
+
+// Paints the pixels of the w x h cell at (left, top) for which `inside`
+// holds; the others are left as they are. `ceiling` is passed to ToPixel.
+void PaintCell(Image& image, int left, int top, int w, int h, const InsideCell& inside,
+               const ColourAt& colour, int ceiling);
+
+}  // namespace soribe::art

@@ -1,0 +1,142 @@
+#include "tools/sprites/tile_art.h"
+
+#include <cmath>
+
+#include "render/sprite_sheets.h"
+#include "tools/sprites/noise.h"
+
+namespace soribe::art {
+namespace {
+
+constexpr Colour kWhite = {1, 1, 1};
+constexpr Colour kBlack = {0, 0, 0};
+
+// Distance from the tile's middle, 0 there and about 1 at the edges.
+double FromMiddle(double x, double y) {
+  const double u = (x - kTileWidth / 2.0) / (kTileWidth / 2.0);
+  const double v = (y - kTileHeight / 2.0) / (kTileHeight / 2.0);
+  return std::sqrt(u * u + v * v) / 1.4142;
+}
+
+// Dense short fibres, then a slight darkening towards the edges.
+Colour Felt(double x, double y) {
+  const double fibre = Fractal(x * 0.9, y * 0.9, 11, 2) - 0.5;
+  const double cloud = Fractal(x / 14, y / 14, 12, 3) - 0.5;
+  const Colour base = FromBytes(22, 112, 64);
+  return base * (1.0 + 0.22 * fibre + 0.18 * cloud - 0.2 * FromMiddle(x, y));
+}
+
+// Growth rings bent by noise, with fine pores along the grain.
+Colour Wood(double x, double y, Colour light, Colour dark, double ringWidth, int seed) {
+  const double bend = 5.0 * Fractal(x / 22, y / 9, seed, 3);
+  const double ring = Fract((y + 0.12 * x + bend * 3) / ringWidth);
+  const double grain = SmoothStep(0.0, 0.55, ring) * SmoothStep(1.0, 0.7, ring);
+  const double pores = Fractal(x / 6, y * 1.3, seed + 7, 2) - 0.5;
+  Colour c = Mix(dark, light, grain);
+  return c * (1.0 + 0.14 * pores);
+}
+
+Colour Marble(double x, double y) {
+  const double warp = 3.0 * Fractal(x / 13, y / 13, 21, 4);
+  const double t = (x * 0.07 + y * 0.11 + warp);
+  const double band = std::fabs(2 * Fract(t) - 1);  // 0 on a vein
+  const double vein = SmoothStep(0.16, 0.0, band);
+  const double cloud = Fractal(x / 9, y / 9, 22, 3) - 0.5;
+  Colour c = FromBytes(236, 233, 226) * (1.0 + 0.06 * cloud);
+  return Mix(c, FromBytes(128, 130, 142), 0.7 * vein);
+}
+
+// Grey stone with dark and light grains.
+Colour Granite(double x, double y) {
+  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+  const double grain = Hash(ix, iy, 31);
+  const double blotch = Fractal(x / 5, y / 5, 32, 3) - 0.5;
+  Colour c = FromBytes(138, 134, 128) * (1.0 + 0.3 * blotch);
+  if (grain < 0.12) c = c * 0.45;
+  else if (grain > 0.93) c = Mix(c, FromBytes(230, 222, 214), 0.7);
+  else if (grain > 0.85) c = Mix(c, FromBytes(170, 120, 110), 0.4);
+  return c;
+}
+
+// Woven rush: fine horizontal strands in groups, with a slight green cast.
+Colour Tatami(double x, double y) {
+  const int iy = static_cast<int>(y);
+  const double strand = (iy % 3 == 2) ? 0.8 : 1.0;
+  const double weave = ((static_cast<int>(x) / 4 + iy / 3) % 2) ? 0.96 : 1.04;
+  const double tone = Fractal(x / 18, iy * 0.7, 41, 2) - 0.5;
+  const Colour base = Mix(FromBytes(205, 195, 122), FromBytes(168, 176, 96), 0.5 + tone);
+  return base * (strand * weave);
+}
+
+// Dark blue-grey slate with faint layered streaks.
+Colour Slate(double x, double y) {
+  const double layers = Fractal(x / 20, y / 3, 51, 3) - 0.5;
+  const double speck = Hash(static_cast<int>(x), static_cast<int>(y), 52) - 0.5;
+  return FromBytes(50, 58, 70) * (1.0 + 0.35 * layers + 0.08 * speck);
+}
+
+// A glossy blue glazed tile, cushioned towards the middle.
+Colour Glazed(double x, double y) {
+  const double u = x / kTileWidth, v = y / kTileHeight;
+  Colour c = Mix(FromBytes(62, 120, 190), FromBytes(24, 62, 128), 0.5 * (u + v));
+  const double glaze = Fractal(x / 7, y / 7, 61, 2) - 0.5;
+  c = c * (1.0 + 0.1 * glaze);
+  const double gu = (u - 0.3) / 0.25, gv = (v - 0.25) / 0.16;
+  return Mix(c, kWhite, 0.25 * SmoothStep(1.0, 0.2, std::sqrt(gu * gu + gv * gv)));
+}
+
+// Deep red velvet with a soft sheen.
+Colour Velvet(double x, double y) {
+  const double nap = Fractal(x / 4, y / 4, 81, 3) - 0.5;
+  const double sheen = SmoothStep(0.9, 0.0, FromMiddle(x, y));
+  return FromBytes(118, 16, 36) * (0.8 + 0.35 * sheen + 0.25 * nap);
+}
+
+// Brushed metal: long horizontal streaks over a light gradient.
+Colour Steel(double x, double y) {
+  const double streak = Fractal(x / 30, y * 1.5, 91, 3) - 0.5;
+  const double fine = Hash(static_cast<int>(x / 3), static_cast<int>(y), 92) - 0.5;
+  const double gradient = 1.08 - 0.2 * (y / kTileHeight);
+  return FromBytes(168, 174, 182) * (gradient + 0.16 * streak + 0.05 * fine);
+}
+
+Colour SquareColour(int style, double x, double y) {
+  switch (style) {
+    case 0: return Felt(x, y);
+    case 1: return Wood(x, y, FromBytes(222, 176, 112), FromBytes(176, 120, 66), 9.0, 71);
+    case 2: return Marble(x, y);
+    case 3: return Granite(x, y);
+    case 4: return Tatami(x, y);
+    case 5: return Slate(x, y);
+    case 6: return Glazed(x, y);
+    case 7: return Wood(x, y, FromBytes(112, 70, 44), FromBytes(66, 38, 24), 6.0, 72);
+    case 8: return Velvet(x, y);
+    default: return Steel(x, y);
+  }
+}
+
+// Light top and left edges, dark right and bottom edges: a bevel that
+// separates neighbouring squares with a dark line.
+Colour WithEdges(Colour c, int x, int y) {
+  if (x == kTileWidth - 1 || y == kTileHeight - 1) return Mix(c, kBlack, 0.8);
+  if (x == kTileWidth - 2 || y == kTileHeight - 2) return Mix(c, kBlack, 0.35);
+  if (x == 0 || y == 0) return Mix(c, kWhite, 0.35);
+  if (x == 1 || y == 1) return Mix(c, kWhite, 0.12);
+  return c;
+}
+
+}  // namespace
+
+void PaintBoardSquare(Image& image, int left, int style) {
+  for (int y = 0; y < kTileHeight; ++y)
+    for (int x = 0; x < kTileWidth; ++x)
+      image.Set(left + x, y, ToPixel(WithEdges(SquareColour(style, x + 0.5, y + 0.5), x, y)));
+}
+
+void PaintPlaceholderTile(Image& image, int left) {
+  for (int y = 0; y < kTileHeight; ++y)
+    for (int x = 0; x < kTileWidth; ++x)
+      image.Set(left + x, y, ToPixel(WithEdges(FromBytes(128, 128, 128), x, y)));
+}
+
+}  // namespace soribe::art
