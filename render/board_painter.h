@@ -4,15 +4,20 @@
 #pragma once
 
 #include "game/state.h"
+#include "render/layout.h"
+#include "render/sprite_preparation.h"
 #include "render/sprites.h"
 #include "settings/settings.h"
 #include "shell/platform.h"
+#include "shell/resources.h"
 
 namespace soribe {
 
 class BoardPainter {
  public:
-  BoardPainter(Platform& platform, const GameState& game, const Settings& settings);
+  // `load` supplies the sprite sheets; tests may pass their own.
+  BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
+               SheetLoader load = LoadBitmapResource);
 
   // Rebuilds the sprites for m_nStyle[0..2]; the tile sheet is loaded once.
   void PrepareSprites();
@@ -42,9 +47,17 @@ class BoardPainter {
   const Sprites& sprites() const { return sprites_; }
 
  private:
+  void Fill(const layout::Rect& r, Rgb colour);
+  void CopyTile(int tile, int x, int y);
+  void CopyDisc(int discType, int x, int y);
+  void DrawFlipFrame(int fromType, int toType, int f, int x, int y);
+  void Ripple(const GameState& game);
+  void WaitForNextPass();
+
   Platform& platform_;
   const GameState& game_;
   const Settings& settings_;
+  SheetLoader load_;
   Sprites sprites_;
 };
 

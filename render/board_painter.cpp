@@ -1,0 +1,84 @@
+#include "render/board_painter.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "render/sprite_sheets.h"
+#include "render/styles.h"
+
+namespace soribe {
+
+using namespace layout;
+
+BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
+                           SheetLoader load)
+    : platform_(platform), game_(game), settings_(settings), load_(std::move(load)) {}
+
+void BoardPainter::PrepareSprites() {
+  soribe::PrepareSprites(sprites_, BoardStyleOf(settings_), DiscTypeOf(settings_, 1),
+                         DiscTypeOf(settings_, 2), load_);
+}
+
+// The platform erases and validates; all drawing is DrawBoard's.
+void BoardPainter::OnPaint() { DrawBoard(); }
+
+void BoardPainter::DrawBoard() {
+  const bool playing = game_.m_nPhase == kPhasePlaying;
+  if (playing) {
+    for (const Rect& r : kBlackFrame) Fill(r, kBlack);
+    Fill(kProgressStrip, settings_.m_bShowProgress ? kStripColor : kBlack);
+  } else {
+    Fill({0, 0, kClientWidth, kClientHeight}, kBlack);
+  }
+  if (!sprites_.m_bSpritesReady) PrepareSprites();
+  if (!playing) return;
+
+  const int style = BoardStyleOf(settings_);
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y) {
+      const int owner = game_.m_nBoard[x][y];
+      CopyTile(owner == 0 ? style : kPlayer1Tile - 1 + owner, CellLeft(x), CellTop(y));
+    }
+  CopyTile(kPlayer1Tile - 1 + game_.m_nTurn, kTurnLeft, kTurnTop);
+  DrawScores();
+}
+
+void BoardPainter::DrawScores() {
+  const int k = PanelSlotStep(game_.m_nPlayers);
+  for (int i = 0; i < game_.m_nPlayers; ++i) {
+    CopyTile(kPlayer1Tile + i, kPanelTileLeft, kPanelTileTop + k * i);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", game_.m_nCount[i]);
+    // Cleared first, so that a shorter number leaves no trace of a longer one.
+    Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
+    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountText,
+                      kCountBackground);
+  }
+}
+
+// The one-pixel pen outlines the rectangle and the brush fills the inside.
+void BoardPainter::DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR,
+                            int penG, int penB) {
+  Surface& window = platform_.Window();
+  const Rgb pen = MakeRgb(penR, penG, penB);
+  const Rgb fill = MakeRgb(fillR, fillG, fillB);
+  window.FillRect(l, t, r, b, pen);
+  if (fill != pen) window.FillRect(l + 1, t + 1, r - 1, b - 1, fill);
+}
+
+void BoardPainter::Fill(const Rect& r, Rgb colour) {
+  DrawRect(r.l, r.t, r.r, r.b, RedOf(colour), GreenOf(colour), BlueOf(colour), RedOf(colour),
+           GreenOf(colour), BlueOf(colour));
+}
+
+void BoardPainter::CopyTile(int tile, int x, int y) {
+  platform_.Window().BitBlt(x, y, kTileWidth, kTileHeight, sprites_.m_dcTiles, kTileWidth * tile,
+                            0, Rop::kSrcCopy);
+}
+
+void BoardPainter::CopyDisc(int discType, int x, int y) {
+  platform_.Window().BitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcDiscs,
+                            kDiscWidth * discType, 0, Rop::kSrcCopy);
+}
+
+}  // namespace soribe

@@ -1,0 +1,27 @@
+// The flip ripple: which frames of the flip sheet turn a disc from one
+// colour to another, and the pace of the ripple.
+#pragma once
+
+namespace soribe {
+
+// A flipped disc shows frames 0–10 and then, at counter 11, its final disc.
+inline constexpr int kFinalDiscCounter = 11;
+// A disc one step further out along its line starts this many passes later.
+inline constexpr int kPassesPerDistance = 5;
+// Wait before each drawing pass of the ripple, in milliseconds.
+inline constexpr int kRipplePassMs = 3;
+
+// The flip-sheet row that turns one disc type into another, played forward
+// (columns 0 to 10) or backward (10 to 0). Equal types have no row.
+struct FlipFrames {
+  int row = -1;
+  bool forward = true;
+
+  bool None() const { return row < 0; }
+  // The sheet column of frame f, 0–10.
+  int Column(int f) const;
+};
+
+FlipFrames FlipFramesFor(int fromType, int toType);
+
+}  // namespace soribe

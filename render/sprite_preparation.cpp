@@ -1,0 +1,120 @@
+#include "render/sprite_preparation.h"
+
+#include "render/disc_outline.h"
+#include "render/sprite_sheets.h"
+
+namespace soribe {
+namespace {
+
+// Where a disc-shaped sprite and a hint marker stand on tile `style`.
+int DiscBackgroundX(int style) { return kTileWidth * style + kDiscInTileX; }
+int HintBackgroundX(int style) { return kTileWidth * style + kHintInTileX; }
+
+// The hint copies are one row taller than the hint sheet; the extra row
+// falls outside it and changes nothing.
+constexpr int kHintCopyWidth = kHintWidth;
+constexpr int kHintCopyHeight = kHintHeight + 1;
+
+Rgb Average(Rgb a, Rgb b) {
+  return MakeRgb((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2,
+                 (BlueOf(a) + BlueOf(b)) / 2);
+}
+
+// Blends the outline of the disc-shaped cell at (cx, cy) of `sheet` with the
+// board square it will stand on, so its edge does not look jagged.
+void SmoothEdge(Surface& sheet, int cx, int cy, const Surface& tiles, int style) {
+  for (const OutlinePoint& p : kDiscOutline) {
+    const Rgb sprite = sheet.GetPixel(cx + p.x, cy + p.y);
+    const Rgb square = tiles.GetPixel(DiscBackgroundX(style) + p.x, kDiscInTileY + p.y);
+    sheet.SetPixel(cx + p.x, cy + p.y, Average(sprite, square));
+  }
+}
+
+// A w × h rectangle of a surface.
+struct Area {
+  Surface* surface;
+  int x;
+  int y;
+};
+struct SourceArea {
+  const Surface* surface;
+  int x;
+  int y;
+};
+
+// Replaces the white surround of `sprite` by `background`, working in
+// `scratch`: background AND NOT mask leaves the square outside the shape
+// and black inside; the sprite erased onto that keeps its own pixels
+// inside and, being white outside, the square there.
+void Composite(Area scratch, int w, int h, SourceArea background, SourceArea mask, Area sprite) {
+  Surface& r = *scratch.surface;
+  r.BitBlt(scratch.x, scratch.y, w, h, *background.surface, background.x, background.y,
+           Rop::kSrcCopy);
+  r.BitBlt(scratch.x, scratch.y, w, h, *mask.surface, mask.x, mask.y, Rop::kSrcErase);
+  r.BitBlt(scratch.x, scratch.y, w, h, *sprite.surface, sprite.x, sprite.y, Rop::kSrcErase);
+  sprite.surface->BitBlt(sprite.x, sprite.y, w, h, r, scratch.x, scratch.y, Rop::kSrcCopy);
+}
+
+void PrepareDiscs(Sprites& s, Surface& scratch, int style) {
+  const int bx = DiscBackgroundX(style);
+  for (int d = 0; d < kDiscTypes; ++d) SmoothEdge(s.m_dcDiscs, kDiscWidth * d, 0, s.m_dcTiles, style);
+  for (int d = 0; d < kDiscTypes; ++d)
+    Composite({&scratch, bx, kDiscInTileY}, kDiscWidth, kDiscHeight,
+              {&s.m_dcTiles, bx, kDiscInTileY}, {&s.m_dcDiscs, kDiscMaskX, 0},
+              {&s.m_dcDiscs, kDiscWidth * d, 0});
+}
+
+void PrepareFlipFrames(Sprites& s, Surface& scratch, int style) {
+  const int bx = DiscBackgroundX(style);
+  for (int c = 0; c < kFlipFrames; ++c)
+    for (int r = 0; r < kFlipRows; ++r)
+      SmoothEdge(s.m_dcFlip, kDiscWidth * c, kDiscHeight * r, s.m_dcTiles, style);
+  for (int c = 0; c < kFlipFrames; ++c)
+    for (int r = 0; r < kFlipRows; ++r)
+      Composite({&scratch, bx, kDiscInTileY}, kDiscWidth, kDiscHeight,
+                {&s.m_dcTiles, bx, kDiscInTileY}, {&s.m_dcDiscs, kDiscMaskX, 0},
+                {&s.m_dcFlip, kDiscWidth * c, kDiscHeight * r});
+}
+
+void PrepareHints(Sprites& s, Surface& scratch, int style) {
+  for (int i = 0; i < kDiscTypes; ++i)
+    Composite({&scratch, 0, 0}, kHintCopyWidth, kHintCopyHeight,
+              {&s.m_dcTiles, HintBackgroundX(style), kHintInTileY}, {&s.m_dcHint, kHintMaskX, 0},
+              {&s.m_dcHint, kHintWidth * i, 0});
+}
+
+// Tiles 10 and 11: the board square with each player's prepared disc.
+void PreparePlayerTiles(Sprites& s, int style, int disc1, int disc2) {
+  const int discs[2] = {disc1, disc2};
+  const int tiles[2] = {kPlayer1Tile, kPlayer2Tile};
+  for (int p = 0; p < 2; ++p) {
+    const int tx = kTileWidth * tiles[p];
+    s.m_dcTiles.BitBlt(tx, 0, kTileWidth, kTileHeight, s.m_dcTiles, kTileWidth * style, 0,
+                       Rop::kSrcCopy);
+    s.m_dcTiles.BitBlt(tx + kDiscInTileX, kDiscInTileY, kDiscWidth, kDiscHeight, s.m_dcDiscs,
+                       kDiscWidth * discs[p], 0, Rop::kSrcCopy);
+  }
+}
+
+}  // namespace
+
+void PrepareSprites(Sprites& s, int style, int disc1, int disc2, const SheetLoader& load) {
+  Surface discs = load(kDiscSheetId);
+  Surface flip = load(kFlipSheetId);
+  Surface hint = load(kHintSheetId);
+  if (!s.m_bSpritesReady) {
+    s.m_dcTiles = load(kTileSheetId);
+    s.m_bSpritesReady = 1;
+  }
+  s.m_dcDiscs = std::move(discs);
+  s.m_dcFlip = std::move(flip);
+  s.m_dcHint = std::move(hint);
+
+  Surface scratch = load(kTileSheetId);
+  PrepareDiscs(s, scratch, style);
+  PrepareFlipFrames(s, scratch, style);
+  PrepareHints(s, scratch, style);
+  PreparePlayerTiles(s, style, disc1, disc2);
+}
+
+}  // namespace soribe
