@@ -1,0 +1,127 @@
+// The whole-view paint and the side panel: where every element lands, and
+// that nothing of an earlier picture survives a repaint.
+#include <gtest/gtest.h>
+
+#include "render/layout.h"
+#include "tests/render/render_fixture.h"
+
+namespace soribe::testing {
+namespace {
+
+using namespace layout;
+
+constexpr Rgb kSentinel = MakeRgb(255, 0, 255);
+
+class BoardPaint : public RenderTest {
+ protected:
+  BoardPaint() {
+    game.NewGame();
+    settings.m_nStyle[0] = 6;
+    settings.m_nStyle[1] = kDiscYellow;
+    settings.m_nStyle[2] = kDiscGreen;
+  }
+
+  bool AllPixels(const Surface& s, Rgb c) {
+    return std::all_of(s.Pixels().begin(), s.Pixels().end(), [c](Rgb p) { return p == c; });
+  }
+  Surface TileAt(int x, int y) { return WindowArea(x, y, kTileWidth, kTileHeight); }
+  Surface SpriteTile(int n) { return Tile(painter.sprites().m_dcTiles, n); }
+};
+
+TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
+  platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kSentinel);
+  game.m_nPhase = kPhaseNone;
+  painter.OnPaint();
+  EXPECT_TRUE(AllPixels(platform.Window(), kBlack));
+  EXPECT_EQ(painter.sprites().m_bSpritesReady, 1);
+  EXPECT_FALSE(painter.sprites().m_dcFlip.Empty());
+}
+
+// Painted over two different backgrounds, the view comes out the same: a
+// pixel left unpainted would keep its background.
+TEST_F(BoardPaint, DuringAGameEveryPixelIsPainted) {
+  game.m_nPhase = kPhasePlaying;
+  for (bool progress : {false, true}) {
+    settings.m_bShowProgress = progress;
+    platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kSentinel);
+    painter.DrawBoard();
+    const Surface overSentinel = platform.Window();
+    platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kWhite);
+    painter.DrawBoard();
+    EXPECT_EQ(platform.Window(), overSentinel) << "progress " << progress;
+    EXPECT_EQ(platform.Window().Width(), kClientWidth);
+    EXPECT_EQ(platform.Window().Height(), kClientHeight);
+  }
+}
+
+TEST_F(BoardPaint, CellsShowTheTileOfTheirOwner) {
+  SetBoard({"........", "..2.....", "........", "...12...", "...21...", "........",
+            "......1.", "........"});
+  StartPainted();
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y) {
+      const int owner = game.m_nBoard[x][y];
+      const int tile = owner == 0 ? 6 : owner == 1 ? kPlayer1Tile : kPlayer2Tile;
+      ASSERT_EQ(TileAt(CellLeft(x), CellTop(y)), SpriteTile(tile)) << x << "," << y;
+    }
+  EXPECT_EQ(TileAt(30 + 59 * 2, 70 + 49 * 1), SpriteTile(kPlayer2Tile));
+  EXPECT_EQ(TileAt(30, 70), Tile(SyntheticSheet(kTileSheetId), 6));
+}
+
+TEST_F(BoardPaint, TurnIndicatorShowsThePlayerToMove) {
+  for (int turn : {1, 2}) {
+    game.m_nTurn = turn;
+    StartPainted();
+    EXPECT_EQ(TileAt(kTurnLeft, kTurnTop), SpriteTile(kPlayer1Tile - 1 + turn)) << turn;
+  }
+}
+
+TEST_F(BoardPaint, ProgressStripFollowsTheSetting) {
+  for (bool progress : {false, true}) {
+    settings.m_bShowProgress = progress;
+    StartPainted();
+    EXPECT_TRUE(AllPixels(WindowArea(205, 57, 115, 13), progress ? kStripColor : kBlack));
+    EXPECT_EQ(platform.Window().GetPixel(204, 60), kBlack);
+    EXPECT_EQ(platform.Window().GetPixel(320, 60), kBlack);
+  }
+}
+
+TEST_F(BoardPaint, SidePanelSlotsAre215PixelsApart) {
+  game.m_nCount[0] = 12;
+  game.m_nCount[1] = 7;
+  StartPainted();
+  EXPECT_EQ(TileAt(526, 76), SpriteTile(kPlayer1Tile));
+  EXPECT_EQ(TileAt(526, 291), SpriteTile(kPlayer2Tile));
+
+  HeadlessPlatform reference;
+  for (auto [text, y] : {std::pair{"12", 130}, {"7", 345}}) {
+    reference.Window().FillRect(558, y, 590, y + 20, kBlack);
+    reference.TextOut(reference.Window(), 558, y, text, kWhite, kBlack);
+    EXPECT_EQ(WindowArea(558, y, 32, 20), Crop(reference.Window(), 558, y, 32, 20)) << text;
+  }
+}
+
+TEST_F(BoardPaint, ACountFallingFrom10To9LeavesNoStrayDigit) {
+  game.m_nCount[1] = 10;
+  StartPainted();
+  game.m_nCount[1] = 9;
+  painter.DrawScores();
+  const Surface afterFall = WindowArea(558, 345, 32, 20);
+  platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kBlack);
+  painter.DrawScores();
+  EXPECT_EQ(afterFall, WindowArea(558, 345, 32, 20));
+  EXPECT_NE(afterFall, Crop(Surface(32, 20), 0, 0, 32, 20)) << "the 9 is drawn";
+}
+
+TEST_F(BoardPaint, DrawRectOutlinesWithThePenAndTakesComponentsModulo256) {
+  painter.DrawRect(10, 20, 15, 24, 256 + 1, -1, 2, 3, 4, 5);
+  const Surface& w = platform.Window();
+  EXPECT_EQ(w.GetPixel(10, 20), MakeRgb(3, 4, 5));
+  EXPECT_EQ(w.GetPixel(14, 23), MakeRgb(3, 4, 5));
+  EXPECT_EQ(w.GetPixel(12, 22), MakeRgb(1, 255, 2));
+  EXPECT_EQ(w.GetPixel(15, 22), kBlack);
+  EXPECT_EQ(w.GetPixel(12, 24), kBlack);
+}
+
+}  // namespace
+}  // namespace soribe::testing

@@ -1,0 +1,112 @@
+// A board view without a screen: game state, settings and a painter on the
+// headless platform, moves played through TryMove, and a log of every
+// drawing on the window with the clock reading at which it happened.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/hooks.h"
+#include "game/move.h"
+#include "render/board_painter.h"
+#include "render/layout.h"
+#include "render/sprite_sheets.h"
+#include "shell/headless_platform.h"
+#include "tests/render/synthetic_sheets.h"
+
+namespace soribe::testing {
+
+// The w × h area at (x, y) of `s`.
+inline Surface Crop(const Surface& s, int x, int y, int w, int h) {
+  Surface out(w, h);
+  out.BitBlt(0, 0, w, h, s, x, y, Rop::kSrcCopy);
+  return out;
+}
+
+inline Surface Tile(const Surface& tiles, int n) {
+  return Crop(tiles, kTileWidth * n, 0, kTileWidth, kTileHeight);
+}
+
+// One change of the window: its rectangle, the clock at that moment and
+// what the rectangle showed afterwards.
+struct Drawing {
+  int x, y, w, h;
+  long time;
+  Surface picture;
+};
+
+// The view's part of the move driver: TryMove's drawing step goes to the
+// painter, as the board view forwards it.
+class PainterHooks : public GameHooks {
+ public:
+  explicit PainterHooks(BoardPainter& painter) : painter_(painter) {}
+  void DrawMove(GameState& game, int x, int y) override { painter_.DrawMove(game, x, y); }
+
+ private:
+  BoardPainter& painter_;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() { game.m_pHooks = &hooks; }
+
+  // Board rows top to bottom, '.' empty, '1' and '2' the players' discs;
+  // counts follow the board.
+  void SetBoard(std::initializer_list<std::string> rows) {
+    game.m_nCount[0] = game.m_nCount[1] = 0;
+    int y = 0;
+    for (const std::string& row : rows) {
+      for (int x = 0; x < kBoardSize; ++x) {
+        const int v = row[x] == '.' ? 0 : row[x] - '0';
+        game.m_nBoard[x][y] = v;
+        if (v) ++game.m_nCount[v - 1];
+      }
+      ++y;
+    }
+    game.m_nDiscs = game.m_nCount[0] + game.m_nCount[1];
+  }
+
+  // A game in play, painted once (which prepares the sprites).
+  void StartPainted() {
+    game.m_nPhase = kPhasePlaying;
+    painter.DrawBoard();
+  }
+
+  // From now on every change of the window is logged in `drawings`.
+  void Record() {
+    platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
+      drawings.push_back({x, y, w, h, platform.Now(), Crop(platform.Window(), x, y, w, h)});
+    });
+  }
+
+  // The drawings that went to the disc of cell (cx, cy).
+  std::vector<const Drawing*> DrawingsAtDisc(int cx, int cy) const {
+    std::vector<const Drawing*> out;
+    for (const Drawing& d : drawings)
+      if (d.x == layout::DiscLeft(cx) && d.y == layout::DiscTop(cy) && d.w == kDiscWidth &&
+          d.h == kDiscHeight)
+        out.push_back(&d);
+    return out;
+  }
+
+  Surface WindowArea(int x, int y, int w, int h) { return Crop(platform.Window(), x, y, w, h); }
+  Surface DiscCell(int type) const {
+    return Crop(painter.sprites().m_dcDiscs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
+  }
+  Surface FlipFrame(int column, int row) const {
+    return Crop(painter.sprites().m_dcFlip, kDiscWidth * column, kDiscHeight * row, kDiscWidth,
+                kDiscHeight);
+  }
+
+  HeadlessPlatform platform;
+  GameState game;
+  Settings settings;
+  BoardPainter painter{platform, game, settings, SyntheticSheet};
+  PainterHooks hooks{painter};
+  std::vector<Drawing> drawings;
+};
+
+}  // namespace soribe::testing
