@@ -1,0 +1,84 @@
+#include "shell/board_widget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace soribe {
+namespace {
+
+// Mouse flags as the click handler expects them.
+constexpr int MK_LBUTTON = 0x0001;
+constexpr int MK_RBUTTON = 0x0002;
+constexpr int MK_SHIFT = 0x0004;
+constexpr int MK_CONTROL = 0x0008;
+constexpr int MK_MBUTTON = 0x0010;
+
+QImage ImageOf(const Surface& surface, const QRect& rect) {
+  QImage image(rect.size(), QImage::Format_RGB32);
+  for (int y = 0; y < rect.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < rect.width(); ++x) {
+      const Rgb c = surface.GetPixel(rect.x() + x, rect.y() + y);
+      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    }
+  }
+  return image;
+}
+
+int MouseFlags(const QMouseEvent& event) {
+  int flags = 0;
+  if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  setFixedSize(surface.Width(), surface.Height());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.SetChangeListener([this](int x, int y, int w, int h) { ShowChange(x, y, w, h); });
+}
+
+BoardWidget::~BoardWidget() { surface_.SetChangeListener(nullptr); }
+
+void BoardWidget::ShowChange(int x, int y, int w, int h) {
+  if (painting_) {
+    changedWhilePainting_ += QRect(x, y, w, h);
+    return;
+  }
+  if (!isVisible()) return;
+  // repaint() paints and flushes to the window before it returns; update()
+  // would wait for the event loop, which a busy-wait never reaches.
+  repaint(x, y, w, h);
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+  if (paintHandler_) {
+    // No repaint from inside a paint event: what the handler draws inside
+    // the requested area goes out with this paint, the rest with the next.
+    painting_ = true;
+    paintHandler_();
+    painting_ = false;
+    const QRegion rest = changedWhilePainting_ - event->region();
+    changedWhilePainting_ = QRegion();
+    if (!rest.isEmpty()) update(rest);
+  }
+  const QRect rect = event->rect() & QRect(0, 0, surface_.Width(), surface_.Height());
+  if (rect.isEmpty()) return;
+  QPainter painter(this);
+  painter.drawImage(rect.topLeft(), ImageOf(surface_, rect));
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !clickHandler_) return;
+  const QPoint p = event->position().toPoint();
+  clickHandler_(MouseFlags(*event), p.x(), p.y());
+}
+
+}  // namespace soribe

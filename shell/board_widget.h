@@ -1,0 +1,44 @@
+// The widget that shows the window surface: its client area is the surface,
+// pixel for pixel. Each change of the surface reaches the screen at once,
+// also while the program busy-waits without handling events, because the
+// game animates by drawing and waiting.
+#pragma once
+
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "shell/surface.h"
+
+namespace soribe {
+
+class BoardWidget : public QWidget {
+ public:
+  // The surface must outlive the widget; the widget takes its change
+  // listener.
+  explicit BoardWidget(Surface& surface, QWidget* parent = nullptr);
+  ~BoardWidget() override;
+
+  // Called at each paint request to bring the surface up to date first.
+  void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
+  // Called with the button and key flags and the client point of each left
+  // click.
+  void SetClickHandler(std::function<void(int, int, int)> handler) {
+    clickHandler_ = std::move(handler);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void ShowChange(int x, int y, int w, int h);
+
+  Surface& surface_;
+  std::function<void()> paintHandler_;
+  std::function<void(int, int, int)> clickHandler_;
+  bool painting_ = false;
+  QRegion changedWhilePainting_;
+};
+
+}  // namespace soribe

@@ -1,0 +1,52 @@
+// The platform services on Qt Widgets: the window surface shown by a board
+// widget, message boxes, timers delivered by the event loop, the wait
+// cursor, the steady clock and files in the current directory.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "game/runtime_rand.h"
+#include "shell/board_widget.h"
+#include "shell/platform.h"
+
+namespace soribe {
+
+class QtPlatform : public Platform {
+ public:
+  // Needs a QApplication. The board widget starts without a parent; a
+  // window that takes it in may own it, else the platform deletes it.
+  QtPlatform();
+  ~QtPlatform() override;
+
+  BoardWidget* Board() { return board_; }
+  // Ticks of every timer go to this handler, with the timer's id.
+  void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
+
+  Surface& Window() override { return window_; }
+  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
+               Rgb background) override;
+  int MessageBox(const std::string& text, int style) override;
+  void SetTimer(int id, int periodMs) override;
+  void KillTimer(int id) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  long Clock() override;
+  int Rand() override { return rand_(); }
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) override;
+  bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
+
+ private:
+  Surface window_;
+  QPointer<BoardWidget> board_;
+  std::function<void(int)> timerHandler_;
+  std::map<int, std::unique_ptr<QTimer>> timers_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  RuntimeRand rand_;
+};
+
+}  // namespace soribe

@@ -1,0 +1,35 @@
+// The shell's own texts: application title, document title, menu, message
+// box buttons and about box, and the font the whole program shows them in.
+#pragma once
+
+namespace soribe::shell_text {
+
+inline constexpr char kAppTitle[] = "ソリベ";
+inline constexpr char kUntitled[] = "無題";
+// Between application and document title in the window caption.
+inline constexpr char kTitleSeparator[] = " - ";
+
+inline constexpr char kFontFamily[] = "IPAPGothic";
+inline constexpr int kFontPixelSize = 12;  // 9 points
+
+// Message-box buttons; '&' marks the Alt shortcut letter.
+inline constexpr char kYesButton[] = "はい(&Y)";
+inline constexpr char kNoButton[] = "いいえ(&N)";
+inline constexpr char kOkButton[] = "OK";
+
+// Menu 128.
+inline constexpr char kMenuGame[] = "ゲーム";
+inline constexpr char kMenuOnePlayer[] = "一人プレイ";
+inline constexpr char kMenuTwoPlayer[] = "二人プレイ";
+inline constexpr char kMenuStart[] = "スタート";
+inline constexpr char kMenuOnePlayerOptions[] = "一人プレイのオプション";
+inline constexpr char kMenuTwoPlayerOptions[] = "二人プレイのオプション";
+inline constexpr char kMenuExit[] = "終了";
+inline constexpr char kMenuHelp[] = "ﾍﾙﾌﾟ";
+inline constexpr char kMenuAbout[] = "ソリベ のﾊﾞｰｼﾞｮﾝ情報";
+
+// About box, dialog 100.
+inline constexpr char kAboutCaption[] = "ソリベのﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr char kAboutVersion[] = "ソリベ Version 1.0";
+
+}  // namespace soribe::shell_text
