@@ -72,27 +72,32 @@ inline constexpr std::array<OutlinePoint, kOutlinePoints> kDiscOutline = {{
     {49, 16}, {49, 17}, {49, 18}, {49, 19}, {49, 20}, {49, 21}, {49, 22}, {49, 23}, {49, 24},
 }};
 
-// Rows first..last (inclusive) of the disc shape in column x.
+// Rows first..last (inclusive) of the disc shape in one column.
 struct DiscSpan {
   int first;
   int last;
 };
 
-constexpr DiscSpan DiscColumnSpan(int x) {
-  DiscSpan span{kDiscHeight, -1};
+constexpr std::array<DiscSpan, kDiscWidth> MakeDiscSpans() {
+  std::array<DiscSpan, kDiscWidth> spans{};
+  for (DiscSpan& span : spans) span = {kDiscHeight, -1};
   for (const OutlinePoint& p : kDiscOutline) {
-    if (p.x != x) continue;
+    DiscSpan& span = spans[p.x];
     if (p.y < span.first) span.first = p.y;
     if (p.y > span.last) span.last = p.y;
   }
-  return span;
+  return spans;
 }
+
+inline constexpr std::array<DiscSpan, kDiscWidth> kDiscSpans = MakeDiscSpans();
+
+constexpr DiscSpan DiscColumnSpan(int x) { return kDiscSpans[x]; }
 
 // Whether pixel (x, y) of a disc cell lies inside the disc; false beyond the
 // cell.
 constexpr bool InsideDisc(int x, int y) {
   if (x < 0 || x >= kDiscWidth || y < 0 || y >= kDiscHeight) return false;
-  const DiscSpan span = DiscColumnSpan(x);
+  const DiscSpan span = kDiscSpans[x];
   return y >= span.first && y <= span.last;
 }
 

@@ -1,0 +1,89 @@
+// The committed pictures in res/ are exactly what the artwork generator
+// paints, and they keep the sheet geometry the drawing code relies on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "render/sprite_sheets.h"
+#include "tools/sprites/artwork.h"
+
+namespace soribe::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+  std::uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | bytes[at + i];
+  return v;
+}
+
+// A fresh directory under the system's temporary directory, removed after.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "soribe-sprites-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(SpriteArtwork, GeneratorReproducesCommittedFilesByteForByte) {
+  TempDir dir;
+  ASSERT_TRUE(WriteArtwork(dir.path().string()));
+  for (const Artwork& art : AllArtwork()) {
+    const std::vector<std::uint8_t> fresh = ReadBytes(dir.path() / art.fileName);
+    const std::vector<std::uint8_t> committed = ReadBytes(fs::path(SORIBE_RES_DIR) / art.fileName);
+    ASSERT_FALSE(fresh.empty()) << art.fileName;
+    EXPECT_TRUE(fresh == committed)
+        << "res/" << art.fileName << " differs from the generator; run soribe-sprites res";
+  }
+}
+
+struct FileGeometry {
+  const char* name;
+  int width;
+  int height;
+};
+
+TEST(SpriteArtwork, FilesAreUncompressed24BitBitmapsOfTheSheetSizes) {
+  const FileGeometry files[] = {
+      {"flip.bmp", kFlipSheetWidth, kFlipSheetHeight},
+      {"hint.bmp", kHintSheetWidth, kHintSheetHeight},
+      {"discs.bmp", kDiscSheetWidth, kDiscSheetHeight},
+      {"tiles.bmp", kTileSheetWidth, kTileSheetHeight},
+      {"icon32.bmp", 32, 32},
+      {"icon16.bmp", 16, 16},
+  };
+  for (const FileGeometry& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::vector<std::uint8_t> b = ReadBytes(fs::path(SORIBE_RES_DIR) / f.name);
+    ASSERT_GE(b.size(), 54u);
+    EXPECT_EQ(Le(b, 0, 2), 0x4d42u);   // "BM"
+    EXPECT_EQ(Le(b, 2, 4), b.size());  // file size
+    EXPECT_EQ(Le(b, 18, 4), static_cast<std::uint32_t>(f.width));
+    EXPECT_EQ(Le(b, 22, 4), static_cast<std::uint32_t>(f.height));
+    EXPECT_EQ(Le(b, 28, 2), 24u);
+    EXPECT_EQ(Le(b, 30, 4), 0u);  // uncompressed
+    const std::size_t stride = (static_cast<std::size_t>(f.width) * 3 + 3) / 4 * 4;
+    EXPECT_EQ(b.size(), Le(b, 10, 4) + stride * f.height);
+  }
+}
+
+}  // namespace
+}  // namespace soribe::art
