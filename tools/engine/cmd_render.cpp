@@ -1,8 +1,123 @@
-// render: the board view of a position as a PNG picture.
+// render: the board view of a position as a PNG picture, painted by the
+// program's own board painter on the headless platform.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtGlobal>
+#include <cstdio>
+#include <iostream>
+
+#include "render/board_painter.h"
+#include "render/sprite_sheets.h"
+#include "shell/headless_platform.h"
+#include "shell/shell_strings.h"
 #include "tools/engine/commands.h"
+#include "tools/engine/position.h"
 
 namespace soribe::engine {
+namespace {
 
-int RunRender(const std::vector<std::string>&) { throw UsageError{"not available yet"}; }
+QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QImage ImageOf(const Surface& s) {
+  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) image.setPixelColor(x, y, ColorOf(s.GetPixel(x, y)));
+  return image;
+}
+
+// The headless platform with the counts in the program's own font, so the
+// picture looks like the window.
+class PicturePlatform : public HeadlessPlatform {
+ public:
+  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
+               Rgb background) override {
+    QFont font(shell_text::kFontFamily);
+    font.setPixelSize(shell_text::kFontPixelSize);
+    const QFontMetrics metrics(font);
+    const QString s = QString::fromStdString(text);
+    QImage image(metrics.horizontalAdvance(s), metrics.height(), QImage::Format_RGB32);
+    if (image.isNull()) return;
+    image.fill(ColorOf(background));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ColorOf(color));
+    painter.drawText(0, metrics.ascent(), s);
+    painter.end();
+    for (int j = 0; j < image.height(); ++j)
+      for (int i = 0; i < image.width(); ++i) {
+        const QColor c = image.pixelColor(i, j);
+        target.SetPixel(x + i, y + j, MakeRgb(c.red(), c.green(), c.blue()));
+      }
+  }
+};
+
+// "--discs P1,P2": the two players' disc types.
+void ReadDiscs(const std::string& text, Settings& settings) {
+  const auto bad = UsageError{"--discs must be two disc types 0-3 (blue, red, yellow, green) "
+                              "separated by a comma, such as 0,1"};
+  if (text.size() != 3 || text[1] != ',') throw bad;
+  for (int p = 1; p <= 2; ++p) {
+    const char c = text[2 * (p - 1)];
+    if (c < '0' || c >= '0' + kDiscTypes) throw bad;
+    settings.m_nStyle[p] = c - '0';
+  }
+}
+
+bool ReadOnOff(const std::string& name, const std::optional<std::string>& value, bool fallback) {
+  if (!value) return fallback;
+  if (*value == "on") return true;
+  if (*value == "off") return false;
+  throw UsageError{"--" + name + " must be on or off"};
+}
+
+// Only the picture goes to standard output and only errors to standard
+// error; the offscreen platform's notes are not wanted there.
+void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+QByteArray Png(const Surface& window) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ImageOf(window).save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& args) {
+  const Options options(args, {"style", "discs", "progress"}, {});
+  Settings settings;
+  settings.m_nStyle[0] = options.Int("style", 0, kBoardStyles - 1, settings.m_nStyle[0]);
+  if (auto discs = options.Value("discs")) ReadDiscs(*discs, settings);
+  settings.m_bShowProgress =
+      ReadOnOff("progress", options.Value("progress"), settings.m_bShowProgress);
+
+  GameState game;
+  if (std::string error = ReadPosition(std::cin, game); !error.empty()) throw UsageError{error};
+  game.m_nPhase = kPhasePlaying;
+
+  // Text needs a GUI application; the engine never shows a window.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(DropQtNotes);
+  int argc = 1;
+  char name[] = "soribe-engine";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+
+  PicturePlatform platform;
+  BoardPainter painter(platform, game, settings);
+  painter.OnPaint();
+  const QByteArray png = Png(platform.Window());
+  std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 }  // namespace soribe::engine
