@@ -107,6 +107,17 @@ int PixelsOf(const Image& flip, int row, int column, const Image& discs, int dis
   return n;
 }
 
+// Whether p has the hue of b rather than that of a; shading only scales a
+// colour, so hue is compared as the share of each channel.
+bool CloserInHue(Pixel p, Pixel a, Pixel b) {
+  const auto distance = [](Pixel u, Pixel v) {
+    const double su = u.r + u.g + u.b + 1.0, sv = v.r + v.g + v.b + 1.0;
+    const double dr = u.r / su - v.r / sv, dg = u.g / su - v.g / sv, db = u.b / su - v.b / sv;
+    return dr * dr + dg * dg + db * db;
+  };
+  return distance(p, b) < distance(p, a);
+}
+
 TEST_F(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
   int area = 0;
   for (int x = 0; x < kDiscWidth; ++x) area += DiscColumnSpan(x).last - DiscColumnSpan(x).first + 1;
@@ -117,15 +128,27 @@ TEST_F(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
     EXPECT_EQ(PixelsOf(*flip_, row, kFlipFrames - 1, *discs_, second), area);
     int previous = 0;
     for (int column = 1; column < kFlipFrames; ++column) {
-      const int covered = PixelsOf(*flip_, row, column, *discs_, second);
-      EXPECT_GT(covered, previous) << "column " << column;
+      SCOPED_TRACE(column);
+      int covered = 0;
+      for (int y = 0; y < kDiscHeight; ++y) {
+        // Along each line the second colour is one run reaching the right edge.
+        bool reached = false;
+        for (int x = 0; x < kDiscWidth; ++x) {
+          if (!InsideDisc(x, y)) continue;
+          const bool isSecond = CloserInHue(flip_->At(column * kDiscWidth + x, row * kDiscHeight + y),
+                                            discs_->At(first * kDiscWidth + x, y),
+                                            discs_->At(second * kDiscWidth + x, y));
+          EXPECT_FALSE(reached && !isSecond) << x << "," << y;
+          reached = reached || isSecond;
+          covered += isSecond;
+        }
+      }
+      EXPECT_GT(covered, previous);
       previous = covered;
+      if (column == kFlipFrames / 2) {
+        EXPECT_NEAR(covered, area / 2, area / 20);
+      }
     }
-    // Half way through, the right half is the second colour and the left
-    // half the first.
-    const int mid = 5 * kDiscWidth, top = row * kDiscHeight;
-    EXPECT_EQ(flip_->At(mid + 40, top + 20), discs_->At(second * kDiscWidth + 40, 20));
-    EXPECT_EQ(flip_->At(mid + 9, top + 20), discs_->At(first * kDiscWidth + 9, 20));
   }
 }
 

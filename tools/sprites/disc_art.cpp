@@ -17,7 +17,7 @@ constexpr Colour kDiscBase[kDiscTypes] = {
     FromBytes(30, 84, 214),
     FromBytes(212, 28, 34),
     FromBytes(242, 190, 18),
-    FromBytes(22, 170, 72),
+    FromBytes(28, 184, 78),
 };
 
 // The whole disc is an ellipse filling the cell; its top face is a slightly
@@ -106,14 +106,18 @@ void PaintFlipFrame(Image& image, int left, int top, int first, int second, int 
   // The boundary is the half-ellipse a turning disc's far face shows: it
   // starts at the right-hand edge, is straight at half way, and reaches the
   // left-hand edge at the last frame.
-  const double sweep = 1.0 - 2.0 * column / (kFlipFrames - 1);
+  // The narrower part faces away from the light, so it is drawn darker.
+  const double share = static_cast<double>(column) / (kFlipFrames - 1);
+  const double sweep = 1.0 - 2.0 * share;
+  const double firstLight = 0.7 + 0.3 * std::fmin(1.0, 2 * (1 - share));
+  const double secondLight = 0.7 + 0.3 * std::fmin(1.0, 2 * share);
   PaintDiscShape(image, left, top, [=](double px, double py) {
     const double u = (px - kCentreX) / kRadiusX, v = (py - kCentreY) / kRadiusY;
     const double boundary = sweep * std::sqrt(std::fmax(0.0, 1 - v * v));
     const double inPixels = (u - boundary) * kRadiusX;
-    const Colour c = DiscColour(inPixels > 0 ? second : first, px, py);
-    if (std::fabs(inPixels) < 0.8) return c * 0.35;  // the seam
-    return c;
+    if (std::fabs(inPixels) < 0.8) return DiscColour(first, px, py) * 0.3;  // the seam
+    if (inPixels > 0) return DiscColour(second, px, py) * secondLight;
+    return DiscColour(first, px, py) * firstLight;
   });
 }
 

@@ -20,8 +20,8 @@ constexpr Colour kMarkerBase[kDiscTypes] = {
 };
 
 // Centred on the middle of a disc standing in the same board square.
-constexpr double kCentreX = 15.5, kCentreY = 13.5, kRadiusX = 10.5, kRadiusY = 8.5;
-constexpr double kRingInner = 0.6;
+constexpr double kCentreX = 15.5, kCentreY = 13.5, kRadiusX = 12.5, kRadiusY = 10.0;
+constexpr double kRingInner = 0.58;
 
 double Radius(double px, double py) {
   const double u = (px - kCentreX) / kRadiusX, v = (py - kCentreY) / kRadiusY;

@@ -36,26 +36,29 @@ Colour Wood(double x, double y, Colour light, Colour dark, double ringWidth, int
   return c * (1.0 + 0.14 * pores);
 }
 
+// White marble with soft grey clouds and a few winding veins.
 Colour Marble(double x, double y) {
-  const double warp = 3.0 * Fractal(x / 13, y / 13, 21, 4);
-  const double t = (x * 0.07 + y * 0.11 + warp);
-  const double band = std::fabs(2 * Fract(t) - 1);  // 0 on a vein
-  const double vein = SmoothStep(0.16, 0.0, band);
-  const double cloud = Fractal(x / 9, y / 9, 22, 3) - 0.5;
-  Colour c = FromBytes(236, 233, 226) * (1.0 + 0.06 * cloud);
-  return Mix(c, FromBytes(128, 130, 142), 0.7 * vein);
+  const double cloud = Fractal(x / 16, y / 16, 22, 4) - 0.5;
+  Colour c = FromBytes(238, 236, 230) * (1.0 + 0.12 * cloud);
+  // Two families of veins, a broad soft one and a fine one across it.
+  const double broad = std::fabs(2 * Fract(x * 0.03 + y * 0.045 + 2.4 * Fractal(x / 24, y / 24, 21, 4)) - 1);
+  const double fine = std::fabs(2 * Fract(x * 0.05 - y * 0.02 + 1.8 * Fractal(x / 14, y / 14, 23, 3)) - 1);
+  c = Mix(c, FromBytes(170, 172, 184), 0.55 * SmoothStep(0.3, 0.0, broad));
+  c = Mix(c, FromBytes(112, 114, 130), 0.7 * SmoothStep(0.09, 0.0, broad));
+  return Mix(c, FromBytes(150, 150, 160), 0.45 * SmoothStep(0.06, 0.0, fine));
 }
 
 // Grey stone with dark and light grains.
 Colour Granite(double x, double y) {
-  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-  const double grain = Hash(ix, iy, 31);
-  const double blotch = Fractal(x / 5, y / 5, 32, 3) - 0.5;
-  Colour c = FromBytes(138, 134, 128) * (1.0 + 0.3 * blotch);
-  if (grain < 0.12) c = c * 0.45;
-  else if (grain > 0.93) c = Mix(c, FromBytes(230, 222, 214), 0.7);
-  else if (grain > 0.85) c = Mix(c, FromBytes(170, 120, 110), 0.4);
-  return c;
+  // Rounded crystals: dark mica, light quartz and a little pink feldspar.
+  const double dark = SmoothStep(0.24, 0.14, ValueNoise(x / 1.7, y / 1.7, 31));
+  const double light = SmoothStep(0.8, 0.9, ValueNoise(x / 1.5, y / 1.5, 34));
+  const double pink = SmoothStep(0.78, 0.88, ValueNoise(x / 2.4, y / 2.4, 35));
+  const double blotch = Fractal(x / 8, y / 8, 32, 3) - 0.5;
+  Colour c = FromBytes(150, 146, 140) * (1.0 + 0.2 * blotch);
+  c = Mix(c, FromBytes(196, 150, 136), 0.5 * pink);
+  c = Mix(c, FromBytes(228, 224, 218), 0.6 * light);
+  return Mix(c, FromBytes(52, 50, 50), 0.7 * dark);
 }
 
 // Woven rush: fine horizontal strands in groups, with a slight green cast.
