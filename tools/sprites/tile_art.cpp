@@ -78,21 +78,21 @@ Colour Slate(double x, double y) {
   return FromBytes(50, 58, 70) * (1.0 + 0.35 * layers + 0.08 * speck);
 }
 
-// A glossy blue glazed tile, cushioned towards the middle.
+// A pale blue glazed tile, glossy up left, darker towards the lower right.
 Colour Glazed(double x, double y) {
   const double u = x / kTileWidth, v = y / kTileHeight;
-  Colour c = Mix(FromBytes(62, 120, 190), FromBytes(24, 62, 128), 0.5 * (u + v));
+  Colour c = Mix(FromBytes(168, 204, 226), FromBytes(112, 156, 190), 0.5 * (u + v));
   const double glaze = Fractal(x / 7, y / 7, 61, 2) - 0.5;
-  c = c * (1.0 + 0.1 * glaze);
+  c = c * (1.0 + 0.08 * glaze);
   const double gu = (u - 0.3) / 0.25, gv = (v - 0.25) / 0.16;
-  return Mix(c, kWhite, 0.25 * SmoothStep(1.0, 0.2, std::sqrt(gu * gu + gv * gv)));
+  return Mix(c, kWhite, 0.35 * SmoothStep(1.0, 0.2, std::sqrt(gu * gu + gv * gv)));
 }
 
-// Deep red velvet with a soft sheen.
+// Plum velvet with a soft sheen.
 Colour Velvet(double x, double y) {
   const double nap = Fractal(x / 4, y / 4, 81, 3) - 0.5;
   const double sheen = SmoothStep(0.9, 0.0, FromMiddle(x, y));
-  return FromBytes(118, 16, 36) * (0.8 + 0.35 * sheen + 0.25 * nap);
+  return FromBytes(92, 30, 88) * (0.8 + 0.35 * sheen + 0.25 * nap);
 }
 
 // Brushed metal: long horizontal streaks over a light gradient.
