@@ -1,9 +1,10 @@
-#include "game/search.h"
+#include "game/reference_search.h"
 
 #include <cstring>
 
 #include "game/hooks.h"
 #include "game/move.h"
+#include "game/search.h"
 
 namespace soribe {
 namespace {
@@ -22,7 +23,7 @@ void RestoreNode(GameState& g, int p) {
 int Child(GameState& g, int s, std::int64_t* nodes) {
   const int mover = g.m_nTurn;
   g.AdvanceTurn();
-  const int v = s + Think(g, nodes);
+  const int v = s + ReferenceThink(g, nodes);
   g.m_nTurn = mover;
   return v;
 }
@@ -76,7 +77,7 @@ Best Leaf(GameState& g) {
 
 }  // namespace
 
-int Think(GameState& g, std::int64_t* nodes) {
+int ReferenceThink(GameState& g, std::int64_t* nodes) {
   if (nodes) ++*nodes;
   const int p = g.m_nPly;
   const Best best = SearchPlies(g) > p ? InnerNode(g, p, nodes) : Leaf(g);

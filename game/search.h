@@ -1,4 +1,6 @@
-// The computer's minimax search over the move score.
+// The computer's minimax search over the move score: alpha-beta on
+// bitboards, choosing exactly the cell that the full-width search of
+// reference_search.h chooses and drawing the same progress steps.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,9 @@ inline int SearchPlies(const GameState& g) {
 
 // At ply 0 (m_nPly = 0) the move code 10·y + x of the best cell; deeper,
 // the value of the node. Board, counts, turn and ply are as on entry when
-// it returns. Adds the nodes it visits to *nodes when given.
+// it returns; with the progress bar on, every position two plies deep
+// draws its step, searched or pruned. Adds the nodes it visits to *nodes
+// when given.
 int Think(GameState& game, std::int64_t* nodes = nullptr);
 
 }  // namespace soribe

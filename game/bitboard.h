@@ -1,0 +1,39 @@
+// Bitboards: one bit per cell, bit x·8 + y, so that ascending bit order is
+// the x-outer, y-inner order in which the program visits cells.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "game/state.h"
+
+namespace soribe {
+
+using Bitboard = std::uint64_t;
+
+constexpr int CellIndex(int x, int y) { return x * kBoardSize + y; }
+constexpr int IndexX(int index) { return index >> 3; }
+constexpr int IndexY(int index) { return index & 7; }
+constexpr Bitboard CellBit(int index) { return Bitboard{1} << index; }
+constexpr Bitboard CellBit(int x, int y) { return CellBit(CellIndex(x, y)); }
+
+inline int PopCount(Bitboard b) { return std::popcount(b); }
+inline int LowestIndex(Bitboard b) { return std::countr_zero(b); }
+
+// Cells with x = 0 or 7 (the first and last byte) or y = 0 or 7 (the low
+// and high bit of every byte).
+inline constexpr Bitboard kEdgeCells = 0xFF818181818181FFull;
+// Every cell except y = 0 and y = 7: shifts by ±1 in y must not wrap into
+// the neighbouring column.
+inline constexpr Bitboard kInnerRows = 0x7E7E7E7E7E7E7E7Eull;
+
+// The discs of one player on the board of a game state.
+inline Bitboard DiscsOf(const GameState& g, int player) {
+  Bitboard b = 0;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (g.m_nBoard[x][y] == player) b |= CellBit(x, y);
+  return b;
+}
+
+}  // namespace soribe

@@ -1,0 +1,205 @@
+#include "game/search.h"
+
+#include "game/bitboard_moves.h"
+#include "game/bitboard_score.h"
+#include "game/hooks.h"
+
+namespace soribe {
+namespace {
+
+// Beyond any value a line of at most nine plies can reach, with room to
+// shift windows by move scores without overflow.
+constexpr int kInfinity = 1 << 28;
+constexpr int kMaxMoves = 64;
+
+// A position in the search. Counts follow silent play: the placed discs
+// are not counted, so they can reach 0 while discs remain on the board.
+struct Node {
+  Bitboard own;  // discs of the player to move
+  Bitboard opp;
+  int ownCount;
+  int oppCount;
+  int turn;
+};
+
+// AdvanceTurn for two players: the other player moves unless its count is
+// 0, and then the mover moves again.
+Node PassTurn(const Node& n) {
+  if (n.oppCount == 0) return n;
+  return {n.opp, n.own, n.oppCount, n.ownCount, 3 - n.turn};
+}
+
+struct Move {
+  int index;
+  Bitboard flips;
+  int score;
+};
+
+Node AfterMove(const Node& n, const Move& m) {
+  const int flipped = PopCount(m.flips);
+  return PassTurn({n.own | m.flips | CellBit(m.index), n.opp & ~m.flips, n.ownCount + flipped,
+                   n.oppCount - flipped, n.turn});
+}
+
+// The legal moves of the player to move, in cell order, with their scores.
+int GenerateMoves(const Node& n, const MoveScorer& scorer, Move* moves) {
+  int count = 0;
+  for (Bitboard left = LegalMoves(n.own, n.opp); left; left &= left - 1) {
+    const int index = LowestIndex(left);
+    const Bitboard flips = Flips(index, n.own, n.opp);
+    moves[count++] = {index, flips, scorer.Score(index, flips, n.own, n.opp)};
+  }
+  return count;
+}
+
+// Highest move scores first: for both sides a higher score of its own is
+// the likelier best line, which makes cut-offs come early.
+void OrderMoves(Move* moves, int count) {
+  for (int i = 1; i < count; ++i) {
+    const Move m = moves[i];
+    int j = i;
+    for (; j > 0 && moves[j - 1].score < m.score; --j) moves[j] = moves[j - 1];
+    moves[j] = m;
+  }
+}
+
+class FastSearch {
+ public:
+  explicit FastSearch(GameState& g)
+      : g_(g),
+        scorer_(g.m_nDiscs),
+        plies_(SearchPlies(g)),
+        searcher_(g.m_nSearcher),
+        progress_(g.Hooks().ShowProgress()) {}
+
+  int Run() {
+    const Node root{DiscsOf(g_, g_.m_nTurn), DiscsOf(g_, 3 - g_.m_nTurn),
+                    g_.m_nCount[g_.m_nTurn - 1], g_.m_nCount[2 - g_.m_nTurn], g_.m_nTurn};
+    if (g_.m_nPly != 0) return Value(root, g_.m_nPly, -kInfinity, kInfinity);
+    ++nodes_;
+    return plies_ > 0 ? RootChoice(root) : RootLeafChoice(root);
+  }
+
+  std::int64_t nodes() const { return nodes_; }
+
+ private:
+  bool Maximises(const Node& n) const { return n.turn == searcher_; }
+
+  // The first cell in cell order with the strictly best value: only a
+  // better value than the best so far needs an exact answer.
+  int RootChoice(const Node& root) {
+    Move moves[kMaxMoves];
+    const int count = GenerateMoves(root, scorer_, moves);
+    if (count == 0) {
+      // A pass at the root: the choice stays on cell (0, 0), but the
+      // positions below still draw their progress steps.
+      Value(PassTurn(root), 1, -kInfinity, kInfinity);
+      return 0;
+    }
+    const bool max = Maximises(root);
+    int best = max ? -kInfinity : kInfinity;
+    int bestIndex = 0;
+    for (int i = 0; i < count; ++i) {
+      const int s = max ? moves[i].score : kOpponentFactor * moves[i].score;
+      const Node child = AfterMove(root, moves[i]);
+      const int v = max ? s + Value(child, 1, best - s, kInfinity - s)
+                        : s + Value(child, 1, -kInfinity - s, best - s);
+      if (max ? v > best : v < best) {
+        best = v;
+        bestIndex = moves[i].index;
+      }
+    }
+    return CodeOf(bestIndex);
+  }
+
+  // With no ply to search, the root takes the leaf rule's best cell.
+  int RootLeafChoice(const Node& root) {
+    Move moves[kMaxMoves];
+    const int count = GenerateMoves(root, scorer_, moves);
+    int best = kLeafStart;
+    int bestIndex = 0;
+    for (int i = 0; i < count; ++i) {
+      if (moves[i].score > best) {
+        best = moves[i].score;
+        bestIndex = moves[i].index;
+      }
+    }
+    return CodeOf(bestIndex);
+  }
+
+  static int CodeOf(int index) { return 10 * IndexY(index) + IndexX(index); }
+
+  // Fail-soft alpha-beta: exact when alpha < value < beta, otherwise a
+  // bound on the same side of the window as the true value.
+  int Value(const Node& n, int ply, int alpha, int beta) {
+    ++nodes_;
+    const int value = ply < plies_ ? Inner(n, ply, alpha, beta) : Leaf(n);
+    if (ply == kProgressPly) ProgressSteps(1);
+    return value;
+  }
+
+  int Inner(const Node& n, int ply, int alpha, int beta) {
+    const bool max = Maximises(n);
+    Move moves[kMaxMoves];
+    const int count = GenerateMoves(n, scorer_, moves);
+    if (count == 0) {
+      const int s = max ? -kPassValue : kPassValue;
+      return s + Value(PassTurn(n), ply + 1, alpha - s, beta - s);
+    }
+    OrderMoves(moves, count);
+    int best = max ? -kInfinity : kInfinity;
+    int searched = 0;
+    while (searched < count && alpha < beta) {
+      const Move& m = moves[searched++];
+      const int s = max ? m.score : kOpponentFactor * m.score;
+      const int v = s + Value(AfterMove(n, m), ply + 1, alpha - s, beta - s);
+      if (max ? v > best : v < best) best = v;
+      if (max && best > alpha) alpha = best;
+      if (!max && best < beta) beta = best;
+    }
+    // The positions cut off here would each have drawn a step.
+    if (ply + 1 == kProgressPly) ProgressSteps(count - searched);
+    return best;
+  }
+
+  // The leaf rule: the best score of the player to move, if any beats
+  // the leaf threshold, seen from the searcher.
+  int Leaf(const Node& n) const {
+    int best = kLeafStart;
+    for (Bitboard left = LegalMoves(n.own, n.opp); left; left &= left - 1) {
+      const int index = LowestIndex(left);
+      const int s = scorer_.Score(index, Flips(index, n.own, n.opp), n.own, n.opp);
+      if (s > best) best = s;
+    }
+    const bool max = Maximises(n);
+    if (best == kLeafStart) return max ? -kPassValue : kPassValue;
+    if (max) return best;
+    return best > 0 ? kOpponentFactor * best : -best;
+  }
+
+  void ProgressSteps(int steps) {
+    if (!progress_) return;
+    for (int i = 0; i < steps; ++i) {
+      g_.Hooks().DrawProgressStep(g_.m_nProgress, g_.m_nProgressTotal);
+      ++g_.m_nProgress;
+    }
+  }
+
+  GameState& g_;
+  const MoveScorer scorer_;
+  const int plies_;
+  const int searcher_;
+  const bool progress_;
+  std::int64_t nodes_ = 0;
+};
+
+}  // namespace
+
+int Think(GameState& g, std::int64_t* nodes) {
+  FastSearch search(g);
+  const int result = search.Run();
+  if (nodes) *nodes += search.nodes();
+  return result;
+}
+
+}  // namespace soribe

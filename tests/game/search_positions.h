@@ -1,0 +1,67 @@
+// Positions for checking the search: every position of seeded random games
+// and of games the computer plays against a random opponent.
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "game/computer.h"
+#include "game/move.h"
+#include "game/search.h"
+#include "game/state.h"
+
+namespace soribe::testing {
+
+// Plays (x, y) for the player to move as the turn driver does: the move
+// drawn (which counts the placed disc), the disc total raised, the turn
+// passed on.
+inline void PlayAt(GameState& g, int x, int y) {
+  TryMove(g, x, y, 0, 1);
+  ++g.m_nDiscs;
+  g.AdvanceTurn();
+}
+
+// Passes when the player to move cannot, as the turn driver does; false
+// when neither player can move (the game is over).
+inline bool SettleTurn(GameState& g) {
+  if (!CannotMove(g)) return true;
+  g.m_nTurn = 3 - g.m_nTurn;
+  return !CannotMove(g);
+}
+
+inline std::vector<CPoint> LegalCells(GameState& g) {
+  std::vector<CPoint> cells;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
+  return cells;
+}
+
+// One game; `computerLevel` 0 plays both sides at random, otherwise the
+// computer plays player 2 at that level with its depth schedule. Every
+// position where a player is to move is kept (the start position aside).
+inline std::vector<GameState> PlayGame(std::mt19937& rng, int computerLevel) {
+  std::vector<GameState> positions;
+  GameState g;
+  g.m_nLevel = computerLevel > 0 ? computerLevel : 1;
+  g.NewGame();
+  g.m_nTurn = 1 + static_cast<int>(rng() % 2);
+  while (SettleTurn(g)) {
+    if (g.m_nDiscs > 4) positions.push_back(g);
+    if (computerLevel > 0 && g.m_nTurn == 2 && g.m_nDiscs > 4) {
+      g.m_nSearcher = 2;
+      g.m_nPly = 0;
+      ScheduleDepth(g);
+      positions.back().m_nDepth = g.m_nDepth;
+      const int code = Think(g);
+      PlayAt(g, CodeX(code), CodeY(code));
+    } else {
+      const std::vector<CPoint> cells = LegalCells(g);
+      const CPoint c = cells[rng() % cells.size()];
+      PlayAt(g, c.x, c.y);
+    }
+  }
+  return positions;
+}
+
+}  // namespace soribe::testing
