@@ -1,0 +1,77 @@
+#include "bench/games.h"
+
+#include "game/computer.h"
+#include "game/move.h"
+#include "game/search.h"
+
+namespace soribe::bench {
+namespace {
+
+void PlayAt(GameState& g, int x, int y) {
+  TryMove(g, x, y, 0, 1);
+  ++g.m_nDiscs;
+  g.AdvanceTurn();
+}
+
+// Passes for a player who cannot move; false when the game is over.
+bool SettleTurn(GameState& g) {
+  if (!CannotMove(g)) return true;
+  g.m_nTurn = 3 - g.m_nTurn;
+  return !CannotMove(g);
+}
+
+int RandomMove(GameState& g, std::mt19937& rng) {
+  int legal[64];
+  int count = 0;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (TryMove(g, x, y, 1, 0) != 0) legal[count++] = MoveCode(x, y);
+  return legal[rng() % count];
+}
+
+// The opponent plays at random half the time and otherwise the best move
+// of a one-ply search, so that games are neither all blunders nor all alike.
+int OpponentMove(GameState& g, std::mt19937& rng) {
+  if (rng() % 2 == 0 || g.m_nDiscs == kOpeningDiscs) return RandomMove(g, rng);
+  GameState search = g;
+  search.m_nSearcher = search.m_nTurn;
+  search.m_nPly = 0;
+  search.m_nDepth = 1;
+  return Think(search);
+}
+
+}  // namespace
+
+void PlayGames(int level, int games, std::uint32_t seed,
+               const std::function<int(GameState&)>& search) {
+  std::mt19937 rng(seed);
+  for (int game = 0; game < games; ++game) {
+    GameState g;
+    g.m_nLevel = level;
+    g.NewGame();
+    g.m_nTurn = 1 + static_cast<int>(rng() % 2);
+    while (SettleTurn(g)) {
+      int code = 0;
+      if (g.m_nTurn == 1 || g.m_nDiscs == kOpeningDiscs) {
+        code = OpponentMove(g, rng);
+      } else {
+        g.m_nSearcher = g.m_nTurn;
+        g.m_nPly = 0;
+        ScheduleDepth(g);
+        code = search(g);
+      }
+      PlayAt(g, CodeX(code), CodeY(code));
+    }
+  }
+}
+
+std::vector<GameState> ComputerPositions(int level, int games, std::uint32_t seed) {
+  std::vector<GameState> positions;
+  PlayGames(level, games, seed, [&](GameState& g) {
+    positions.push_back(g);
+    return Think(g);
+  });
+  return positions;
+}
+
+}  // namespace soribe::bench
