@@ -11,6 +11,8 @@
 
 namespace soribe {
 
+class DialogModel;
+
 // Message-box styles and answers.
 inline constexpr int MB_OK = 0x0;
 inline constexpr int MB_YESNO = 0x4;
@@ -35,6 +37,9 @@ class Platform {
   // A modal message box with the application title as caption; style is
   // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.
   virtual int MessageBox(const std::string& text, int style) = 0;
+  // Runs the dialog modally: IDOK when it ends with OK, after its controls'
+  // values have gone back into it; IDCANCEL otherwise.
+  virtual int DoModal(DialogModel& dialog) = 0;
 
   // Timer ticks reach the view's OnTimer through the event loop only;
   // arming a running timer starts its period afresh.

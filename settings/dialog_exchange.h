@@ -1,0 +1,15 @@
+// Moving a dialog's members into its controls and back: a check box as 0 or
+// 1, a group of radio buttons as the index of the checked one.
+#pragma once
+
+#include "shell/dialog_model.h"
+
+namespace soribe {
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// The group starts at radio button nIDC and runs through the radio buttons
+// that follow it in the template up to the next group. Index −1: none is
+// checked.
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+}  // namespace soribe

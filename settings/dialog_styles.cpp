@@ -1,0 +1,94 @@
+#include "settings/dialog_styles.h"
+
+#include "res/dialog_templates.h"
+#include "render/sprite_sheets.h"
+#include "shell/resources.h"
+
+namespace soribe {
+namespace {
+
+constexpr Rgb kBlack = MakeRgb(0, 0, 0);
+
+// Only the sign of the proposed change counts, so an accelerated up-down
+// still moves one value per notification.
+int StepOf(int iDelta) { return iDelta > 0 ? 1 : -1; }
+
+int Wrap(int value, int count) {
+  if (value < 0) return count - 1;
+  if (value > count - 1) return 0;
+  return value;
+}
+
+}  // namespace
+
+void CStyleDialog::LoadSheets() {
+  m_dcDiscSheet = LoadBitmapResource(kDiscSheetId);
+  m_dcWork = LoadBitmapResource(kTileSheetId);
+  m_dcTileSheet = LoadBitmapResource(kTileSheetId);
+  m_bSheetsLoaded = 1;
+}
+
+void CStyleDialog::OnPaint() {
+  Surface& dc = GetWindowSurface();
+  if (!m_bSheetsLoaded) LoadSheets();
+  dc.FillRect(m_pictures.panelLeft, m_pictures.panelTop, m_pictures.panelRight,
+              m_pictures.panelBottom, kBlack);
+  DrawDisc(dc, 1, m_nStyle[1]);
+  DrawDisc(dc, 2, m_nStyle[2]);
+  DrawTile(dc);
+}
+
+// The disc sheet's discs stand on white; erasing the mask and then the disc
+// into a black work area leaves the disc on black.
+void CStyleDialog::DrawDisc(Surface& dc, int player, int type) {
+  m_dcWork.FillRect(0, 0, kDiscWidth, kDiscHeight, kBlack);
+  m_dcWork.BitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscMaskX, 0, Rop::kSrcErase);
+  m_dcWork.BitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscWidth * type, 0,
+                  Rop::kSrcErase);
+  const PicturePoint at = m_pictures.disc[player - 1];
+  dc.BitBlt(at.x, at.y, kDiscWidth, kDiscHeight, m_dcWork, 0, 0, Rop::kSrcCopy);
+}
+
+void CStyleDialog::DrawTile(Surface& dc) {
+  dc.BitBlt(m_pictures.tile.x, m_pictures.tile.y, kTileWidth, kTileHeight, m_dcTileSheet,
+            kTileWidth * m_nStyle[0], 0, Rop::kSrcCopy);
+}
+
+void CStyleDialog::OnDeltaPos(NMUPDOWN* pNMUpDown, int* pResult) {
+  switch (pNMUpDown->idFrom) {
+    case IDC_SPIN_PLAYER1: OnDeltaposSpinPlayer1(pNMUpDown, pResult); break;
+    case IDC_SPIN_PLAYER2: OnDeltaposSpinPlayer2(pNMUpDown, pResult); break;
+    case IDC_SPIN_BOARD: OnDeltaposSpinBoard(pNMUpDown, pResult); break;
+    default: DialogModel::OnDeltaPos(pNMUpDown, pResult);
+  }
+}
+
+// A player's disc type runs round 0–3 and steps over the other player's, so
+// the two sides never show the same colour.
+void CStyleDialog::StepDiscType(int player, int iDelta) {
+  const int step = StepOf(iDelta);
+  int& type = m_nStyle[player];
+  const int other = m_nStyle[3 - player];
+  do {
+    type = Wrap(type + step, kDiscTypes);
+  } while (type == other);
+  DrawDisc(GetWindowSurface(), player, type);
+}
+
+void CStyleDialog::OnDeltaposSpinPlayer1(NMUPDOWN* pNMUpDown, int* pResult) {
+  StepDiscType(1, pNMUpDown->iDelta);
+  *pResult = 0;
+}
+
+void CStyleDialog::OnDeltaposSpinPlayer2(NMUPDOWN* pNMUpDown, int* pResult) {
+  StepDiscType(2, pNMUpDown->iDelta);
+  *pResult = 0;
+}
+
+void CStyleDialog::OnDeltaposSpinBoard(NMUPDOWN* pNMUpDown, int* pResult) {
+  m_nStyle[0] = Wrap(m_nStyle[0] + StepOf(pNMUpDown->iDelta), m_pictures.boardStyles);
+  DrawTile(GetWindowSurface());
+  *pResult = 0;
+}
+
+}  // namespace soribe

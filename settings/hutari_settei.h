@@ -1,0 +1,21 @@
+// The two-player options dialog (template 135): each player's hints,
+// animation, and the three styles with their pictures.
+#pragma once
+
+#include "res/dialog_templates.h"
+#include "settings/dialog_styles.h"
+
+namespace soribe {
+
+class CHutariSettei : public CStyleDialog {
+ public:
+  CHutariSettei() : CStyleDialog(kHutariSetteiPictures) {}
+
+  int m_bAnimation = 0;           // check box 1002
+  int m_bPlayerHint[2] = {0, 0};  // check boxes 1005 (player 1) and 1004 (player 2)
+
+  const DialogTemplate& Template() const override { return kHutariSetteiTemplate; }
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+}  // namespace soribe

@@ -1,0 +1,23 @@
+// The one-player options dialog (template 130): the computer's strength,
+// the three game options and the three styles with their pictures.
+#pragma once
+
+#include "res/dialog_templates.h"
+#include "settings/dialog_styles.h"
+
+namespace soribe {
+
+class CSettei : public CStyleDialog {
+ public:
+  CSettei() : CStyleDialog(kSetteiPictures) {}
+
+  int m_bAnimation = 0;     // check box 1002
+  int m_bHints = 0;         // check box 1003
+  int m_bShowProgress = 0;  // check box 1018
+  int m_nLevelIndex = -1;   // the checked level button 1024–1028: level − 1
+
+  const DialogTemplate& Template() const override { return kSetteiTemplate; }
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+}  // namespace soribe

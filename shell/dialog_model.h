@@ -1,0 +1,123 @@
+// A dialog as the game describes it, free of any toolkit: a template of
+// controls laid out in dialog units, and the handlers that the toolkit calls
+// while the dialog is open. The toolkit builds the controls from the
+// template; the dialog moves its values in and out of them, paints pictures
+// into its client area and answers the steps of its up-down controls.
+#pragma once
+
+#include <span>
+
+#include "shell/surface.h"
+
+namespace soribe {
+
+enum class ControlKind {
+  kRadioButton,
+  kCheckBox,
+  kUpDown,
+  kPushButton,
+  kGroupBox,
+  kStatic,
+  kBlackFrame,
+};
+
+// Style bits of a control template.
+inline constexpr unsigned kWsGroup = 1u << 0;        // first control of a group
+inline constexpr unsigned kWsTabStop = 1u << 1;      // reached with Tab
+inline constexpr unsigned kBsDefault = 1u << 2;      // the default push button
+inline constexpr unsigned kUdsHorizontal = 1u << 3;  // arrows left and right
+inline constexpr unsigned kUdsArrowKeys = 1u << 4;   // the arrow keys step too
+inline constexpr unsigned kSunkenEdge = 1u << 5;     // sunken client and static edges
+
+// Controls that no code addresses.
+inline constexpr int IDC_STATIC = -1;
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  const char* text;
+  int x, y, cx, cy;  // dialog units
+  unsigned style;
+};
+
+struct DialogTemplate {
+  int id;
+  const char* caption;
+  const char* fontFace;
+  int fontPoints;
+  int cx, cy;  // client area, dialog units
+  std::span<const ControlTemplate> controls;
+};
+
+// Dialog units are fixed fractions of the dialog font's base units, 7 × 12
+// pixels for the 9-point IPAPGothic: a quarter of the width, an eighth of
+// the height. They are constants rather than measured from the font, so the
+// layout, and with it the place of the pictures, is the same everywhere.
+inline constexpr int kDialogBaseUnitX = 7;
+inline constexpr int kDialogBaseUnitY = 12;
+
+constexpr int DialogUnitsToPixelsX(int x) { return x * kDialogBaseUnitX / 4; }
+constexpr int DialogUnitsToPixelsY(int y) { return y * kDialogBaseUnitY / 8; }
+// Font sizes at 96 dots per inch: 9 points are 12 pixels.
+constexpr int PointsToPixels(int points) { return points * 96 / 72; }
+
+struct PixelRect {
+  int x, y, w, h;
+  constexpr int Right() const { return x + w; }
+  constexpr int Bottom() const { return y + h; }
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+constexpr PixelRect ToPixels(const ControlTemplate& c) {
+  return {DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.cx),
+          DialogUnitsToPixelsY(c.cy)};
+}
+
+// The open dialog's controls, as the toolkit holds them.
+class DialogControls {
+ public:
+  virtual ~DialogControls() = default;
+  // 1 when the check box or radio button is checked, else 0.
+  virtual int IsDlgButtonChecked(int id) const = 0;
+  virtual void CheckDlgButton(int id, int check) = 0;
+};
+
+// One direction of the exchange between a dialog's members and its
+// controls: into the controls when the dialog opens, back out on OK.
+struct CDataExchange {
+  bool m_bSaveAndValidate;  // true: controls → members
+  DialogControls* m_pControls;
+  const DialogTemplate* m_pTemplate;
+};
+
+// The step an up-down control proposes: positive for its left arrow,
+// negative for its right one.
+struct NMUPDOWN {
+  int idFrom;
+  int iDelta;
+};
+
+class DialogModel {
+ public:
+  virtual ~DialogModel() = default;
+
+  virtual const DialogTemplate& Template() const = 0;
+  virtual void DoDataExchange(CDataExchange* pDX) = 0;
+  // Draws the dialog's pictures into its client area.
+  virtual void OnPaint() {}
+  // An up-down control is stepped; *pResult 0 lets the step happen.
+  virtual void OnDeltaPos(NMUPDOWN*, int* pResult) { *pResult = 0; }
+
+  // The client area of the open dialog, in pixels; the toolkit attaches it
+  // while the dialog is open and shows every change at once.
+  void AttachWindow(Surface* window) { m_pWindow = window; }
+  bool HasWindow() const { return m_pWindow != nullptr; }
+
+ protected:
+  Surface& GetWindowSurface() { return *m_pWindow; }
+
+ private:
+  Surface* m_pWindow = nullptr;
+};
+
+}  // namespace soribe

@@ -1,0 +1,196 @@
+#include "shell/qt_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <qdrawutil.h>
+
+#include "shell/platform.h"
+#include "shell/qt_updown.h"
+
+namespace soribe {
+namespace {
+
+QString TextOf(const ControlTemplate& c) { return QString::fromUtf8(c.text); }
+
+QRect RectOf(const ControlTemplate& c) {
+  const PixelRect r = ToPixels(c);
+  return QRect(r.x, r.y, r.w, r.h);
+}
+
+QImage ImageOf(const Surface& s) {
+  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < s.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < s.Width(); ++x) {
+      const Rgb c = s.GetPixel(x, y);
+      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    }
+  }
+  return image;
+}
+
+// A black frame inside a sunken client edge and a static edge; its inside
+// stays clear, so the pictures painted beneath it show through.
+class BlackFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QRect r = rect();
+    qDrawShadeRect(&painter, r, palette(), true, 1);  // static edge
+    r.adjust(1, 1, -1, -1);
+    qDrawWinPanel(&painter, r, palette(), true);  // client edge
+    r.adjust(2, 2, -2, -2);
+    painter.setPen(Qt::black);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+};
+
+// Frames and labels only decorate: clicks go through to the controls.
+void Decorate(QWidget* w) {
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+QtDialog::QtDialog(DialogModel& model, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      model_(model) {
+  const DialogTemplate& t = model.Template();
+  setWindowTitle(QString::fromUtf8(t.caption));
+  QFont font(QString::fromUtf8(t.fontFace));
+  font.setPixelSize(PointsToPixels(t.fontPoints));
+  setFont(font);
+  const int w = DialogUnitsToPixelsX(t.cx);
+  const int h = DialogUnitsToPixelsY(t.cy);
+  setFixedSize(w, h);
+  client_ = Surface(w, h);
+  client_.SetChangeListener([this](int x, int y, int cx, int cy) { ShowChange(x, y, cx, cy); });
+  // Template order is creation order, which is also the Tab order.
+  for (const ControlTemplate& c : t.controls) {
+    QWidget* control = MakeControl(c);
+    control->setGeometry(RectOf(c));
+    if (c.id != IDC_STATIC) controls_[c.id] = control;
+  }
+  model_.AttachWindow(&client_);
+}
+
+QtDialog::~QtDialog() { model_.AttachWindow(nullptr); }
+
+QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
+  if (c.kind != ControlKind::kRadioButton) radioGroup_ = nullptr;
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::kRadioButton: w = MakeRadioButton(c); break;
+    case ControlKind::kCheckBox: w = new QCheckBox(TextOf(c), this); break;
+    case ControlKind::kUpDown: w = MakeUpDown(c); break;
+    case ControlKind::kPushButton: {
+      auto* button = new QPushButton(TextOf(c), this);
+      button->setDefault(c.style & kBsDefault);
+      connect(button, &QPushButton::clicked, this, [this, id = c.id] {
+        if (id == IDOK) accept();
+        if (id == IDCANCEL) reject();
+      });
+      w = button;
+      break;
+    }
+    case ControlKind::kGroupBox: w = new QGroupBox(TextOf(c), this); break;
+    case ControlKind::kStatic: w = new QLabel(TextOf(c), this); break;
+    case ControlKind::kBlackFrame: w = new BlackFrame(this); break;
+  }
+  if (c.kind == ControlKind::kGroupBox || c.kind == ControlKind::kStatic ||
+      c.kind == ControlKind::kBlackFrame) {
+    Decorate(w);
+  } else if (c.kind != ControlKind::kUpDown) {
+    w->setFocusPolicy(c.style & kWsTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  return w;
+}
+
+// Radio buttons from one marked as the first of a group up to the next
+// control of another kind form one exclusive group.
+QAbstractButton* QtDialog::MakeRadioButton(const ControlTemplate& c) {
+  if (!radioGroup_ || (c.style & kWsGroup)) radioGroup_ = new QButtonGroup(this);
+  auto* button = new QRadioButton(TextOf(c), this);
+  radioGroup_->addButton(button);
+  return button;
+}
+
+QWidget* QtDialog::MakeUpDown(const ControlTemplate& c) {
+  auto* upDown = new QtUpDown(this);
+  upDown->SetDeltaHandler([this, id = c.id](int delta) {
+    NMUPDOWN notification{id, delta};
+    int result = 0;
+    model_.OnDeltaPos(&notification, &result);
+  });
+  return upDown;
+}
+
+QWidget* QtDialog::Control(int id) const {
+  const auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QAbstractButton* QtDialog::Button(int id) const {
+  return qobject_cast<QAbstractButton*>(Control(id));
+}
+
+int QtDialog::DoModal() {
+  Exchange(false);
+  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void QtDialog::accept() {
+  Exchange(true);
+  QDialog::accept();
+}
+
+void QtDialog::Exchange(bool save) {
+  CDataExchange dx{save, this, &model_.Template()};
+  model_.DoDataExchange(&dx);
+}
+
+int QtDialog::IsDlgButtonChecked(int id) const {
+  const QAbstractButton* button = Button(id);
+  return button && button->isChecked() ? 1 : 0;
+}
+
+void QtDialog::CheckDlgButton(int id, int check) {
+  QAbstractButton* button = Button(id);
+  if (!button) return;
+  // An exclusive group will not uncheck its checked button by itself.
+  QButtonGroup* group = button->group();
+  if (group) group->setExclusive(false);
+  button->setChecked(check != 0);
+  if (group) group->setExclusive(true);
+}
+
+// Whatever the model draws shows at once; a paint of its own redraws it.
+void QtDialog::ShowChange(int x, int y, int w, int h) {
+  const QRect r(x, y, w, h);
+  drawn_ += r;
+  if (!painting_) update(r);
+}
+
+void QtDialog::paintEvent(QPaintEvent* event) {
+  painting_ = true;
+  model_.OnPaint();
+  painting_ = false;
+  QPainter painter(this);
+  painter.setClipRegion(drawn_ & event->region());
+  painter.drawImage(0, 0, ImageOf(client_));
+}
+
+}  // namespace soribe

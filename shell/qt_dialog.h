@@ -1,0 +1,55 @@
+// A dialog built from its template as Qt widgets: every control at its
+// pixel place (dialog units at the 7 × 12 base units of the dialog font),
+// up-down controls as pairs of arrows, and the dialog's own pictures painted
+// beneath the controls from the client surface that the dialog draws on.
+#pragma once
+
+#include <QDialog>
+#include <QRegion>
+#include <map>
+#include <vector>
+
+#include "shell/dialog_model.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace soribe {
+
+class QtDialog : public QDialog, private DialogControls {
+ public:
+  explicit QtDialog(DialogModel& model, QWidget* parent = nullptr);
+  ~QtDialog() override;
+
+  // Moves the model's values into the controls, runs the dialog modally
+  // and, when it ends with OK, moves them back: IDOK or IDCANCEL. Escape and
+  // the close box cancel.
+  int DoModal();
+
+  // The control with this id, or nullptr.
+  QWidget* Control(int id) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void accept() override;
+
+ private:
+  QWidget* MakeControl(const ControlTemplate& c);
+  QAbstractButton* MakeRadioButton(const ControlTemplate& c);
+  QWidget* MakeUpDown(const ControlTemplate& c);
+  QAbstractButton* Button(int id) const;
+  void ShowChange(int x, int y, int w, int h);
+  void Exchange(bool save);
+
+  int IsDlgButtonChecked(int id) const override;
+  void CheckDlgButton(int id, int check) override;
+
+  DialogModel& model_;
+  Surface client_;
+  QRegion drawn_;  // what the model has drawn; the rest is the dialog's own face
+  bool painting_ = false;
+  std::map<int, QWidget*> controls_;
+  QButtonGroup* radioGroup_ = nullptr;  // the group being built
+};
+
+}  // namespace soribe

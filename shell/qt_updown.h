@@ -1,0 +1,37 @@
+// A horizontal up-down control: a left and a right arrow side by side.
+// Like an up-down whose range runs from 100 down to 0, it proposes a
+// positive change for its left arrow and a negative one for its right
+// arrow; the Left and Right keys do the same while it has the focus.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QToolButton;
+
+namespace soribe {
+
+class QtUpDown : public QWidget {
+ public:
+  explicit QtUpDown(QWidget* parent = nullptr);
+
+  // Called with the proposed change, +1 or −1, at each step.
+  void SetDeltaHandler(std::function<void(int)> handler) { onDelta_ = std::move(handler); }
+
+  QToolButton* LeftArrow() const { return left_; }
+  QToolButton* RightArrow() const { return right_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* MakeArrow(Qt::ArrowType arrow, int delta);
+  void Step(int delta);
+
+  std::function<void(int)> onDelta_;
+  QToolButton* left_;
+  QToolButton* right_;
+};
+
+}  // namespace soribe
