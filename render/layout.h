@@ -3,6 +3,7 @@
 // columns l to r − 1 and rows t to b − 1.
 #pragma once
 
+#include "render/sprite_sheets.h"
 #include "shell/surface.h"
 
 namespace soribe::layout {
@@ -20,12 +21,14 @@ inline constexpr int kClientHeight = 477;
 // Board cell (x, y) and what stands inside it.
 inline constexpr int kBoardLeft = 30;
 inline constexpr int kBoardTop = 70;
-inline constexpr int kCellWidth = 59;
-inline constexpr int kCellHeight = 49;
-inline constexpr int kDiscInCellX = 5;
-inline constexpr int kDiscInCellY = 5;
-inline constexpr int kHintInCellX = 14;
-inline constexpr int kHintInCellY = 12;
+// A cell is one tile; discs and markers stand in it where the sprite
+// preparation put them on their board square.
+inline constexpr int kCellWidth = kTileWidth;    // 59
+inline constexpr int kCellHeight = kTileHeight;  // 49
+inline constexpr int kDiscInCellX = kDiscInTileX;  // 5
+inline constexpr int kDiscInCellY = kDiscInTileY;  // 5
+inline constexpr int kHintInCellX = kHintInTileX;  // 14
+inline constexpr int kHintInCellY = kHintInTileY;  // 12
 // A hint marker goes to the window as 31 × 26; the hint surface has fewer rows.
 inline constexpr int kHintCopyWidth = 31;
 inline constexpr int kHintCopyHeight = 26;

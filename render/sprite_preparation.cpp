@@ -12,8 +12,8 @@ int HintBackgroundX(int style) { return kTileWidth * style + kHintInTileX; }
 
 // The hint copies are one row taller than the hint sheet; the extra row
 // falls outside it and changes nothing.
-constexpr int kHintCopyWidth = kHintWidth;
-constexpr int kHintCopyHeight = kHintHeight + 1;
+constexpr int kMarkerAreaWidth = kHintWidth;
+constexpr int kMarkerAreaHeight = kHintHeight + 1;
 
 Rgb Average(Rgb a, Rgb b) {
   return MakeRgb((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2,
@@ -78,7 +78,7 @@ void PrepareFlipFrames(Sprites& s, Surface& scratch, int style) {
 
 void PrepareHints(Sprites& s, Surface& scratch, int style) {
   for (int i = 0; i < kDiscTypes; ++i)
-    Composite({&scratch, 0, 0}, kHintCopyWidth, kHintCopyHeight,
+    Composite({&scratch, 0, 0}, kMarkerAreaWidth, kMarkerAreaHeight,
               {&s.m_dcTiles, HintBackgroundX(style), kHintInTileY}, {&s.m_dcHint, kHintMaskX, 0},
               {&s.m_dcHint, kHintWidth * i, 0});
 }
