@@ -59,13 +59,12 @@ std::int64_t ExpectSameChoice(const GameState& g) {
   return literal.nodes;
 }
 
-// Searches at depth 1, 2, ... up to nine plies, as long as the literal
-// search stays within `budget` nodes: deep searches near the end of the
-// game, shallow ones in the opening.
+// Searches one ply deeper than m_nPly, then two, ... up to nine plies, as
+// long as the literal search stays within `budget` nodes: deep searches
+// near the end of the game, shallow ones in the opening.
 void ExpectSameChoiceAtGrowingDepth(GameState g, std::int64_t budget) {
-  g.m_nPly = 0;
   CountProgress(g);
-  for (int depth = 1; depth <= kMaxSearchPlies; ++depth) {
+  for (int depth = g.m_nPly + 1; depth <= kMaxSearchPlies; ++depth) {
     g.m_nDepth = depth;
     if (ExpectSameChoice(g) > budget) return;
   }
@@ -142,23 +141,30 @@ TEST(SearchDifferential, MadePositions) {
        {"........", "........", "..222...", "..212...", "...2....", "........", "........",
         "........"},
        2},
-      {"the reply has only X-squares next to empty corners",
-       {"........", ".....2..", "..1112..", "..1112..", "..1112..", "..2222..", "........",
-        "........"},
+      {"some replies are only X-squares next to empty corners",
+       {"......2.", "..2.....", "....2.2.", "........", ".1.11...", ".....21.", "....2...",
+        ".1......"},
+       2},
+      {"some replies are only C-squares of the punished pattern: negative leaf scores",
+       {".....11.", "......11", ".1.....2", ".....1.1", ".2.2..1.", ".2....2.", "....2.12",
+        "..1....."},
        2},
       {"a pass at the root",
        {"11111111", "11111111", "11111111", "11111112", "1111111.", "11111111", "11111111",
         "111111.."},
        2},
-      {"both sides pass in the tree",
-       {"22222222", "22222222", "22222222", "22222222", "2222222.", "1.......", "11......",
-        "........"},
-       1},
+      {"after some moves neither side can move, with cells left empty",
+       {".2.222..", "222.22..", "22.....2", ".22.1.22", "2.......", "2.11.21.", "2....222",
+        ".....2.."},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameState g = AsSearcher(testing::FromRows(c.rows, c.turn));
-    ExpectSameChoiceAtGrowingDepth(g, 200000);
+    ExpectSameChoiceAtGrowingDepth(g, 50000);
+    // The same position one ply deep: its value, not only the choice.
+    g.m_nPly = 1;
+    ExpectSameChoiceAtGrowingDepth(g, 50000);
   }
 }
 
