@@ -59,20 +59,28 @@ void BoardWidget::ShowChange(int x, int y, int w, int h) {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-  if (paintHandler_) {
+  if (paintHandler_ && !showingOnly_) {
     // No repaint from inside a paint event: what the handler draws inside
-    // the requested area goes out with this paint, the rest with the next.
+    // the requested area goes out with this paint, the rest right after,
+    // without running the handler again.
     painting_ = true;
     paintHandler_();
     painting_ = false;
     const QRegion rest = changedWhilePainting_ - event->region();
     changedWhilePainting_ = QRegion();
-    if (!rest.isEmpty()) update(rest);
+    if (!rest.isEmpty())
+      QMetaObject::invokeMethod(this, [this, rest] { ShowOnly(rest); }, Qt::QueuedConnection);
   }
   const QRect rect = event->rect() & QRect(0, 0, surface_.Width(), surface_.Height());
   if (rect.isEmpty()) return;
   QPainter painter(this);
   painter.drawImage(rect.topLeft(), ImageOf(surface_, rect));
+}
+
+void BoardWidget::ShowOnly(const QRegion& region) {
+  showingOnly_ = true;
+  repaint(region);
+  showingOnly_ = false;
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

@@ -33,11 +33,14 @@ class BoardWidget : public QWidget {
 
  private:
   void ShowChange(int x, int y, int w, int h);
+  // Shows the surface in the region as it is, without the paint handler.
+  void ShowOnly(const QRegion& region);
 
   Surface& surface_;
   std::function<void()> paintHandler_;
   std::function<void(int, int, int)> clickHandler_;
   bool painting_ = false;
+  bool showingOnly_ = false;
   QRegion changedWhilePainting_;
 };
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -109,6 +110,26 @@ TEST(QtBoard, PaintRequestsRunThePaintHandlerFirst) {
   board->SetPaintHandler([&] { platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 128, 0)); });
   const QImage shown = board->grab().toImage();
   EXPECT_EQ(shown.pixelColor(300, 300), QColor(0, 128, 0));
+}
+
+TEST(QtBoard, DrawingOutsideThePaintedAreaFollowsInTheNextPaint) {
+  QtPlatform platform;
+  BoardWidget* board = platform.Board();
+  int paints = 0;
+  board->show();
+  QApplication::processEvents();
+  board->SetPaintHandler([&] {
+    ++paints;
+    platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 0, 0));
+  });
+  PaintSpy spy;
+  board->installEventFilter(&spy);
+  board->repaint(0, 0, 10, 10);
+  ASSERT_EQ(spy.rects.size(), 1u);
+  QTest::qWait(50);  // and no paint loop: the handler runs once
+  ASSERT_EQ(spy.rects.size(), 2u);
+  EXPECT_EQ(spy.rects[1], QRect(0, 0, 610, 477));
+  EXPECT_EQ(paints, 1);
 }
 
 TEST(QtTimer, TicksReachTheHandlerThroughTheEventLoopUntilKilled) {
