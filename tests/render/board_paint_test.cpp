@@ -68,6 +68,12 @@ TEST_F(BoardPaint, CellsShowTheTileOfTheirOwner) {
   EXPECT_EQ(TileAt(30, 70), Tile(SyntheticSheet(kTileSheetId), 6));
 }
 
+TEST_F(BoardPaint, ADamagedBoardStyleIsDrawnAsTheNearestStyle) {
+  settings.m_nStyle[0] = 12;
+  StartPainted();
+  EXPECT_EQ(TileAt(CellLeft(0), CellTop(0)), Tile(SyntheticSheet(kTileSheetId), 9));
+}
+
 TEST_F(BoardPaint, TurnIndicatorShowsThePlayerToMove) {
   for (int turn : {1, 2}) {
     game.m_nTurn = turn;

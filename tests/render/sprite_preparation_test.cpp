@@ -146,25 +146,29 @@ TEST(SpritePreparation, LoadsTheTileSheetOnlyTheFirstTime) {
 
 // Out-of-range styles from a damaged settings file are drawn as the
 // nearest valid style.
-TEST_F(RenderTest, OutOfRangeStylesAreClampedIntoTheSheets) {
+TEST(SpritePreparation, OutOfRangeStylesAreClampedIntoTheSheets) {
   struct Case {
-    int style[3];
-    int same[3];
+    int styles[3];
+    int clamped[3];
   };
   for (const Case& c : {Case{{10, 4, -1}, {9, 3, 0}}, Case{{-3, 99, 2}, {0, 3, 2}},
                         Case{{1000000, -7, 1000}, {9, 0, 3}}}) {
-    HeadlessPlatform plainPlatform;
-    Settings plainSettings;
-    BoardPainter plain(plainPlatform, game, plainSettings, SyntheticSheet);
-    std::copy(std::begin(c.same), std::end(c.same), plainSettings.m_nStyle);
-    plain.PrepareSprites();
-    BoardPainter damaged(platform, game, settings, SyntheticSheet);
-    std::copy(std::begin(c.style), std::end(c.style), settings.m_nStyle);
-    damaged.PrepareSprites();
-    EXPECT_EQ(damaged.sprites().m_dcTiles, plain.sprites().m_dcTiles) << c.style[0];
-    EXPECT_EQ(damaged.sprites().m_dcDiscs, plain.sprites().m_dcDiscs) << c.style[0];
-    EXPECT_EQ(damaged.sprites().m_dcFlip, plain.sprites().m_dcFlip) << c.style[0];
-    EXPECT_EQ(damaged.sprites().m_dcHint, plain.sprites().m_dcHint) << c.style[0];
+    HeadlessPlatform platform;
+    GameState game;
+    Settings damaged;
+    Settings valid;
+    std::copy(std::begin(c.styles), std::end(c.styles), damaged.m_nStyle);
+    std::copy(std::begin(c.clamped), std::end(c.clamped), valid.m_nStyle);
+    BoardPainter fromDamaged(platform, game, damaged, SyntheticSheet);
+    BoardPainter fromValid(platform, game, valid, SyntheticSheet);
+    fromDamaged.PrepareSprites();
+    fromValid.PrepareSprites();
+    const Sprites& a = fromDamaged.sprites();
+    const Sprites& b = fromValid.sprites();
+    EXPECT_EQ(a.m_dcTiles, b.m_dcTiles) << c.styles[0];
+    EXPECT_EQ(a.m_dcDiscs, b.m_dcDiscs) << c.styles[0];
+    EXPECT_EQ(a.m_dcFlip, b.m_dcFlip) << c.styles[0];
+    EXPECT_EQ(a.m_dcHint, b.m_dcHint) << c.styles[0];
   }
 }
 
