@@ -1,0 +1,46 @@
+// The start commands, StartGame and the restart sequence of the board view.
+#include "play/messages.h"
+#include "play/my_view.h"
+
+namespace soribe {
+
+void CMyView::OnOnePlayerStart() {
+  m_game.m_bHuman[0] = 1;
+  m_game.m_bHuman[1] = 0;
+  StartGame();
+}
+
+void CMyView::OnTwoPlayerStart() {
+  m_game.m_bHuman[0] = 1;
+  m_game.m_bHuman[1] = 1;
+  StartGame();
+}
+
+void CMyView::StartGame() {
+  if (m_game.m_nPhase == kPhasePlaying &&
+      m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO)
+    return;
+  m_game.NewGame();
+  m_game.m_nPhase = kPhasePlaying;
+  m_painter.DrawBoard();
+  if (m_platform.MessageBox(FirstMoveQuestion(IsTwoPlayer()), MB_YESNO) == IDNO) {
+    m_game.m_nTurn = 2;
+    m_painter.DrawBoard();
+    // A click outside the board: the computer opens in one-player mode.
+    OnLButtonDown(0, CPoint{0, 0});
+    return;
+  }
+  m_game.m_nTurn = 1;
+  ArmHintTimer();
+}
+
+void CMyView::RestartGame() {
+  m_game.NewGame();
+  m_game.m_nPhase = kPhaseSetup;
+  StartGame();
+  m_game.m_nPhase = kPhasePlaying;
+  m_painter.DrawBoard();
+  ArmHintTimer();
+}
+
+}  // namespace soribe

@@ -1,0 +1,72 @@
+#include "play/my_view.h"
+
+#include "play/hints.h"
+#include "play/messages.h"
+#include "settings/settings_file.h"
+
+namespace soribe {
+
+CMyView::CMyView(Platform& platform)
+    : m_platform(platform), m_painter(platform, m_game, m_settings) {
+  m_game.m_pHooks = this;
+  LoadSettings();
+}
+
+void CMyView::LoadSettings() {
+  const SettingValues values = LoadSettingsFile(m_platform);
+  m_game.m_nLevel = values[kLevel];
+  m_game.m_nDepth = values[kLevel];
+  FromSettingValues(values, m_settings);
+}
+
+void CMyView::SaveSettings(int level, int showProgress, int animation, int hints, int discType1,
+                           int discType2, int boardStyle, int hint1, int hint2) {
+  // A failed write keeps the values in memory; the old file stays whole.
+  SaveSettingsFile(m_platform, {level, showProgress, animation, hints, discType1, discType2,
+                                boardStyle, hint1, hint2});
+}
+
+void CMyView::OnPaint() { m_painter.OnPaint(); }
+
+void CMyView::OnLButtonDown(int, CPoint point) {
+  HideHints();
+  PlayClick(m_game, *this, CellAt(point));
+  ArmHintTimer();
+}
+
+void CMyView::OnTimer(int nIDEvent) {
+  if (nIDEvent != kHintTimer) return;
+  HintTick(m_platform, m_game, m_settings, m_painter.sprites(), m_bBlink);
+}
+
+void CMyView::ArmHintTimer() {
+  if (m_settings.m_bHints) m_platform.SetTimer(kHintTimer, kHintPeriodMs);
+}
+
+void CMyView::HideHints() {
+  if (m_settings.m_bHints && m_bBlink == 0) OnTimer(kHintTimer);
+  m_platform.KillTimer(kHintTimer);
+}
+
+void CMyView::DrawScores() { m_painter.DrawScores(); }
+
+bool CMyView::AnnounceWin(int winner) {
+  return m_platform.MessageBox(WinAnnouncement(IsTwoPlayer(), winner), MB_YESNO) == IDYES;
+}
+
+void CMyView::AnnounceDraw() { m_platform.MessageBox(kMsgDraw, MB_OK); }
+
+void CMyView::AnnouncePass(int player) {
+  m_platform.MessageBox(PassMessage(IsTwoPlayer(), player), MB_OK);
+}
+
+void CMyView::DrawMove(GameState& game, int x, int y) { m_painter.DrawMove(game, x, y); }
+bool CMyView::ShowProgress() const { return m_settings.m_bShowProgress == 1; }
+void CMyView::DrawProgressStrip(bool full) { m_painter.DrawProgressStrip(full); }
+void CMyView::DrawProgressStep(int done, int total) { m_painter.DrawProgressStep(done, total); }
+void CMyView::BeginWaitCursor() { m_platform.BeginWaitCursor(); }
+void CMyView::EndWaitCursor() { m_platform.EndWaitCursor(); }
+long CMyView::Clock() { return m_platform.Clock(); }
+int CMyView::Rand() { return m_platform.Rand(); }
+
+}  // namespace soribe

@@ -1,0 +1,111 @@
+#include "play/turn_driver.h"
+
+#include "game/computer.h"
+#include "game/move.h"
+#include "render/layout.h"
+
+namespace soribe {
+namespace {
+
+constexpr int kPlayer1 = 1;
+constexpr int kPlayer2 = 2;
+constexpr int kFullBoard = kBoardSize * kBoardSize;
+
+int Count(const GameState& g, int player) { return g.m_nCount[player - 1]; }
+int Other(int player) { return player == kPlayer1 ? kPlayer2 : kPlayer1; }
+int Leader(const GameState& g) {
+  return Count(g, kPlayer1) > Count(g, kPlayer2) ? kPlayer1 : kPlayer2;
+}
+
+void AnnounceWin(TurnHost& host, int winner) {
+  if (host.AnnounceWin(winner)) host.RestartGame();
+}
+
+// Asks CannotMove for `player` by making it the player to move for the
+// question.
+bool CannotMoveFor(GameState& g, int player) {
+  const int turn = g.m_nTurn;
+  g.m_nTurn = player;
+  const bool stuck = CannotMove(g) != 0;
+  g.m_nTurn = turn;
+  return stuck;
+}
+
+// E1 to E4: true when the game is decided. Otherwise `mustPass` tells
+// whether the player to move has no legal cell.
+bool GameDecided(GameState& g, TurnHost& host, bool& mustPass) {
+  for (int player : {kPlayer1, kPlayer2}) {
+    if (Count(g, player) != 0) continue;
+    AnnounceWin(host, Other(player));
+    return true;
+  }
+  const bool evenCounts = Count(g, kPlayer1) == Count(g, kPlayer2);
+  if (Count(g, kPlayer1) + Count(g, kPlayer2) == kFullBoard) {
+    if (!evenCounts) {
+      AnnounceWin(host, Leader(g));
+      return true;
+    }
+    host.AnnounceDraw();
+  }
+  const bool stuck1 = CannotMoveFor(g, kPlayer1);
+  const bool stuck2 = CannotMoveFor(g, kPlayer2);
+  if (stuck1 && stuck2) {
+    if (evenCounts) {
+      host.AnnounceDraw();
+      host.RestartGame();
+    } else {
+      AnnounceWin(host, Leader(g));
+    }
+    return true;
+  }
+  mustPass = g.m_nTurn == kPlayer1 ? stuck1 : stuck2;
+  return false;
+}
+
+void PlayComputer(GameState& g, TurnHost& host) {
+  const int score = ComputerMove(g);
+  g.AdvanceTurn();
+  if (score != 0) ++g.m_nDiscs;
+  host.DrawScores();
+}
+
+// The checks after a move or a click: passes and computer moves until a
+// human is to move or the game is decided.
+ClickResult RunChecks(GameState& g, TurnHost& host) {
+  bool afterComputer = false;
+  for (;;) {
+    bool mustPass = false;
+    if (GameDecided(g, host, mustPass)) return ClickResult::kDecided;
+    if (mustPass) {
+      host.AnnouncePass(g.m_nTurn);
+      g.AdvanceTurn();
+      afterComputer = false;
+      continue;
+    }
+    if (afterComputer || g.IsHuman(g.m_nTurn)) return ClickResult::kHumanToMove;
+    PlayComputer(g, host);
+    afterComputer = true;
+  }
+}
+
+}  // namespace
+
+std::optional<CPoint> CellAt(CPoint point) {
+  const layout::Rect& board = layout::kBoard;
+  if (point.x < board.l || point.x >= board.r || point.y < board.t || point.y >= board.b)
+    return std::nullopt;
+  return CPoint{(point.x - board.l) / layout::kCellWidth,
+                (point.y - board.t) / layout::kCellHeight};
+}
+
+ClickResult PlayClick(GameState& g, TurnHost& host, std::optional<CPoint> cell) {
+  if (g.m_nPhase != kPhasePlaying) return ClickResult::kNoGame;
+  if (cell && g.IsHuman(g.m_nTurn) && TryMove(g, cell->x, cell->y, 0, 1) != 0) {
+    ++g.m_nDiscs;
+    g.AdvanceTurn();
+  }
+  host.DrawScores();
+  return RunChecks(g, host);
+}
+
+}  // namespace soribe
