@@ -1,8 +1,112 @@
-// play: one one-player game driven from the command line.
+// play: one one-player game from the start position, run by the same turn
+// driver as the window, with player 1's clicks chosen by a fixed policy.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "game/computer.h"
+#include "game/hooks.h"
+#include "game/move.h"
+#include "game/runtime_rand.h"
+#include "play/turn_driver.h"
 #include "tools/engine/commands.h"
 
 namespace soribe::engine {
+namespace {
 
-int RunPlay(const std::vector<std::string>&) { throw UsageError{"not available yet"}; }
+constexpr char kRandomPrefix[] = "random:";
+
+// Player 1's choice among its legal cells, in x-outer, y-inner order.
+class HumanPolicy {
+ public:
+  explicit HumanPolicy(const std::string& spec) {
+    if (spec == "first") return;
+    const std::string prefix = kRandomPrefix;
+    if (spec.rfind(prefix, 0) != 0) throw Bad(spec);
+    std::uint32_t seed = 0;
+    const char* begin = spec.data() + prefix.size();
+    const char* end = spec.data() + spec.size();
+    auto [ptr, ec] = std::from_chars(begin, end, seed);
+    if (begin == end || ec != std::errc() || ptr != end) throw Bad(spec);
+    rand_ = RuntimeRand(seed);
+    random_ = true;
+  }
+
+  CPoint Choose(GameState& g) {
+    std::vector<CPoint> legal;
+    for (int x = 0; x < kBoardSize; ++x)
+      for (int y = 0; y < kBoardSize; ++y)
+        if (TryMove(g, x, y, 1, 0) != 0) legal.push_back({x, y});
+    const std::size_t pick = random_ ? static_cast<std::size_t>(rand_()) % legal.size() : 0;
+    return legal[pick];
+  }
+
+ private:
+  static UsageError Bad(const std::string& spec) {
+    return UsageError{"--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" +
+                      spec + "'"};
+  }
+
+  bool random_ = false;
+  RuntimeRand rand_;
+};
+
+// The surroundings of the game: every move and pass becomes a line, the
+// clock jumps past the computer's minimum thinking time, nothing is drawn
+// and nobody asks for a new game.
+class TranscriptHost : public GameHooks, public TurnHost {
+ public:
+  void DrawMove(GameState& g, int x, int y) override {
+    std::printf("%d %d\n", g.m_nTurn, MoveCode(x, y));
+  }
+  long Clock() override { return now_ += kMinThinkMs; }
+  int Rand() override { return openings_(); }
+
+  void DrawScores() override {}
+  bool AnnounceWin(int) override { return false; }
+  void AnnounceDraw() override {}
+  void AnnouncePass(int player) override { std::printf("%d pass\n", player); }
+  void RestartGame() override {}
+
+ private:
+  long now_ = 0;
+  RuntimeRand openings_;
+};
+
+bool ComputerFirst(const Options& options) {
+  const std::string first = options.Value("first").value_or("human");
+  if (first != "human" && first != "computer")
+    throw UsageError{"--first must be 'human' or 'computer', not '" + first + "'"};
+  return first == "computer";
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& args) {
+  const Options options(args, {"level", "first", "human"}, {});
+  if (!options.Value("level")) throw UsageError{"--level is required"};
+  const int level = options.Int("level", 1, 5, 0);
+  const bool computerFirst = ComputerFirst(options);
+  HumanPolicy human(options.Value("human").value_or("first"));
+
+  TranscriptHost host;
+  GameState game;
+  game.m_pHooks = &host;
+  game.m_nLevel = level;
+  game.m_bHuman[0] = 1;
+  game.m_bHuman[1] = 0;
+  game.NewGame();
+  game.m_nPhase = kPhasePlaying;
+  game.m_nTurn = computerFirst ? 2 : 1;
+
+  // When the computer begins, the game starts with a click outside the board.
+  ClickResult result = computerFirst ? PlayClick(game, host, std::nullopt)
+                                     : ClickResult::kHumanToMove;
+  while (result == ClickResult::kHumanToMove) result = PlayClick(game, host, human.Choose(game));
+  std::printf("end %d %d\n", game.m_nCount[0], game.m_nCount[1]);
+  return 0;
+}
 
 }  // namespace soribe::engine
