@@ -1,0 +1,99 @@
+// A board view on the headless platform, with a settings file of the
+// test's choice and helpers to set up positions and click cells.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/move.h"
+#include "play/my_view.h"
+#include "render/layout.h"
+#include "settings/settings_file.h"
+#include "shell/headless_platform.h"
+
+namespace soribe::testing {
+
+using Box = HeadlessPlatform::MessageBoxCall;
+using Rows = std::array<const char*, kBoardSize>;  // row y, column x: '.', '1', '2'
+
+// Level 1, progress off, animation off, hints on.
+inline constexpr SettingValues kQuickSettings = {1, 0, 0, 1, 3, 2, 2, 1, 1};
+
+inline HeadlessPlatform PlatformWith(const SettingValues& settings) {
+  HeadlessPlatform platform;
+  platform.Files()[kSettingsFile] = EncodeSettings(settings);
+  platform.SetClockStep(25);
+  return platform;
+}
+
+inline CPoint CellCentre(int x, int y) {
+  return {layout::CellLeft(x) + layout::kCellWidth / 2, layout::CellTop(y) + layout::kCellHeight / 2};
+}
+
+inline std::vector<CPoint> LegalCells(GameState& g) {
+  std::vector<CPoint> cells;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
+  return cells;
+}
+
+// Counts and disc total agree with the board.
+inline void ExpectConsistent(const GameState& g) {
+  int counts[2] = {0, 0};
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (g.m_nBoard[x][y] != 0) ++counts[g.m_nBoard[x][y] - 1];
+  EXPECT_EQ(g.m_nCount[0], counts[0]);
+  EXPECT_EQ(g.m_nCount[1], counts[1]);
+  EXPECT_EQ(g.m_nDiscs, counts[0] + counts[1]);
+}
+
+class PlayTest : public ::testing::Test {
+ protected:
+  explicit PlayTest(const SettingValues& settings = kQuickSettings)
+      : platform(PlatformWith(settings)), view(platform) {
+    view.OnPaint();
+  }
+
+  GameState& game() { return view.game(); }
+  std::vector<Box> Boxes() const { return platform.MessageBoxes(); }
+  std::vector<Box> BoxesFrom(std::size_t first) const {
+    const auto& all = platform.MessageBoxes();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+  }
+
+  void Click(int x, int y) { view.OnLButtonDown(0, CellCentre(x, y)); }
+  void ClickOutside() { view.OnLButtonDown(0, CPoint{0, 0}); }
+
+  // Starts a game in the given mode with player 1 first.
+  void Start(bool twoPlayer) {
+    platform.QueueAnswer(IDYES);
+    twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
+  }
+
+  // Puts a position on the board of a game in play.
+  void SetPosition(const Rows& rows, int turn) {
+    GameState& g = game();
+    g.m_nCount[0] = g.m_nCount[1] = 0;
+    for (int y = 0; y < kBoardSize; ++y) {
+      for (int x = 0; x < kBoardSize; ++x) {
+        const int cell = rows[y][x] == '.' ? 0 : rows[y][x] - '0';
+        g.m_nBoard[x][y] = cell;
+        if (cell != 0) ++g.m_nCount[cell - 1];
+      }
+    }
+    g.m_nDiscs = g.m_nCount[0] + g.m_nCount[1];
+    g.m_nTurn = turn;
+    g.m_nPhase = kPhasePlaying;
+    view.painter().DrawBoard();
+  }
+
+  HeadlessPlatform platform;
+  CMyView view;
+};
+
+}  // namespace soribe::testing
