@@ -23,6 +23,8 @@ inline int LowestIndex(Bitboard b) { return std::countr_zero(b); }
 // Cells with x = 0 or 7 (the first and last byte) or y = 0 or 7 (the low
 // and high bit of every byte).
 inline constexpr Bitboard kEdgeCells = 0xFF818181818181FFull;
+// (0, 0), (0, 7), (7, 0) and (7, 7).
+inline constexpr Bitboard kCornerCells = 0x8100000000000081ull;
 // Every cell except y = 0 and y = 7: shifts by ±1 in y must not wrap into
 // the neighbouring column.
 inline constexpr Bitboard kInnerRows = 0x7E7E7E7E7E7E7E7Eull;

@@ -133,7 +133,7 @@ class FastSearch {
   // bound on the same side of the window as the true value.
   int Value(const Node& n, int ply, int alpha, int beta) {
     ++nodes_;
-    const int value = ply < plies_ ? Inner(n, ply, alpha, beta) : Leaf(n);
+    const int value = ply < plies_ ? Inner(n, ply, alpha, beta) : Leaf(n, alpha, beta);
     if (ply == kProgressPly) ProgressSteps(1);
     return value;
   }
@@ -162,16 +162,29 @@ class FastSearch {
     return best;
   }
 
-  // The leaf rule: the best score of the player to move, if any beats
-  // the leaf threshold, seen from the searcher.
-  int Leaf(const Node& n) const {
-    int best = kLeafStart;
-    for (Bitboard left = LegalMoves(n.own, n.opp); left; left &= left - 1) {
-      const int index = LowestIndex(left);
-      const int s = scorer_.Score(index, Flips(index, n.own, n.opp), n.own, n.opp);
-      if (s > best) best = s;
-    }
+  // The leaf rule: the best score of the player to move, if any beats the
+  // leaf threshold, seen from the searcher. The searcher's value only grows
+  // and the other player's only falls with a better score, so the scan can
+  // stop once the value is outside the window; corners, the likeliest best
+  // scores, are scanned first.
+  int Leaf(const Node& n, int alpha, int beta) const {
     const bool max = Maximises(n);
+    const Bitboard legal = LegalMoves(n.own, n.opp);
+    int best = kLeafStart;
+    for (Bitboard group : {legal & kCornerCells, legal & ~kCornerCells}) {
+      for (; group; group &= group - 1) {
+        const int index = LowestIndex(group);
+        const int s = scorer_.Score(index, Flips(index, n.own, n.opp), n.own, n.opp);
+        if (s <= best) continue;
+        best = s;
+        const int value = LeafValue(best, max);
+        if (max ? value >= beta : value <= alpha) return value;
+      }
+    }
+    return LeafValue(best, max);
+  }
+
+  static int LeafValue(int best, bool max) {
     if (best == kLeafStart) return max ? -kPassValue : kPassValue;
     if (max) return best;
     return best > 0 ? kOpponentFactor * best : -best;
