@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/move.h"
+#include "game/runtime_rand.h"
+#include "game/state.h"
+#include "tests/tools/engine_run.h"
+
+namespace soribe {
+namespace {
+
+using testing::RunEngine;
+
+struct PlayCase {
+  std::string args;
+  bool computerFirst;
+  int humanSeed;  // -1: the first legal cell
+};
+
+bool Stuck(GameState& g, int player) {
+  const int turn = g.m_nTurn;
+  g.m_nTurn = player;
+  const bool stuck = CannotMove(g) != 0;
+  g.m_nTurn = turn;
+  return stuck;
+}
+
+bool Decided(GameState& g) {
+  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 || (Stuck(g, 1) && Stuck(g, 2));
+}
+
+std::vector<CPoint> Legal(GameState& g) {
+  std::vector<CPoint> cells;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
+  return cells;
+}
+
+// Replays the transcript with the rules: every move is legal for the player
+// to move, every pass is forced, player 1 follows its policy, and the end
+// line gives the counts of a decided game.
+void ExpectReplays(const PlayCase& c, const std::string& transcript) {
+  GameState g;
+  g.NewGame();
+  g.m_nTurn = c.computerFirst ? 2 : 1;
+  RuntimeRand human(static_cast<std::uint32_t>(std::max(c.humanSeed, 0)));
+  std::istringstream lines(transcript);
+  std::string line;
+  bool ended = false;
+  int passes = 0;
+  while (std::getline(lines, line)) {
+    SCOPED_TRACE(line);
+    ASSERT_FALSE(ended) << "a line after the end";
+    std::istringstream words(line);
+    std::string first, second;
+    words >> first >> second;
+    if (first == "end") {
+      EXPECT_TRUE(Decided(g));
+      EXPECT_EQ(line, "end " + std::to_string(g.m_nCount[0]) + " " + std::to_string(g.m_nCount[1]));
+      ended = true;
+      continue;
+    }
+    ASSERT_FALSE(Decided(g)) << "play after the game was decided";
+    ASSERT_EQ(std::stoi(first), g.m_nTurn);
+    if (second == "pass") {
+      EXPECT_TRUE(CannotMove(g));
+      ++passes;
+      g.AdvanceTurn();
+      continue;
+    }
+    const int code = std::stoi(second);
+    const CPoint cell{code % 10, code / 10};
+    if (g.m_nTurn == 1) {
+      const std::vector<CPoint> legal = Legal(g);
+      const std::size_t pick =
+          c.humanSeed < 0 ? 0 : static_cast<std::size_t>(human()) % legal.size();
+      EXPECT_EQ(cell, legal[pick]);
+    }
+    ASSERT_NE(TryMove(g, cell.x, cell.y, 0, 1), 0);
+    ++g.m_nDiscs;
+    g.AdvanceTurn();
+  }
+  EXPECT_TRUE(ended);
+}
+
+class EnginePlay : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(EnginePlay, TranscriptReplaysWithTheRules) {
+  const auto r = RunEngine("play " + GetParam().args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  ExpectReplays(GetParam(), r.out);
+  EXPECT_EQ(RunEngine("play " + GetParam().args).out, r.out) << "not deterministic";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, EnginePlay,
+    ::testing::Values(PlayCase{"--level 1", false, -1}, PlayCase{"--level 3 --human first", false, -1},
+                      PlayCase{"--level 5", false, -1},
+                      PlayCase{"--level 2 --first computer", true, -1},
+                      PlayCase{"--level 4 --first human --human random:7", false, 7},
+                      PlayCase{"--human random:123 --level 1 --first computer", true, 123}));
+
+TEST(EnginePlayTranscript, ComputerOpensWithTheFreshGenerator) {
+  const auto r = RunEngine("play --level 1 --first computer");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with("2 32\n")) << r.out;
+}
+
+TEST(EnginePlayTranscript, FirstCellPolicyGameHasPassesAndEndsDecided) {
+  const auto r = RunEngine("play --level 1");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("1 pass\n"), std::string::npos);
+  EXPECT_TRUE(r.out.starts_with("1 "));
+}
+
+TEST(EnginePlayBadInput, EachMistakeIsOneLineAndStatusTwo) {
+  for (const char* args :
+       {"", "--level", "--level 0", "--level 6", "--level x", "--level 3 --first", "--level 3 --first nobody",
+        "--level 3 --human", "--level 3 --human last", "--level 3 --human random:",
+        "--level 3 --human random:-4", "--level 3 --human random:12x",
+        "--level 3 --human random:99999999999", "--level 3 --depth 2", "extra"}) {
+    SCOPED_TRACE(args);
+    const auto r = RunEngine(std::string("play ") + args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace soribe

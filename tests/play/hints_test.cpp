@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "render/sprite_sheets.h"
+#include "tests/play/play_fixture.h"
+
+namespace soribe::testing {
+namespace {
+
+class HintsTest : public PlayTest {
+ protected:
+  // The window shows `source` at (sx, sy) over the w × h block at (x, y).
+  bool WindowShows(const Surface& source, int sx, int sy, int x, int y, int w, int h) {
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx)
+        if (platform.Window().GetPixel(x + dx, y + dy) != source.GetPixel(sx + dx, sy + dy))
+          return false;
+    return true;
+  }
+  bool MarkerAt(CPoint cell) {
+    const Sprites& sprites = view.painter().sprites();
+    const int type = view.settings().m_nStyle[game().m_nTurn];
+    return WindowShows(sprites.m_dcHint, kHintWidth * type, 0, layout::HintLeft(cell.x),
+                       layout::HintTop(cell.y), layout::kHintCopyWidth, kHintHeight);
+  }
+  bool PlainTileAt(CPoint cell) {
+    const Sprites& sprites = view.painter().sprites();
+    return WindowShows(sprites.m_dcTiles, layout::kCellWidth * view.settings().m_nStyle[0], 0,
+                       layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
+                       layout::kCellHeight);
+  }
+  int MarkersShown() {
+    int shown = 0;
+    for (int x = 0; x < kBoardSize; ++x)
+      for (int y = 0; y < kBoardSize; ++y) shown += game().m_nBoard[x][y] == 0 && MarkerAt({x, y});
+    return shown;
+  }
+};
+
+TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
+  Start(false);
+  ASSERT_EQ(view.m_bBlink, 1);
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(view.m_bBlink, 0);
+  for (CPoint cell : LegalCells(game())) EXPECT_TRUE(MarkerAt(cell));
+  EXPECT_EQ(MarkersShown(), 4);
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(view.m_bBlink, 1);
+  for (CPoint cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
+}
+
+TEST_F(HintsTest, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
+  Start(true);
+  view.settings().m_nStyle[2] = 0;
+  view.OnTimer(kHintTimer);
+  view.OnTimer(kHintTimer);
+  game().m_nTurn = 2;
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(MarkersShown(), 4);
+  view.settings().m_nStyle[2] = view.settings().m_nStyle[1];
+  EXPECT_EQ(MarkersShown(), 0);  // not player 1's colour
+}
+
+TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
+  Start(false);
+  view.OnTimer(kHintTimer);
+  const std::vector<CPoint> hinted = LegalCells(game());
+  Click(hinted[0].x, hinted[0].y);
+  EXPECT_EQ(view.m_bBlink, 1);
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (game().m_nBoard[x][y] == 0) EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
+  // Stopped at the start of the click, armed again at its end.
+  const auto& log = platform.TimerLog();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
+  EXPECT_EQ(log.back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
+}
+
+TEST_F(HintsTest, NoLegalCellStillFlipsThePhase) {
+  view.OnTimer(kHintTimer);  // no game yet
+  EXPECT_EQ(view.m_bBlink, 0);
+  EXPECT_EQ(MarkersShown(), 0);
+}
+
+TEST_F(HintsTest, TwoPlayerMarkersFollowEachPlayersFlag) {
+  view.settings().m_bPlayerHint[0] = 0;
+  view.settings().m_bPlayerHint[1] = 1;
+  Start(true);
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(MarkersShown(), 0);
+  view.OnTimer(kHintTimer);
+  game().m_nTurn = 2;
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(MarkersShown(), 4);
+}
+
+TEST_F(HintsTest, OnePlayerModeIgnoresThePlayerFlags) {
+  view.settings().m_bPlayerHint[0] = 0;
+  Start(false);
+  view.OnTimer(kHintTimer);
+  EXPECT_EQ(MarkersShown(), 4);
+}
+
+TEST_F(HintsTest, HintsOffLeaveTheTimerAloneOnClicks) {
+  view.settings().m_bHints = 0;
+  Start(false);
+  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
+  EXPECT_FALSE(platform.TimerArmed(kHintTimer));
+  for (const auto& call : platform.TimerLog()) EXPECT_FALSE(call.set);
+}
+
+TEST_F(HintsTest, OtherTimersDrawNothing) {
+  Start(false);
+  view.OnTimer(2);
+  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(MarkersShown(), 0);
+}
+
+}  // namespace
+}  // namespace soribe::testing

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "play/messages.h"
+#include "tests/play/play_fixture.h"
+#include "tests/tools/engine_run.h"
+
+namespace soribe::testing {
+namespace {
+
+bool IsAnnouncement(const Box& box) {
+  for (const char* text : {kMsgYouWin, kMsgComputerWins, kMsgPlayer1Wins, kMsgPlayer2Wins})
+    if (box == Box{text, MB_YESNO}) return true;
+  return false;
+}
+
+class WholeGameTest : public PlayTest {
+ protected:
+  // Clicks a legal cell of the player to move (chosen by `pick` among
+  // them) until the game is decided; checks the counts after every click.
+  template <typename Pick>
+  void PlayOut(Pick pick) {
+    for (int clicks = 0; clicks < 64; ++clicks) {
+      const std::vector<CPoint> legal = LegalCells(game());
+      ASSERT_FALSE(legal.empty()) << "a human is to move without a legal cell";
+      const CPoint cell = legal[pick(legal.size())];
+      const int discs = game().m_nDiscs;
+      const std::size_t boxes = Boxes().size();
+      Click(cell.x, cell.y);
+      EXPECT_EQ(game().m_nBoard[cell.x][cell.y] != 0, true);
+      EXPECT_GT(game().m_nDiscs, discs);
+      ExpectConsistent(game());
+      if (Boxes().size() > boxes && IsAnnouncement(Boxes().back())) return;
+    }
+    FAIL() << "the game did not end";
+  }
+
+  std::size_t CountBoxes(const Box& box) const {
+    const auto& boxes = Boxes();
+    return static_cast<std::size_t>(std::count(boxes.begin(), boxes.end(), box));
+  }
+};
+
+TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
+  Start(false);
+  PlayOut([](std::size_t) { return std::size_t{0}; });
+  const GameState& g = game();
+  // The computer moves after every human move that leaves it a move.
+  EXPECT_GT(platform.WaitCursorBegins(), 20);
+  EXPECT_EQ(platform.WaitCursorBegins(), platform.WaitCursorEnds());
+  // With the first legal cell every time, the human runs out of moves and
+  // the computer plays on alone.
+  EXPECT_GT(CountBoxes({kMsgPleasePass, MB_OK}), 0u);
+  for (const Box& box : BoxesFrom(1)) {
+    const bool pass = box == Box{kMsgPleasePass, MB_OK} || box == Box{kMsgComputerPasses, MB_OK};
+    EXPECT_TRUE(pass || IsAnnouncement(box)) << box.text;
+  }
+  ASSERT_NE(g.m_nCount[0], g.m_nCount[1]);
+  EXPECT_EQ(Boxes().back().text, g.m_nCount[0] > g.m_nCount[1] ? kMsgYouWin : kMsgComputerWins);
+  // The depth grew in the ending and never beyond the search's nine plies.
+  EXPECT_GT(g.m_nDepth, g.m_nLevel);
+  EXPECT_LE(g.m_nDepth, 9);
+}
+
+TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
+  Start(false);
+  PlayOut([](std::size_t) { return std::size_t{0}; });
+  const auto r = RunEngine("play --level 1 --human first");
+  ASSERT_EQ(r.status, 0);
+  const std::string end =
+      "end " + std::to_string(game().m_nCount[0]) + " " + std::to_string(game().m_nCount[1]) + "\n";
+  EXPECT_TRUE(r.out.ends_with(end)) << r.out;
+  std::size_t enginePasses = 0;
+  for (std::size_t at = r.out.find("1 pass"); at != std::string::npos; at = r.out.find("1 pass", at + 1))
+    ++enginePasses;
+  EXPECT_EQ(CountBoxes({kMsgPleasePass, MB_OK}), enginePasses);
+}
+
+TEST_F(WholeGameTest, TwoPlayerGameWithPassesAnnouncesPlayers) {
+  Start(true);
+  // This generator's game has two passes on the way.
+  RuntimeRand rand(19);
+  PlayOut([&rand](std::size_t n) { return static_cast<std::size_t>(rand()) % n; });
+  EXPECT_EQ(platform.WaitCursorBegins(), 0);
+  EXPECT_EQ(CountBoxes({kMsgPleasePass, MB_OK}), 2u);
+  EXPECT_EQ(Boxes().back(), (Box{kMsgPlayer1Wins, MB_YESNO}));
+  for (const Box& box : BoxesFrom(1)) {
+    EXPECT_NE(box.text, kMsgComputerPasses);
+    EXPECT_NE(box.text, kMsgYouWin);
+    EXPECT_NE(box.text, kMsgComputerWins);
+  }
+}
+
+}  // namespace
+}  // namespace soribe::testing
