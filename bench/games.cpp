@@ -29,14 +29,23 @@ int RandomMove(GameState& g, std::mt19937& rng) {
   return legal[rng() % count];
 }
 
-// The opponent plays at random half the time and otherwise the best move
-// of a one-ply search, so that games are neither all blunders nor all alike.
-int OpponentMove(GameState& g, std::mt19937& rng) {
-  if (rng() % 2 == 0 || g.m_nDiscs == kOpeningDiscs) return RandomMove(g, rng);
+// Two kinds of opponent take turns game by game: a weak one that plays at
+// random half the time and otherwise looks one ply ahead, and a steadier
+// one that looks three plies ahead and plays at random one move in ten.
+// So games are neither all blunders nor all alike.
+struct Opponent {
+  int depth;
+  unsigned randomOneIn;
+};
+constexpr Opponent kOpponents[2] = {{1, 2}, {3, 10}};
+
+int OpponentMove(GameState& g, const Opponent& opponent, std::mt19937& rng) {
+  if (rng() % opponent.randomOneIn == 0 || g.m_nDiscs == kOpeningDiscs)
+    return RandomMove(g, rng);
   GameState search = g;
   search.m_nSearcher = search.m_nTurn;
   search.m_nPly = 0;
-  search.m_nDepth = 1;
+  search.m_nDepth = opponent.depth;
   return Think(search);
 }
 
@@ -53,7 +62,7 @@ void PlayGames(int level, int games, std::uint32_t seed,
     while (SettleTurn(g)) {
       int code = 0;
       if (g.m_nTurn == 1 || g.m_nDiscs == kOpeningDiscs) {
-        code = OpponentMove(g, rng);
+        code = OpponentMove(g, kOpponents[game % 2], rng);
       } else {
         g.m_nSearcher = g.m_nTurn;
         g.m_nPly = 0;

@@ -1,6 +1,6 @@
 // Games for measuring the search: the computer at a given level as player
-// 2 against a weak opponent, from a fixed seed, so that every run sees the
-// same positions.
+// 2 against weaker opponents, from a fixed seed, so that every run sees
+// the same positions.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include "game/state.h"
 
 namespace soribe::bench {
-
 
 // Plays `games` whole games at `level` from `seed`; calls `search` for each
 // computer move with the position set up for the search, and plays the

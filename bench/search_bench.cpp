@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLevels = 5;
 constexpr int kGamesPerLevel = 4;
-constexpr int kLiteralGames = 3;   // the literal search takes seconds per game
+constexpr int kLiteralGames = 4;  // the literal search takes seconds per game
 constexpr int kHeaviest = 10;
 constexpr int kWholeGames = 20;
 
