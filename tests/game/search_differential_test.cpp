@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -79,14 +80,17 @@ GameState AsSearcher(GameState g) {
 // opponent, every position searched as the computer would search it there.
 TEST(SearchDifferential, PositionsFromGames) {
   std::mt19937 rng(2024);
+  std::set<int> discTotals;
   for (int game = 0; game < 24; ++game) {
     const int level = game % 6;  // 0: both sides random
     for (const GameState& p : testing::PlayGame(rng, level)) {
       const std::int64_t budget = p.m_nDiscs >= 50 ? 8000 : 1000;
       ExpectSameChoiceAtGrowingDepth(AsSearcher(p), budget);
       if (::testing::Test::HasFailure()) return;
+      discTotals.insert(p.m_nDiscs);
     }
   }
+  EXPECT_EQ(discTotals.size(), 63u - 5u + 1u) << "every disc total from 5 to 63";
 }
 
 // The computer's own positions at the depth its schedule gives there,
