@@ -17,8 +17,7 @@ void CMyView::OnTwoPlayerStart() {
 }
 
 void CMyView::StartGame() {
-  if (m_game.m_nPhase == kPhasePlaying &&
-      m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO)
+  if (m_game.m_nPhase == kPhasePlaying && m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO)
     return;
   m_game.NewGame();
   m_game.m_nPhase = kPhasePlaying;

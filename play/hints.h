@@ -15,7 +15,7 @@ inline constexpr int kHintPeriodMs = 500;
 
 // One tick: with `blink` 1 draws the markers, with 0 erases them with the
 // board tile; then flips `blink`. Looks at neither the phase nor who moves.
-void HintTick(Platform& platform, GameState& game, const Settings& settings,
-              const Sprites& sprites, std::uint8_t& blink);
+void HintTick(Platform& platform, GameState& game, const Settings& settings, const Sprites& sprites,
+              std::uint8_t& blink);
 
 }  // namespace soribe

@@ -7,8 +7,8 @@ namespace {
 
 // Where each value of the first copy stands in the second copy.
 constexpr std::array<int, kSettingCount> kSecondCopyOrder = {
-    kLevel,      kShowProgress, kHints,        kAnimation, kBoardStyle,
-    kPlayerHint1, kPlayerHint2, kDiscType1,   kDiscType2,
+    kLevel,       kShowProgress, kHints,     kAnimation, kBoardStyle,
+    kPlayerHint1, kPlayerHint2,  kDiscType1, kDiscType2,
 };
 
 // A load starts from these in the first copy, and from zeros in the second,
@@ -44,8 +44,8 @@ bool InRange(const SettingValues& values) {
 }  // namespace
 
 SettingValues ToSettingValues(int level, const Settings& s) {
-  return {level,          s.m_bShowProgress,   s.m_bAnimation,     s.m_bHints, s.m_nStyle[1],
-          s.m_nStyle[2], s.m_nStyle[0],        s.m_bPlayerHint[0], s.m_bPlayerHint[1]};
+  return {level,         s.m_bShowProgress, s.m_bAnimation,     s.m_bHints,        s.m_nStyle[1],
+          s.m_nStyle[2], s.m_nStyle[0],     s.m_bPlayerHint[0], s.m_bPlayerHint[1]};
 }
 
 void FromSettingValues(const SettingValues& v, Settings& s) {

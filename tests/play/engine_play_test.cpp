@@ -100,7 +100,8 @@ TEST_P(EnginePlay, TranscriptReplaysWithTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, EnginePlay,
-    ::testing::Values(PlayCase{"--level 1", false, -1}, PlayCase{"--level 3 --human first", false, -1},
+    ::testing::Values(PlayCase{"--level 1", false, -1},
+                      PlayCase{"--level 3 --human first", false, -1},
                       PlayCase{"--level 5", false, -1},
                       PlayCase{"--level 2 --first computer", true, -1},
                       PlayCase{"--level 4 --first human --human random:7", false, 7},
@@ -121,9 +122,9 @@ TEST(EnginePlayTranscript, FirstCellPolicyGameHasPassesAndEndsDecided) {
 
 TEST(EnginePlayBadInput, EachMistakeIsOneLineAndStatusTwo) {
   for (const char* args :
-       {"", "--level", "--level 0", "--level 6", "--level x", "--level 3 --first", "--level 3 --first nobody",
-        "--level 3 --human", "--level 3 --human last", "--level 3 --human random:",
-        "--level 3 --human random:-4", "--level 3 --human random:12x",
+       {"", "--level", "--level 0", "--level 6", "--level x", "--level 3 --first",
+        "--level 3 --first nobody", "--level 3 --human", "--level 3 --human last",
+        "--level 3 --human random:", "--level 3 --human random:-4", "--level 3 --human random:12x",
         "--level 3 --human random:99999999999", "--level 3 --depth 2", "extra"}) {
     SCOPED_TRACE(args);
     const auto r = RunEngine(std::string("play ") + args);

@@ -28,8 +28,8 @@ TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
   CMyView view(platform);
   EXPECT_EQ(platform.MessageBoxes(),
-            (std::vector<Box>{{"設定ファイルがなくなっています。設定をデフォルトの値にします。",
-                               MB_OK}}));
+            (std::vector<Box>{
+                {"設定ファイルがなくなっています。設定をデフォルトの値にします。", MB_OK}}));
   EXPECT_EQ(view.game().m_nLevel, 4);
   EXPECT_EQ(view.game().m_nDepth, 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -94,8 +94,8 @@ TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   platform.QueueAnswer(IDYES);  // start over
   platform.QueueAnswer(IDYES);  // and begin
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{kMsgStartOver, MB_YESNO},
-                                            {kMsgYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1),
+            (std::vector<Box>{{kMsgStartOver, MB_YESNO}, {kMsgYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nDiscs, 4);
   EXPECT_EQ(game().m_nTurn, 1);
 }

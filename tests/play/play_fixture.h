@@ -30,7 +30,8 @@ inline HeadlessPlatform PlatformWith(const SettingValues& settings) {
 }
 
 inline CPoint CellCentre(int x, int y) {
-  return {layout::CellLeft(x) + layout::kCellWidth / 2, layout::CellTop(y) + layout::kCellHeight / 2};
+  return {layout::CellLeft(x) + layout::kCellWidth / 2,
+          layout::CellTop(y) + layout::kCellHeight / 2};
 }
 
 inline std::vector<CPoint> LegalCells(GameState& g) {

@@ -72,7 +72,8 @@ TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
       "end " + std::to_string(game().m_nCount[0]) + " " + std::to_string(game().m_nCount[1]) + "\n";
   EXPECT_TRUE(r.out.ends_with(end)) << r.out;
   std::size_t enginePasses = 0;
-  for (std::size_t at = r.out.find("1 pass"); at != std::string::npos; at = r.out.find("1 pass", at + 1))
+  for (std::size_t at = r.out.find("1 pass"); at != std::string::npos;
+       at = r.out.find("1 pass", at + 1))
     ++enginePasses;
   EXPECT_EQ(CountBoxes({kMsgPleasePass, MB_OK}), enginePasses);
 }

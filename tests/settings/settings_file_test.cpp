@@ -45,8 +45,9 @@ TEST_F(SettingsFileTest, EncodesBothCopiesInTheirOrders) {
 
 TEST_F(SettingsFileTest, MissingFileIsReportedAndReplacedByTheDefaults) {
   EXPECT_EQ(Load(std::nullopt), kDefaultSettings);
-  EXPECT_EQ(Boxes(), (std::vector<HeadlessPlatform::MessageBoxCall>{
-                         {"設定ファイルがなくなっています。設定をデフォルトの値にします。", MB_OK}}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<HeadlessPlatform::MessageBoxCall>{
+                {"設定ファイルがなくなっています。設定をデフォルトの値にします。", MB_OK}}));
   EXPECT_EQ(FileOnDisk(), kDefaultBytes);
 }
 
@@ -121,10 +122,13 @@ std::vector<AcceptedCase> AcceptedFiles() {
       {"defaults", kDefaultBytes, kDefaultSettings},
       {"longer_file_ignores_the_rest", longer, kCustom},
       // Missing bytes read as the values the load starts from.
-      {"cut_to_17_with_disc_type_0", Prefix(EncodeSettings({2, 1, 0, 1, 3, 0, 5, 0, 1}), 17),
+      {"cut_to_17_with_disc_type_0",
+       Prefix(EncodeSettings({2, 1, 0, 1, 3, 0, 5, 0, 1}), 17),
        {2, 1, 0, 1, 3, 0, 5, 0, 1}},
       {"cut_to_10_level_only", {5, 0, 0, 0, 0, 0, 0, 0, 0, 5}, {5, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"equal_disc_types", EncodeSettings({1, 0, 0, 0, 2, 2, 9, 0, 0}), {1, 0, 0, 0, 2, 2, 9, 0, 0}},
+      {"equal_disc_types",
+       EncodeSettings({1, 0, 0, 0, 2, 2, 9, 0, 0}),
+       {1, 0, 0, 0, 2, 2, 9, 0, 0}},
   };
 }
 

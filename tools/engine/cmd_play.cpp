@@ -45,8 +45,8 @@ class HumanPolicy {
 
  private:
   static UsageError Bad(const std::string& spec) {
-    return UsageError{"--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" +
-                      spec + "'"};
+    return UsageError{
+        "--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" + spec + "'"};
   }
 
   bool random_ = false;
@@ -102,8 +102,8 @@ int RunPlay(const std::vector<std::string>& args) {
   game.m_nTurn = computerFirst ? 2 : 1;
 
   // When the computer begins, the game starts with a click outside the board.
-  ClickResult result = computerFirst ? PlayClick(game, host, std::nullopt)
-                                     : ClickResult::kHumanToMove;
+  ClickResult result =
+      computerFirst ? PlayClick(game, host, std::nullopt) : ClickResult::kHumanToMove;
   while (result == ClickResult::kHumanToMove) result = PlayClick(game, host, human.Choose(game));
   std::printf("end %d %d\n", game.m_nCount[0], game.m_nCount[1]);
   return 0;
