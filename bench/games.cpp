@@ -1,5 +1,7 @@
 #include "bench/games.h"
 
+#include <random>
+
 #include "game/computer.h"
 #include "game/move.h"
 #include "game/search.h"

@@ -94,7 +94,7 @@ TEST(SearchDifferential, PositionsFromGames) {
 }
 
 // The computer's own positions at the depth its schedule gives there,
-// level 5 from 48 discs on (up to ten plies, searched as nine).
+// level 5 from 50 discs on (up to ten plies, searched as nine).
 TEST(SearchDifferential, ScheduledDepthsNearTheEnd) {
   std::mt19937 rng(77);
   for (int game = 0; game < 3; ++game) {
