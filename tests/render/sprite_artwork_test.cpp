@@ -51,7 +51,8 @@ TEST(SpriteArtwork, GeneratorReproducesCommittedFilesByteForByte) {
     const std::vector<std::uint8_t> committed = ReadBytes(fs::path(SORIBE_RES_DIR) / art.fileName);
     ASSERT_FALSE(fresh.empty()) << art.fileName;
     EXPECT_TRUE(fresh == committed)
-        << "res/" << art.fileName << " differs from the generator; run soribe-sprites res";
+        << "res/" << art.fileName
+        << " differs from the generator; build the regenerate-artwork target";
   }
 }
 

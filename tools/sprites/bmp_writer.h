@@ -1,6 +1,7 @@
 // Writes pictures as bottom-up, uncompressed 24-bit Windows bitmap files.
 // The headers carry no time stamp or resolution, so the same picture always
-// gives the same bytes.
+// gives the same bytes. The generator keeps its own writer because the
+// platform library embeds the very files it writes.
 #pragma once
 
 #include <cstdint>

@@ -8,9 +8,6 @@
 
 namespace soribe::art {
 
-// The highest channel value inside a sprite: pure white marks the outside.
-inline constexpr int kSpriteCeiling = 254;
-
 void PaintDisc(Image& image, int left, int top, int discType);
 
 // Frame `column` (0..10) of a disc turning from `first` to `second`: the

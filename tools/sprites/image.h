@@ -44,6 +44,9 @@ class Image {
   std::vector<Pixel> pixels_;
 };
 
+// The highest channel value inside a sprite: pure white marks the outside.
+inline constexpr int kSpriteCeiling = 254;
+
 // Rounds to bytes; `ceiling` keeps sprite pixels off pure white, which marks
 // the outside of a shape.
 Pixel ToPixel(Colour c, int ceiling = 255);

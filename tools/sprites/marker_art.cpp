@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "render/sprite_sheets.h"
-#include "tools/sprites/disc_art.h"
 #include "tools/sprites/noise.h"
 #include "tools/sprites/supersample.h"
 
