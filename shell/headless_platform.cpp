@@ -18,6 +18,11 @@ int HeadlessPlatform::MessageBox(const std::string& text, int style) {
   return answer;
 }
 
+int HeadlessPlatform::DoModal(DialogModel& dialog) {
+  ++dialogsShown_;
+  return dialogHandler_ ? dialogHandler_(dialog) : IDCANCEL;
+}
+
 void HeadlessPlatform::SetTimer(int id, int periodMs) {
   timers_[id] = periodMs;
   timerLog_.push_back({true, id, periodMs});

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,14 @@ class HeadlessPlatform : public Platform {
   const std::deque<int>& PendingAnswers() const { return answers_; }
   const std::vector<MessageBoxCall>& MessageBoxes() const { return boxes_; }
 
+  // Dialogs go to the handler, which plays the user's part and returns
+  // IDOK or IDCANCEL; without one every dialog is cancelled.
+  int DoModal(DialogModel& dialog) override;
+  void SetDialogHandler(std::function<int(DialogModel&)> handler) {
+    dialogHandler_ = std::move(handler);
+  }
+  int DialogsShown() const { return dialogsShown_; }
+
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
   bool TimerArmed(int id) const { return timers_.contains(id); }
@@ -73,6 +82,8 @@ class HeadlessPlatform : public Platform {
   Surface window_{layout::kClientWidth, layout::kClientHeight};
   std::deque<int> answers_;
   std::vector<MessageBoxCall> boxes_;
+  std::function<int(DialogModel&)> dialogHandler_;
+  int dialogsShown_ = 0;
   std::map<int, int> timers_;  // armed timer id → period
   std::vector<TimerCall> timerLog_;
   int waitBegins_ = 0;

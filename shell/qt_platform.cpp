@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "render/layout.h"
+#include "shell/qt_dialog.h"
 #include "shell/shell_strings.h"
 
 namespace soribe {
@@ -77,6 +78,11 @@ int QtPlatform::MessageBox(const std::string& text, int style) {
   box.setEscapeButton(no);  // closing the box answers no
   box.exec();
   return box.clickedButton() == yes ? IDYES : IDNO;
+}
+
+int QtPlatform::DoModal(DialogModel& dialog) {
+  QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
+  return QtDialog(dialog, parent).DoModal();
 }
 
 void QtPlatform::SetTimer(int id, int periodMs) {

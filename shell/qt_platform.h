@@ -31,6 +31,7 @@ class QtPlatform : public Platform {
   void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
                Rgb background) override;
   int MessageBox(const std::string& text, int style) override;
+  int DoModal(DialogModel& dialog) override;
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
   void BeginWaitCursor() override;
