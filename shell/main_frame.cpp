@@ -1,0 +1,38 @@
+#include "shell/main_frame.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "shell/app_icon.h"
+#include "shell/shell_strings.h"
+
+namespace soribe {
+
+CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
+  // Caption, system menu and minimize box; no sizing border, no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(AppIcon());
+  BuildMainMenu(*menuBar(), onCommand);
+  AddAccelerators(*this, onCommand);
+  setCentralWidget(board);
+  board->setFocus();
+  setFixedSize(sizeHint());
+  CentreOnScreen();
+}
+
+void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
+  setWindowTitle(QString::fromUtf8(shell_text::kAppTitle) +
+                 QString::fromUtf8(shell_text::kTitleSeparator) + documentTitle);
+}
+
+// Half the room left over on each side, truncated toward zero; a screen
+// smaller than the window leaves it partly off the screen.
+void CMainFrame::CentreOnScreen() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+}  // namespace soribe

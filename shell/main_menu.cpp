@@ -1,0 +1,83 @@
+#include "shell/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "shell/command_ids.h"
+#include "shell/shell_strings.h"
+
+namespace soribe {
+namespace {
+
+using namespace shell_text;
+
+void AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
+  QAction* action = menu.addAction(QString::fromUtf8(text));
+  action->setData(id);
+  QObject::connect(action, &QAction::triggered, [onCommand, id] { onCommand(id); });
+}
+
+// A pop-up with its "スタート" and options items.
+void AddPlayModeMenu(QMenu& game, const char* title, int startId, const char* optionsText,
+                     int optionsId, const CommandHandler& onCommand) {
+  QMenu* mode = game.addMenu(QString::fromUtf8(title));
+  AddItem(*mode, kMenuStart, startId, onCommand);
+  AddItem(*mode, optionsText, optionsId, onCommand);
+}
+
+struct Accelerator {
+  QKeyCombination keys;
+  int id;
+  bool enabled;
+};
+
+// The framework's table. Only new, open and save have handlers; the edit
+// keys reach no handler and the pane keys are disabled, as the window has
+// no panes.
+const Accelerator kAccelerators[] = {
+    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW, true},
+    {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN, true},
+    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE, true},
+    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO, true},
+    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO, true},
+    {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, true},
+    {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT, true},
+    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY, true},
+    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY, true},
+    {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, true},
+    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE, true},
+    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE, false},
+    {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE, false},
+};
+
+}  // namespace
+
+void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
+  QMenu* game = bar.addMenu(QString::fromUtf8(kMenuGame));
+  AddPlayModeMenu(*game, kMenuOnePlayer, ID_ONE_PLAYER_START, kMenuOnePlayerOptions,
+                  ID_ONE_PLAYER_OPTIONS, onCommand);
+  AddPlayModeMenu(*game, kMenuTwoPlayer, ID_TWO_PLAYER_START, kMenuTwoPlayerOptions,
+                  ID_TWO_PLAYER_OPTIONS, onCommand);
+  game->addSeparator();
+  AddItem(*game, kMenuExit, ID_APP_EXIT, onCommand);
+
+  QMenu* help = bar.addMenu(QString::fromUtf8(kMenuHelp));
+  AddItem(*help, kMenuAbout, ID_APP_ABOUT, onCommand);
+}
+
+void AddAccelerators(QWidget& window, const CommandHandler& onCommand) {
+  for (const Accelerator& a : kAccelerators) {
+    auto* action = new QAction(&window);
+    action->setShortcut(QKeySequence(a.keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setData(a.id);
+    action->setEnabled(a.enabled);
+    QObject::connect(action, &QAction::triggered, [onCommand, id = a.id] { onCommand(id); });
+    window.addAction(action);
+  }
+}
+
+}  // namespace soribe

@@ -1,0 +1,18 @@
+// Menu 128 and accelerator table 128 of the main window. Every menu item
+// and accelerator sends its command id; the id is also kept in the action's
+// data() so the structure can be checked.
+#pragma once
+
+#include <functional>
+
+class QMenuBar;
+class QWidget;
+
+namespace soribe {
+
+using CommandHandler = std::function<void(int)>;
+
+void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand);
+void AddAccelerators(QWidget& window, const CommandHandler& onCommand);
+
+}  // namespace soribe

@@ -1,0 +1,35 @@
+#include "shell/my_doc.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "shell/shell_strings.h"
+
+namespace soribe {
+
+bool CMyDoc::OnNewDocument() {
+  path_.clear();
+  title_ = QString::fromUtf8(shell_text::kUntitled);
+  return true;
+}
+
+bool CMyDoc::OnOpenDocument(const QString& path) {
+  QFile file(path);
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return false;
+  SetPathName(path);
+  return true;
+}
+
+bool CMyDoc::OnSaveDocument(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  SetPathName(path);
+  return true;
+}
+
+void CMyDoc::SetPathName(const QString& path) {
+  path_ = QFileInfo(path).absoluteFilePath();
+  title_ = QFileInfo(path).fileName();
+}
+
+}  // namespace soribe
