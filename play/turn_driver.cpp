@@ -70,21 +70,19 @@ void PlayComputer(GameState& g, TurnHost& host) {
 }
 
 // The checks after a move or a click: passes and computer moves until a
-// human is to move or the game is decided.
+// human is to move or the game is decided. Player 1 is always a human, so
+// after a computer move the loop ends unless player 1 has to pass.
 ClickResult RunChecks(GameState& g, TurnHost& host) {
-  bool afterComputer = false;
   for (;;) {
     bool mustPass = false;
     if (GameDecided(g, host, mustPass)) return ClickResult::kDecided;
     if (mustPass) {
       host.AnnouncePass(g.m_nTurn);
       g.AdvanceTurn();
-      afterComputer = false;
       continue;
     }
-    if (afterComputer || g.IsHuman(g.m_nTurn)) return ClickResult::kHumanToMove;
+    if (g.IsHuman(g.m_nTurn)) return ClickResult::kHumanToMove;
     PlayComputer(g, host);
-    afterComputer = true;
   }
 }
 
