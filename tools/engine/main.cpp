@@ -13,6 +13,9 @@ constexpr const char* kUsage =
     "      the computer's move for the position: prints '<code> <depth>'\n"
     "  perft N\n"
     "      leaf count N plies deep from the start position\n"
+    "  play --level L [--first human|computer] [--human first|random:SEED]\n"
+    "      one one-player game; prints '<player> <code>' or '<player> pass'\n"
+    "      per turn, then 'end <count1> <count2>'\n"
     "position: 8 lines of 8 cells ('.', '1', '2'), top row first, then\n"
     "optional lines 'turn N', 'discs N', 'count1 N', 'count2 N'\n";
 
