@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <qdrawutil.h>
 
 #include "shell/platform.h"
@@ -56,6 +57,23 @@ class BlackFrame : public QFrame {
   }
 };
 
+// A see-through layer over the whole client area that shows what the
+// dialog has drawn.
+class PictureLayer : public QWidget {
+ public:
+  PictureLayer(QWidget* parent, std::function<void(QWidget*, const QRegion&)> paint)
+      : QWidget(parent), paint_(std::move(paint)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { paint_(this, event->region()); }
+
+ private:
+  std::function<void(QWidget*, const QRegion&)> paint_;
+};
+
 // Frames and labels only decorate: clicks go through to the controls.
 void Decorate(QWidget* w) {
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -67,7 +85,9 @@ void Decorate(QWidget* w) {
 QtDialog::QtDialog(DialogModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      model_(model) {
+      model_(model),
+      pictures_(new PictureLayer(
+          this, [this](QWidget* layer, const QRegion& region) { PaintPictures(layer, region); })) {
   const DialogTemplate& t = model.Template();
   setWindowTitle(QString::fromUtf8(t.caption));
   QFont font(QString::fromUtf8(t.fontFace));
@@ -76,18 +96,30 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
   const int w = DialogUnitsToPixelsX(t.cx);
   const int h = DialogUnitsToPixelsY(t.cy);
   setFixedSize(w, h);
+  pictures_->setGeometry(0, 0, w, h);
   client_ = Surface(w, h);
   client_.SetChangeListener([this](int x, int y, int cx, int cy) { ShowChange(x, y, cx, cy); });
   // Template order is creation order, which is also the Tab order.
+  std::vector<QWidget*> controls;
   for (const ControlTemplate& c : t.controls) {
     QWidget* control = MakeControl(c);
     control->setGeometry(RectOf(c));
     if (c.id != IDC_STATIC) controls_[c.id] = control;
+    controls.push_back(control);
   }
+  StackPictures(controls);
   model_.AttachWindow(&client_);
 }
 
 QtDialog::~QtDialog() { model_.AttachWindow(nullptr); }
+
+// Group boxes at the bottom, then the pictures, then the other controls in
+// template order.
+void QtDialog::StackPictures(const std::vector<QWidget*>& controls) {
+  pictures_->raise();
+  for (QWidget* control : controls)
+    if (!qobject_cast<QGroupBox*>(control)) control->raise();
+}
 
 QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
   if (c.kind != ControlKind::kRadioButton) radioGroup_ = nullptr;
@@ -181,15 +213,16 @@ void QtDialog::CheckDlgButton(int id, int check) {
 void QtDialog::ShowChange(int x, int y, int w, int h) {
   const QRect r(x, y, w, h);
   drawn_ += r;
-  if (!painting_) update(r);
+  if (!painting_) pictures_->update(r);
 }
 
-void QtDialog::paintEvent(QPaintEvent* event) {
+// A paint request runs the dialog's paint handler, then shows the pictures.
+void QtDialog::PaintPictures(QWidget* layer, const QRegion& region) {
   painting_ = true;
   model_.OnPaint();
   painting_ = false;
-  QPainter painter(this);
-  painter.setClipRegion(drawn_ & event->region());
+  QPainter painter(layer);
+  painter.setClipRegion(drawn_ & region);
   painter.drawImage(0, 0, ImageOf(client_));
 }
 

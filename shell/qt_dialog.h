@@ -1,7 +1,8 @@
 // A dialog built from its template as Qt widgets: every control at its
 // pixel place (dialog units at the 7 × 12 base units of the dialog font),
-// up-down controls as pairs of arrows, and the dialog's own pictures painted
-// beneath the controls from the client surface that the dialog draws on.
+// up-down controls as pairs of arrows, and the dialog's own pictures shown
+// from the client surface that the dialog draws on: above the group boxes,
+// whose look some styles tint, and beneath every other control.
 #pragma once
 
 #include <QDialog>
@@ -30,7 +31,6 @@ class QtDialog : public QDialog, private DialogControls {
   QWidget* Control(int id) const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void accept() override;
 
  private:
@@ -39,6 +39,8 @@ class QtDialog : public QDialog, private DialogControls {
   QWidget* MakeUpDown(const ControlTemplate& c);
   QAbstractButton* Button(int id) const;
   void ShowChange(int x, int y, int w, int h);
+  void PaintPictures(QWidget* layer, const QRegion& region);
+  void StackPictures(const std::vector<QWidget*>& controls);
   void Exchange(bool save);
 
   int IsDlgButtonChecked(int id) const override;
@@ -48,6 +50,7 @@ class QtDialog : public QDialog, private DialogControls {
   Surface client_;
   QRegion drawn_;  // what the model has drawn; the rest is the dialog's own face
   bool painting_ = false;
+  QWidget* pictures_;
   std::map<int, QWidget*> controls_;
   QButtonGroup* radioGroup_ = nullptr;  // the group being built
 };

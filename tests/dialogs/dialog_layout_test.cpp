@@ -1,0 +1,147 @@
+// The dialogs as built from their templates: every control where the
+// template puts it, the pictures inside the sunken frame under their
+// labels, and the pictures in the pixels of the open dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "dialog_driver.h"
+#include "render/sprite_sheets.h"
+#include "res/dialog_templates.h"
+#include "settings/hutari_settei.h"
+#include "settings/settei.h"
+#include "shell/qt_platform.h"
+
+namespace soribe::testing {
+namespace {
+
+QRect QRectOf(const PixelRect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
+struct DialogCase {
+  const char* what;
+  DialogModel* (*make)();
+  QSize clientSize;
+  const StylePictureLayout* pictures;
+};
+
+const DialogCase kDialogs[] = {
+    {"one_player", [] -> DialogModel* { return new CSettei; }, QSize(369, 250), &kSetteiPictures},
+    {"two_player", [] -> DialogModel* { return new CHutariSettei; }, QSize(369, 268),
+     &kHutariSetteiPictures},
+};
+
+class DialogLayout : public ::testing::TestWithParam<DialogCase> {
+ protected:
+  std::unique_ptr<DialogModel> model_{GetParam().make()};
+};
+
+TEST_P(DialogLayout, EveryControlFromTheTemplate) {
+  QtDialog dlg(*model_);
+  EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("ﾀﾞｲｱﾛｸﾞ"));
+  EXPECT_EQ(dlg.size(), GetParam().clientSize);
+  EXPECT_EQ(dlg.font().family(), "IPAPGothic");
+  EXPECT_EQ(dlg.font().pixelSize(), 12);
+
+  std::vector<QString> groupTitles, labels;
+  for (auto* box : dlg.findChildren<QGroupBox*>()) groupTitles.push_back(box->title());
+  for (auto* label : dlg.findChildren<QLabel*>()) labels.push_back(label->text());
+  for (const ControlTemplate& c : model_->Template().controls) {
+    const QString text = QString::fromUtf8(c.text);
+    if (c.kind == ControlKind::kGroupBox)
+      EXPECT_NE(std::find(groupTitles.begin(), groupTitles.end(), text), groupTitles.end());
+    if (c.kind == ControlKind::kStatic)
+      EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end());
+    if (c.id == IDC_STATIC) continue;
+    QWidget* control = dlg.Control(c.id);
+    ASSERT_NE(control, nullptr) << c.id;
+    EXPECT_EQ(control->geometry(), QRectOf(ToPixels(c))) << c.id;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) EXPECT_EQ(button->text(), text);
+  }
+  auto* ok = qobject_cast<QPushButton*>(dlg.Control(IDOK));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL))->text(),
+            QString::fromUtf8("ｷｬﾝｾﾙ"));
+}
+
+// The picture places are fixed pixels, the controls follow the fixed base
+// units: each picture lies inside the frame and below its label, within the
+// label's columns.
+TEST_P(DialogLayout, PicturesInsideTheFrameUnderTheirLabels) {
+  const StylePictureLayout& p = *GetParam().pictures;
+  std::vector<QRect> labels;
+  QRect frame;
+  for (const ControlTemplate& c : model_->Template().controls) {
+    if (c.kind == ControlKind::kStatic) labels.push_back(QRectOf(ToPixels(c)));
+    if (c.kind == ControlKind::kBlackFrame) frame = QRectOf(ToPixels(c));
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  const QRect panel(QPoint(p.panelLeft, p.panelTop), QPoint(p.panelRight - 1, p.panelBottom - 1));
+  const QRect pictures[3] = {QRect(p.disc[0].x, p.disc[0].y, kDiscWidth, kDiscHeight),
+                             QRect(p.disc[1].x, p.disc[1].y, kDiscWidth, kDiscHeight),
+                             QRect(p.tile.x, p.tile.y, kTileWidth, kTileHeight)};
+  EXPECT_TRUE(frame.contains(panel)) << "panel";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(frame.contains(pictures[i])) << "picture " << i;
+    EXPECT_GE(pictures[i].top(), labels[i].bottom()) << "picture " << i;
+    EXPECT_GE(pictures[i].left(), labels[i].left()) << "picture " << i;
+    EXPECT_LE(pictures[i].left(), labels[i].right()) << "picture " << i;
+  }
+}
+
+// The pictures in the dialog's pixels, made from the dialog's own sheets,
+// which it loads at its first paint and keeps for the next opening.
+TEST_P(DialogLayout, PicturesInTheOpenDialog) {
+  auto& styles = dynamic_cast<CStyleDialog&>(*model_);
+  styles.m_nStyle[0] = 5;
+  styles.m_nStyle[1] = 2;
+  styles.m_nStyle[2] = 0;
+  DialogDriver dialogs;
+  for (int opening = 0; opening < 2; ++opening) {
+    dialogs.Then([&](QtDialog& dlg) {
+      ExpectPictures(Grab(dlg), *GetParam().pictures, 5, 2, 0);
+      ClickCancel(dlg);
+    });
+    EXPECT_EQ(dialogs.Run(*model_), IDCANCEL);
+    EXPECT_EQ(styles.m_bSheetsLoaded, 1);
+  }
+  EXPECT_EQ(styles.m_dcDiscSheet.Width(), kDiscSheetWidth);
+  EXPECT_EQ(styles.m_dcTileSheet.Width(), kTileSheetWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, DialogLayout, ::testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The Qt platform runs the same dialog: OK exchanges the controls back,
+// the close box cancels.
+TEST(QtPlatformDialog, RunsTheDialogModally) {
+  QtPlatform platform;
+  CSettei dlg;
+  dlg.m_nLevelIndex = 1;
+  QTimer::singleShot(0, [] {
+    auto* open = dynamic_cast<QtDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    SetChecked(*open, IDC_LEVEL4, true);
+    SetChecked(*open, IDC_HINTS, true);
+    ClickOk(*open);
+  });
+  EXPECT_EQ(platform.DoModal(dlg), IDOK);
+  EXPECT_EQ(dlg.m_nLevelIndex, 3);
+  EXPECT_EQ(dlg.m_bHints, 1);
+
+  QTimer::singleShot(0, [] {
+    auto* open = dynamic_cast<QtDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    SetChecked(*open, IDC_LEVEL1, true);
+    CloseBox(*open);
+  });
+  EXPECT_EQ(platform.DoModal(dlg), IDCANCEL);
+  EXPECT_EQ(dlg.m_nLevelIndex, 3);
+}
+
+}  // namespace
+}  // namespace soribe::testing

@@ -1,0 +1,253 @@
+// The one-player options command: what OK, Cancel and a change of level do
+// to the settings, the file, the game, the progress strip and the hints.
+#include <gtest/gtest.h>
+
+#include "options_fixture.h"
+#include "play/messages.h"
+#include "res/dialog_templates.h"
+#include "settings/settei.h"
+
+namespace soribe::testing {
+namespace {
+
+using CancelAction = void (*)(QtDialog&);
+
+// Changes every control of the dialog.
+void ChangeEverything(QtDialog& dlg) {
+  ClickLeftArrow(dlg, IDC_SPIN_PLAYER1);
+  ClickRightArrow(dlg, IDC_SPIN_PLAYER2);
+  ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+  SetChecked(dlg, IDC_ANIMATION, false);
+  SetChecked(dlg, IDC_HINTS, false);
+  SetChecked(dlg, IDC_SHOW_PROGRESS, false);
+  SetChecked(dlg, IDC_LEVEL5, true);
+}
+
+Rgb StripPixel(HeadlessPlatform& platform) { return platform.Window().GetPixel(210, 60); }
+
+class CancelTest : public OptionsTest, public ::testing::WithParamInterface<CancelAction> {};
+
+// Only the search depth goes back to the level, even when cancelled.
+TEST_P(CancelTest, ChangesNothingButTheDepth) {
+  StartGameAndMove();
+  game().m_nDepth = 7;  // grown near the end of a game
+  const SettingValues before = ToSettingValues(game().m_nLevel, settings());
+  const auto file = SettingsFile();
+  const size_t boxes = platform_->MessageBoxes().size();
+  const size_t timerCalls = platform_->TimerLog().size();
+  dialogs_.Then([cancel = GetParam()](QtDialog& dlg) {
+    ChangeEverything(dlg);
+    cancel(dlg);
+  });
+  view_->OnOnePlayerOptions();
+
+  EXPECT_EQ(ToSettingValues(game().m_nLevel, settings()), before);
+  EXPECT_EQ(game().m_nDepth, 3);
+  EXPECT_EQ(SettingsFile(), file);
+  EXPECT_TRUE(platform_->writes.empty());
+  EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
+  EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
+                         ::testing::Values(&ClickCancel, &PressEscape, &CloseBox));
+
+// Options and styles during a game: no question, the game goes on, and the
+// choices are in force and saved.
+TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
+  StartGameAndMove();
+  const int discs = game().m_nDiscs;
+  const size_t boxes = platform_->MessageBoxes().size();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_ANIMATION, false);
+    SetChecked(dlg, IDC_SHOW_PROGRESS, false);
+    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+    ClickLeftArrow(dlg, IDC_SPIN_PLAYER2);
+    PressEnter(dlg);
+  });
+  view_->OnOnePlayerOptions();
+
+  EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
+  EXPECT_EQ(game().m_nDiscs, discs);
+  EXPECT_EQ(game().m_nPhase, kPhasePlaying);
+  EXPECT_EQ(settings().m_bAnimation, 0);
+  EXPECT_EQ(settings().m_nStyle[0], 3);
+  EXPECT_EQ(settings().m_nStyle[2], 0);
+  ASSERT_EQ(platform_->writes.size(), 1u);
+  EXPECT_EQ(SettingsFile(), EncodeSettings({3, 0, 0, 1, 3, 0, 3, 1, 1}));
+  EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 0, 0));
+  // The sprites carry the new board style at once: the composite tile of
+  // player 1 stands on tile 3.
+  const Surface& tiles = view_->painter().sprites().m_dcTiles;
+  EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 3, 0));
+}
+
+TEST_F(OptionsTest, ProgressOnRepaintsTheStripDuringAGame) {
+  StartWith({3, 0, 1, 1, 3, 2, 2, 1, 1});
+  StartGameAndMove();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_SHOW_PROGRESS, true);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 29, 57));
+  EXPECT_EQ(platform_->Window().GetPixel(319, 68), MakeRgb(0, 29, 57));
+}
+
+TEST_F(OptionsTest, NoStripOutsideAGame) {
+  dialogs_.Then([](QtDialog& dlg) { ClickOk(dlg); });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 0, 0));
+}
+
+TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
+  StartGameAndMove();
+  const Surface withoutMarkers = platform_->Window();
+  view_->OnTimer(kHintTimer);  // the markers show
+  ASSERT_NE(platform_->Window(), withoutMarkers);
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_HINTS, false);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(platform_->Window(), withoutMarkers);
+  EXPECT_EQ(view_->m_bBlink, 1);
+  EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
+  EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
+}
+
+TEST_F(OptionsTest, HintsOnRestartTheTimer) {
+  StartWith({3, 1, 1, 0, 3, 2, 2, 1, 1});
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_HINTS, true);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
+  EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 1, 1, 3, 2, 2, 1, 1}));
+}
+
+// No keeps the level but saves the other choices and opens the same dialog
+// again; Yes then takes the level and starts over.
+TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
+  StartGameAndMove();
+  platform_->QueueAnswer(IDNO);
+  platform_->QueueAnswer(IDYES);
+  platform_->QueueAnswer(IDYES);  // player 1 begins the new game
+  const size_t boxes = platform_->MessageBoxes().size();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_LEVEL5, true);
+    SetChecked(dlg, IDC_ANIMATION, false);
+    ClickOk(dlg);
+  });
+  dialogs_.Then([this](QtDialog& dlg) {
+    EXPECT_TRUE(IsChecked(dlg, IDC_LEVEL3)) << "the current level again";
+    EXPECT_FALSE(IsChecked(dlg, IDC_ANIMATION)) << "the choice just applied";
+    EXPECT_EQ(game().m_nLevel, 3);
+    SetChecked(dlg, IDC_LEVEL5, true);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+
+  ASSERT_EQ(dialogs_.Opened().size(), 2u);
+  EXPECT_EQ(dialogs_.Opened()[0], dialogs_.Opened()[1]) << "one dialog object";
+  EXPECT_TRUE(dialogs_.AllScriptsRun());
+  const std::vector<std::string> texts = MessageTexts();
+  const std::vector<std::string> asked(texts.begin() + boxes, texts.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{kMsgLevelChanged, kMsgLevelChanged,
+                                             kMsgYouMoveFirst}));
+  ASSERT_EQ(platform_->writes.size(), 2u);
+  EXPECT_EQ(platform_->writes[0], EncodeSettings({3, 1, 0, 1, 3, 2, 2, 1, 1}));
+  EXPECT_EQ(platform_->writes[1], EncodeSettings({5, 1, 0, 1, 3, 2, 2, 1, 1}));
+  EXPECT_EQ(game().m_nLevel, 5);
+  EXPECT_EQ(game().m_nDepth, 5);
+  EXPECT_EQ(game().m_nDiscs, 4);
+  EXPECT_EQ(game().m_nPhase, kPhasePlaying);
+  EXPECT_EQ(game().m_nTurn, 1);
+  EXPECT_TRUE(platform_->TimerArmed(kHintTimer));
+}
+
+TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
+  StartGameAndMove();
+  const int discs = game().m_nDiscs;
+  platform_->QueueAnswer(IDNO);
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_LEVEL1, true);
+    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+    ClickOk(dlg);
+  });
+  dialogs_.Then([](QtDialog& dlg) { ClickCancel(dlg); });
+  view_->OnOnePlayerOptions();
+
+  EXPECT_EQ(game().m_nLevel, 3);
+  EXPECT_EQ(game().m_nDiscs, discs);
+  EXPECT_EQ(settings().m_nStyle[0], 3);
+  ASSERT_EQ(platform_->writes.size(), 1u);
+  EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 1, 1, 3, 2, 3, 1, 1}));
+}
+
+// Two-player games are asked too, and Yes starts a two-player game.
+TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
+  StartGameAndMove(&CMyView::OnTwoPlayerStart);
+  platform_->QueueAnswer(IDYES);
+  platform_->QueueAnswer(IDYES);
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_LEVEL2, true);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  const auto texts = MessageTexts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], kMsgLevelChanged);
+  EXPECT_EQ(texts.back(), kMsgPlayer1MovesFirst);
+  EXPECT_EQ(game().m_bHuman[1], 1);
+  EXPECT_EQ(game().m_nDiscs, 4);
+  EXPECT_EQ(game().m_nLevel, 2);
+}
+
+// Before the first move of a game, or before any game, the new level simply
+// applies.
+class QuietLevelChange : public OptionsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuietLevelChange, AppliesAtOnce) {
+  const bool gameStarted = GetParam();
+  if (gameStarted) {
+    platform_->QueueAnswer(IDYES);
+    view_->OnOnePlayerStart();
+  }
+  const size_t boxes = platform_->MessageBoxes().size();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_LEVEL1, true);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
+  EXPECT_EQ(game().m_nLevel, 1);
+  EXPECT_EQ(game().m_nDepth, 1);
+  EXPECT_EQ(game().m_nPhase, gameStarted ? kPhasePlaying : kPhaseNone);
+  EXPECT_EQ(SettingsFile(), EncodeSettings({1, 1, 1, 1, 3, 2, 2, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeFirstMoveOrAnyGame, QuietLevelChange, ::testing::Bool());
+
+// The dialog opens with the level's button checked, and OK always gives a
+// level 1–5: a file with another level is not accepted at start-up.
+TEST_F(OptionsTest, DialogShowsEachLevel) {
+  const int buttons[] = {IDC_LEVEL1, IDC_LEVEL2, IDC_LEVEL3, IDC_LEVEL4, IDC_LEVEL5};
+  for (int level = 0; level <= 6; ++level) {
+    SettingValues values = kStartSettings;
+    values[kLevel] = level;
+    StartWith(values);
+    const int shown = level >= 1 && level <= 5 ? level : kDefaultSettings[kLevel];
+    dialogs_.Then([&](QtDialog& dlg) {
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IsChecked(dlg, buttons[i]), i + 1 == shown) << "level " << level;
+      ClickOk(dlg);
+    });
+    view_->OnOnePlayerOptions();
+    EXPECT_EQ(game().m_nLevel, shown);
+  }
+}
+
+}  // namespace
+}  // namespace soribe::testing

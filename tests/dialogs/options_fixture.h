@@ -1,0 +1,70 @@
+// A board view on the headless platform whose options dialogs are the real
+// Qt dialogs, driven by scripts, with every write of "Set.ini" recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "dialog_driver.h"
+#include "play/my_view.h"
+#include "render/layout.h"
+#include "settings/settings_file.h"
+#include "shell/headless_platform.h"
+
+namespace soribe::testing {
+
+class RecordingPlatform : public HeadlessPlatform {
+ public:
+  bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
+    writes.push_back(bytes);
+    return HeadlessPlatform::WriteFile(name, bytes);
+  }
+  std::vector<std::vector<std::uint8_t>> writes;
+};
+
+// Level 3, progress, animation and hints on, player 1 green, player 2
+// yellow, board style 2, both players' hints on.
+inline constexpr SettingValues kStartSettings = {3, 1, 1, 1, 3, 2, 2, 1, 1};
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartWith(kStartSettings); }
+
+  // A fresh view that loads these settings from "Set.ini".
+  void StartWith(const SettingValues& values) {
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->Files()[kSettingsFile] = EncodeSettings(values);
+    platform_->SetDialogHandler([this](DialogModel& model) { return dialogs_.Run(model); });
+    view_ = std::make_unique<CMyView>(*platform_);
+    view_->OnPaint();
+  }
+
+  // A game where player 1 has made the first move (and in one-player mode
+  // the computer has replied).
+  void StartGameAndMove(void (CMyView::*start)() = &CMyView::OnOnePlayerStart) {
+    platform_->QueueAnswer(IDYES);  // player 1 begins
+    (view_.get()->*start)();
+    for (int x = 0; x < 8 && game().m_nDiscs == 4; ++x)
+      for (int y = 0; y < 8 && game().m_nDiscs == 4; ++y) view_->OnLButtonDown(0, CellPoint(x, y));
+    ASSERT_GT(game().m_nDiscs, 4);
+  }
+
+  static CPoint CellPoint(int x, int y) { return {layout::CellLeft(x) + 5, layout::CellTop(y) + 5}; }
+
+  GameState& game() { return view_->game(); }
+  Settings& settings() { return view_->settings(); }
+  std::vector<std::uint8_t> SettingsFile() { return platform_->Files()[kSettingsFile]; }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : platform_->MessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<CMyView> view_;
+  DialogDriver dialogs_;
+};
+
+}  // namespace soribe::testing

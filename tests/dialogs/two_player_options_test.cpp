@@ -1,0 +1,81 @@
+// The two-player options command: OK applies and saves hints, animation
+// and styles and touches nothing else; Cancel changes nothing at all.
+#include <gtest/gtest.h>
+
+#include "options_fixture.h"
+#include "res/dialog_templates.h"
+#include "settings/hutari_settei.h"
+
+namespace soribe::testing {
+namespace {
+
+TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
+  StartGameAndMove();
+  game().m_nDepth = 7;  // grown near the end of the game
+  const int discs = game().m_nDiscs;
+  const size_t boxes = platform_->MessageBoxes().size();
+  const size_t timerCalls = platform_->TimerLog().size();
+  dialogs_.Then([](QtDialog& dlg) {
+    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER1_HINT));
+    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER2_HINT));
+    EXPECT_TRUE(IsChecked(dlg, IDC_ANIMATION));
+    SetChecked(dlg, IDC_PLAYER2_HINT, false);
+    SetChecked(dlg, IDC_ANIMATION, false);
+    ClickRightArrow(dlg, IDC_SPIN_PLAYER1);
+    ClickRightArrow(dlg, IDC_SPIN_BOARD);
+    ClickOk(dlg);
+  });
+  view_->OnTwoPlayerOptions();
+
+  EXPECT_EQ(settings().m_bPlayerHint[0], 1);
+  EXPECT_EQ(settings().m_bPlayerHint[1], 0);
+  EXPECT_EQ(settings().m_bAnimation, 0);
+  EXPECT_EQ(settings().m_nStyle[1], 1);
+  EXPECT_EQ(settings().m_nStyle[0], 1);
+  ASSERT_EQ(platform_->writes.size(), 1u);
+  EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 0, 1, 1, 2, 1, 1, 0}));
+  EXPECT_EQ(game().m_nDepth, 7);
+  EXPECT_EQ(game().m_nDiscs, discs);
+  EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
+  EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
+  const Surface& tiles = view_->painter().sprites().m_dcTiles;
+  EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 1, 0));
+}
+
+TEST_F(OptionsTest, TwoPlayerCancelChangesNothingAtAll) {
+  StartGameAndMove();
+  game().m_nDepth = 7;
+  const SettingValues before = ToSettingValues(game().m_nLevel, settings());
+  const auto file = SettingsFile();
+  const Surface window = platform_->Window();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_PLAYER1_HINT, false);
+    ClickLeftArrow(dlg, IDC_SPIN_PLAYER2);
+    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+    PressEscape(dlg);
+  });
+  view_->OnTwoPlayerOptions();
+
+  EXPECT_EQ(ToSettingValues(game().m_nLevel, settings()), before);
+  EXPECT_EQ(game().m_nDepth, 7);
+  EXPECT_EQ(SettingsFile(), file);
+  EXPECT_TRUE(platform_->writes.empty());
+  EXPECT_EQ(platform_->Window(), window);
+}
+
+// Its hint boxes show the flags as they are, also when they are off.
+TEST_F(OptionsTest, TwoPlayerDialogShowsTheFlags) {
+  StartWith({3, 1, 0, 1, 3, 2, 2, 0, 1});
+  dialogs_.Then([](QtDialog& dlg) {
+    EXPECT_FALSE(IsChecked(dlg, IDC_PLAYER1_HINT));
+    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER2_HINT));
+    EXPECT_FALSE(IsChecked(dlg, IDC_ANIMATION));
+    SetChecked(dlg, IDC_PLAYER1_HINT, true);
+    PressEnter(dlg);
+  });
+  view_->OnTwoPlayerOptions();
+  EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 0, 1, 3, 2, 2, 1, 1}));
+}
+
+}  // namespace
+}  // namespace soribe::testing
