@@ -34,12 +34,6 @@ CMyApp::CMyApp() {
     QCoreApplication::installTranslator(&translator_);
 }
 
-// The window goes before the view it shows, the view before the platform.
-CMyApp::~CMyApp() {
-  frame_.reset();
-  view_.reset();
-}
-
 bool CMyApp::InitInstance(const QStringList& arguments) {
   doc_.OnNewDocument();
   // The view loads the settings now, so their message comes before any

@@ -17,7 +17,6 @@ namespace soribe {
 class CMyApp {
  public:
   CMyApp();
-  ~CMyApp();
 
   // Start-up with the program's arguments (without the program name):
   // false when the program is to end at once.
@@ -39,6 +38,8 @@ class CMyApp {
   bool OpenDocument(const QString& path);
   void DocumentChanged();
 
+  // In order of construction: the window goes before the view it shows,
+  // the view before the platform it draws on.
   QTranslator translator_;
   QtPlatform platform_;
   CMyDoc doc_;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -106,6 +107,9 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
   EXPECT_EQ(Frame().centralWidget(), App().Platform().Board());
   EXPECT_EQ(Frame().centralWidget()->size(), QSize(610, 477));
   EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(Frame().pos(), QPoint((screen.width() - Frame().width()) / 2,
+                                  (screen.height() - Frame().height()) / 2));
   EXPECT_FALSE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(Frame().windowIcon().isNull());
