@@ -47,7 +47,8 @@ Colour MarkerColour(Colour base, double px, double py) {
 
 }  // namespace
 
-bool InsideMarker(int x, int y) { return Radius(x + 0.5, y + 0.5) <= 1.0; }
+// Slightly inside the ellipse, so no lone pixel sticks out at its ends.
+bool InsideMarker(int x, int y) { return Radius(x + 0.5, y + 0.5) < 0.97; }
 
 void PaintMarker(Image& image, int left, int top, int discType) {
   const Colour base = kMarkerBase[discType];
