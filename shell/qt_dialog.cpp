@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
@@ -55,6 +54,34 @@ class BlackFrame : public QFrame {
     painter.setPen(Qt::black);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
   }
+};
+
+// A group box as the template's toolkit draws it: an etched rectangle whose
+// top line runs through the middle of the title, which sits on the
+// dialog's background near the left end. Inside, it stays clear.
+class GroupFrame : public QWidget {
+ public:
+  GroupFrame(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
+    setAccessibleName(title);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = metrics.height() / 2;
+    qDrawShadeRect(&painter, 0, top, width(), height() - top, palette(), true, 1);
+    const QRect text(kTitleIndent, 0, metrics.horizontalAdvance(title_) + 2 * kTitlePadding,
+                     metrics.height());
+    painter.fillRect(text, palette().window());
+    painter.setPen(palette().windowText().color());
+    painter.drawText(text, Qt::AlignCenter, title_);
+  }
+
+ private:
+  static constexpr int kTitleIndent = 6;
+  static constexpr int kTitlePadding = 2;
+  QString title_;
 };
 
 // A see-through layer over the whole client area that shows what the
@@ -118,7 +145,7 @@ QtDialog::~QtDialog() { model_.AttachWindow(nullptr); }
 void QtDialog::StackPictures(const std::vector<QWidget*>& controls) {
   pictures_->raise();
   for (QWidget* control : controls)
-    if (!qobject_cast<QGroupBox*>(control)) control->raise();
+    if (!dynamic_cast<GroupFrame*>(control)) control->raise();
 }
 
 QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
@@ -138,7 +165,7 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
       w = button;
       break;
     }
-    case ControlKind::kGroupBox: w = new QGroupBox(TextOf(c), this); break;
+    case ControlKind::kGroupBox: w = new GroupFrame(TextOf(c), this); break;
     case ControlKind::kStatic: w = new QLabel(TextOf(c), this); break;
     case ControlKind::kBlackFrame: w = new BlackFrame(this); break;
   }

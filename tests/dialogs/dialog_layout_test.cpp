@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -47,7 +46,7 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
   EXPECT_EQ(dlg.font().pixelSize(), 12);
 
   std::vector<QString> groupTitles, labels;
-  for (auto* box : dlg.findChildren<QGroupBox*>()) groupTitles.push_back(box->title());
+  for (auto* w : dlg.findChildren<QWidget*>()) groupTitles.push_back(w->accessibleName());
   for (auto* label : dlg.findChildren<QLabel*>()) labels.push_back(label->text());
   for (const ControlTemplate& c : model_->Template().controls) {
     const QString text = QString::fromUtf8(c.text);
