@@ -68,7 +68,9 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   EXPECT_EQ(view.m_bBlink, 1);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (game().m_nBoard[x][y] == 0) EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
+      if (game().m_nBoard[x][y] == 0) {
+        EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
+      }
   // Stopped at the start of the click, armed again at its end.
   const auto& log = platform.TimerLog();
   ASSERT_GE(log.size(), 2u);
