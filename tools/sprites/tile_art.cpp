@@ -39,13 +39,14 @@ Colour Wood(double x, double y, Colour light, Colour dark, double ringWidth, int
 // White marble with soft grey clouds and a few winding veins.
 Colour Marble(double x, double y) {
   const double cloud = Fractal(x / 16, y / 16, 22, 4) - 0.5;
-  Colour c = FromBytes(238, 236, 230) * (1.0 + 0.12 * cloud);
-  // Two families of veins, a broad soft one and a fine one across it.
-  const double broad = std::fabs(2 * Fract(x * 0.03 + y * 0.045 + 2.4 * Fractal(x / 24, y / 24, 21, 4)) - 1);
-  const double fine = std::fabs(2 * Fract(x * 0.05 - y * 0.02 + 1.8 * Fractal(x / 14, y / 14, 23, 3)) - 1);
-  c = Mix(c, FromBytes(170, 172, 184), 0.55 * SmoothStep(0.3, 0.0, broad));
-  c = Mix(c, FromBytes(112, 114, 130), 0.7 * SmoothStep(0.09, 0.0, broad));
-  return Mix(c, FromBytes(150, 150, 160), 0.45 * SmoothStep(0.06, 0.0, fine));
+  Colour c = FromBytes(238, 236, 230) * (1.0 + 0.1 * cloud);
+  // One soft winding vein with a darker core, and a faint one across it;
+  // kept calm because every square of the board repeats it.
+  const double broad = std::fabs(2 * Fract(x * 0.02 + y * 0.028 + 1.6 * Fractal(x / 24, y / 24, 21, 4)) - 1);
+  const double fine = std::fabs(2 * Fract(x * 0.04 - y * 0.015 + 1.4 * Fractal(x / 14, y / 14, 23, 3)) - 1);
+  c = Mix(c, FromBytes(186, 188, 198), 0.5 * SmoothStep(0.25, 0.0, broad));
+  c = Mix(c, FromBytes(140, 142, 156), 0.45 * SmoothStep(0.07, 0.0, broad));
+  return Mix(c, FromBytes(180, 180, 190), 0.3 * SmoothStep(0.05, 0.0, fine));
 }
 
 // Grey stone with dark and light grains.
