@@ -10,7 +10,7 @@
 namespace soribe::testing {
 namespace {
 
-// Player 1 at (0,0) and (1,0)... see each position's comment.
+// The positions below fill in the top rows of an empty board.
 const Rows kEmptyRows = {"........", "........", "........", "........",
                          "........", "........", "........", "........"};
 
