@@ -41,8 +41,9 @@ constexpr std::array<Rays, 64> MakeRays() {
 
 inline constexpr std::array<Rays, 64> kRays = MakeRays();
 
-// Cells of `mask` (opponent discs) reachable from `from` by repeated shifts,
-// then one shift further onto an empty cell.
+// Empty cells reached from an own disc across an unbroken run of `mask`
+// (opponent discs) by shifts of kShift: runs of up to six discs, found in
+// four steps by doubling the shift.
 template <int kShift>
 inline Bitboard MovesAlong(Bitboard own, Bitboard mask, Bitboard empty) {
   auto step = [](Bitboard b) { return kShift > 0 ? b << kShift : b >> -kShift; };

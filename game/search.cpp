@@ -72,6 +72,8 @@ class FastSearch {
         searcher_(g.m_nSearcher),
         progress_(g.Hooks().ShowProgress()) {}
 
+  // The board holds two players' discs (m_nPlayers is always 2): the one
+  // to move and the other.
   int Run() {
     const Node root{DiscsOf(g_, g_.m_nTurn), DiscsOf(g_, 3 - g_.m_nTurn),
                     g_.m_nCount[g_.m_nTurn - 1], g_.m_nCount[2 - g_.m_nTurn], g_.m_nTurn};
