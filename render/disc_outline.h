@@ -19,6 +19,7 @@ struct OutlinePoint {
 inline constexpr int kOutlinePoints = 128;
 
 // One line per column x = 0..49.
+// clang-format off
 inline constexpr std::array<OutlinePoint, kOutlinePoints> kDiscOutline = {{
     {0, 15}, {0, 16}, {0, 17}, {0, 18}, {0, 19}, {0, 20}, {0, 21}, {0, 22}, {0, 23}, {0, 24},
     {1, 12}, {1, 13}, {1, 14}, {1, 25}, {1, 26}, {1, 27},
@@ -71,6 +72,7 @@ inline constexpr std::array<OutlinePoint, kOutlinePoints> kDiscOutline = {{
     {48, 14}, {48, 15}, {48, 25}, {48, 26},
     {49, 16}, {49, 17}, {49, 18}, {49, 19}, {49, 20}, {49, 21}, {49, 22}, {49, 23}, {49, 24},
 }};
+// clang-format on
 
 // Rows first..last (inclusive) of the disc shape in one column.
 struct DiscSpan {

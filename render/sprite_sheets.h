@@ -31,35 +31,38 @@ inline constexpr int kDiscInTileY = 5;
 // Flip sheet: 11 frames per row, one row per unordered pair of disc types.
 inline constexpr int kFlipFrames = 11;
 inline constexpr int kFlipRows = 6;
-inline constexpr int kFlipSheetWidth = kFlipFrames * kDiscWidth;   // 550
-inline constexpr int kFlipSheetHeight = kFlipRows * kDiscHeight;   // 246
+inline constexpr int kFlipSheetWidth = kFlipFrames * kDiscWidth;  // 550
+inline constexpr int kFlipSheetHeight = kFlipRows * kDiscHeight;  // 246
 
 struct FlipRow {
   int first;   // the colour of column 0
   int second;  // the colour of column 10, sweeping in from the right
 };
 inline constexpr FlipRow kFlipRowColours[kFlipRows] = {
-    {kDiscBlue, kDiscRed},      {kDiscGreen, kDiscBlue},
-    {kDiscGreen, kDiscRed},     {kDiscYellow, kDiscBlue},
-    {kDiscYellow, kDiscRed},    {kDiscYellow, kDiscGreen},
+    {kDiscBlue, kDiscRed},      // row 0
+    {kDiscGreen, kDiscBlue},    // row 1
+    {kDiscGreen, kDiscRed},     // row 2
+    {kDiscYellow, kDiscBlue},   // row 3
+    {kDiscYellow, kDiscRed},    // row 4
+    {kDiscYellow, kDiscGreen},  // row 5
 };
 
 // Hint sheet: markers 0-3 by disc type, then the marker mask.
 inline constexpr int kHintWidth = 32;
 inline constexpr int kHintHeight = 24;
 inline constexpr int kHintMaskCell = 4;
-inline constexpr int kHintMaskX = kHintMaskCell * kHintWidth;      // 128
-inline constexpr int kHintSheetWidth = 5 * kHintWidth;             // 160
-inline constexpr int kHintSheetHeight = kHintHeight;               // 24
+inline constexpr int kHintMaskX = kHintMaskCell * kHintWidth;  // 128
+inline constexpr int kHintSheetWidth = 5 * kHintWidth;         // 160
+inline constexpr int kHintSheetHeight = kHintHeight;           // 24
 // Where a marker stands within a board square.
 inline constexpr int kHintInTileX = 14;
 inline constexpr int kHintInTileY = 12;
 
 // Disc sheet: discs 0-3 by disc type, then the disc mask.
 inline constexpr int kDiscMaskCell = 4;
-inline constexpr int kDiscMaskX = kDiscMaskCell * kDiscWidth;      // 200
-inline constexpr int kDiscSheetWidth = 5 * kDiscWidth;             // 250
-inline constexpr int kDiscSheetHeight = kDiscHeight;               // 41
+inline constexpr int kDiscMaskX = kDiscMaskCell * kDiscWidth;  // 200
+inline constexpr int kDiscSheetWidth = 5 * kDiscWidth;         // 250
+inline constexpr int kDiscSheetHeight = kDiscHeight;           // 41
 
 // Tile sheet: board-square styles 0-9, then the two composite player tiles
 // (placeholders in the sheet, rebuilt at run time).
@@ -68,8 +71,8 @@ inline constexpr int kTileHeight = 49;
 inline constexpr int kTiles = 12;
 inline constexpr int kPlayer1Tile = 10;
 inline constexpr int kPlayer2Tile = 11;
-inline constexpr int kTileSheetWidth = kTiles * kTileWidth;        // 708
-inline constexpr int kTileSheetHeight = kTileHeight;               // 49
+inline constexpr int kTileSheetWidth = kTiles * kTileWidth;  // 708
+inline constexpr int kTileSheetHeight = kTileHeight;         // 49
 
 // Mask cells: black inside the shape, white outside.
 inline constexpr unsigned char kMaskInside = 0;

@@ -12,16 +12,14 @@ namespace soribe {
 namespace {
 
 bool OnEdge(int x, int y) {
-  return InsideDisc(x, y) &&
-         (!InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) ||
-          !InsideDisc(x, y - 1) || !InsideDisc(x, y + 1));
+  return InsideDisc(x, y) && (!InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) ||
+                              !InsideDisc(x, y - 1) || !InsideDisc(x, y + 1));
 }
 
 TEST(DiscOutline, EdgeOfDerivedShapeIsExactlyTheTable) {
   std::set<std::pair<int, int>> table;
   for (const OutlinePoint& p : kDiscOutline) {
-    ASSERT_TRUE(p.x >= 0 && p.x < kDiscWidth && p.y >= 0 && p.y < kDiscHeight)
-        << p.x << "," << p.y;
+    ASSERT_TRUE(p.x >= 0 && p.x < kDiscWidth && p.y >= 0 && p.y < kDiscHeight) << p.x << "," << p.y;
     EXPECT_TRUE(table.insert({p.x, p.y}).second) << "twice: " << p.x << "," << p.y;
   }
   std::set<std::pair<int, int>> edge;

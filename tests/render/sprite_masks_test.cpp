@@ -46,10 +46,14 @@ Average AverageInside(const Image& sheet, int left, int top) {
 // Disc types are told apart by their dominant channels.
 bool LooksLike(int discType, Average a) {
   switch (discType) {
-    case kDiscBlue: return a.b > a.r + 60 && a.b > a.g + 40;
-    case kDiscRed: return a.r > a.g + 80 && a.r > a.b + 80;
-    case kDiscYellow: return a.r > a.b + 80 && a.g > a.b + 60;
-    default: return a.g > a.r + 60 && a.g > a.b + 40;
+    case kDiscBlue:
+      return a.b > a.r + 60 && a.b > a.g + 40;
+    case kDiscRed:
+      return a.r > a.g + 80 && a.r > a.b + 80;
+    case kDiscYellow:
+      return a.r > a.b + 80 && a.g > a.b + 60;
+    default:
+      return a.g > a.r + 60 && a.g > a.b + 40;
   }
 }
 
@@ -83,7 +87,9 @@ TEST_F(SpriteSheets, DiscMaskIsTheShapeOfTheOutlineTable) {
 TEST_F(SpriteSheets, DiscsHaveTheMaskShapeInTheirColours) {
   for (int type = 0; type < kDiscTypes; ++type) {
     EXPECT_EQ(ShapeMismatches(*discs_, type * kDiscWidth, 0, *discs_, kDiscMaskX, kDiscWidth,
-                              kDiscHeight), 0) << "disc " << type;
+                              kDiscHeight),
+              0)
+        << "disc " << type;
     EXPECT_TRUE(LooksLike(type, AverageInside(*discs_, type * kDiscWidth, 0))) << "disc " << type;
   }
 }
@@ -91,8 +97,9 @@ TEST_F(SpriteSheets, DiscsHaveTheMaskShapeInTheirColours) {
 TEST_F(SpriteSheets, EveryFlipFrameHasTheDiscMaskShape) {
   for (int row = 0; row < kFlipRows; ++row)
     for (int column = 0; column < kFlipFrames; ++column)
-      EXPECT_EQ(ShapeMismatches(*flip_, column * kDiscWidth, row * kDiscHeight, *discs_,
-                                kDiscMaskX, kDiscWidth, kDiscHeight), 0)
+      EXPECT_EQ(ShapeMismatches(*flip_, column * kDiscWidth, row * kDiscHeight, *discs_, kDiscMaskX,
+                                kDiscWidth, kDiscHeight),
+                0)
           << "row " << row << " column " << column;
 }
 
@@ -101,8 +108,8 @@ int PixelsOf(const Image& flip, int row, int column, const Image& discs, int dis
   int n = 0;
   for (int y = 0; y < kDiscHeight; ++y)
     for (int x = 0; x < kDiscWidth; ++x)
-      if (InsideDisc(x, y) &&
-          flip.At(column * kDiscWidth + x, row * kDiscHeight + y) == discs.At(discType * kDiscWidth + x, y))
+      if (InsideDisc(x, y) && flip.At(column * kDiscWidth + x, row * kDiscHeight + y) ==
+                                  discs.At(discType * kDiscWidth + x, y))
         ++n;
   return n;
 }
@@ -135,9 +142,9 @@ TEST_F(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
         bool reached = false;
         for (int x = 0; x < kDiscWidth; ++x) {
           if (!InsideDisc(x, y)) continue;
-          const bool isSecond = CloserInHue(flip_->At(column * kDiscWidth + x, row * kDiscHeight + y),
-                                            discs_->At(first * kDiscWidth + x, y),
-                                            discs_->At(second * kDiscWidth + x, y));
+          const bool isSecond = CloserInHue(
+              flip_->At(column * kDiscWidth + x, row * kDiscHeight + y),
+              discs_->At(first * kDiscWidth + x, y), discs_->At(second * kDiscWidth + x, y));
           EXPECT_FALSE(reached && !isSecond) << x << "," << y;
           reached = reached || isSecond;
           covered += isSecond;
@@ -165,8 +172,10 @@ TEST_F(SpriteSheets, MarkersHaveTheMarkerMaskShapeInTheirColours) {
   }
   EXPECT_GT(inside, 100);
   for (int type = 0; type < kDiscTypes; ++type)
-    EXPECT_EQ(ShapeMismatches(*hint_, type * kHintWidth, 0, *hint_, kHintMaskX, kHintWidth,
-                              kHintHeight), 0) << "marker " << type;
+    EXPECT_EQ(
+        ShapeMismatches(*hint_, type * kHintWidth, 0, *hint_, kHintMaskX, kHintWidth, kHintHeight),
+        0)
+        << "marker " << type;
 }
 
 TEST(TileSheet, TenDifferentSquaresWithADarkRightAndBottomEdge) {
@@ -204,10 +213,10 @@ TEST_P(Icon, BoardPieceWithBlackAndWhiteDiscsOnGreen) {
     const Pixel p = icon.At(x, y);
     return (p.r + p.g + p.b) / 3;
   };
-  EXPECT_LT(grey(q, q), 80);          // black disc top left
-  EXPECT_LT(grey(3 * q, 3 * q), 80);  // and bottom right
-  EXPECT_GT(grey(3 * q, q), 180);     // white disc top right
-  EXPECT_GT(grey(q, 3 * q), 180);     // and bottom left
+  EXPECT_LT(grey(q, q), 80);                     // black disc top left
+  EXPECT_LT(grey(3 * q, 3 * q), 80);             // and bottom right
+  EXPECT_GT(grey(3 * q, q), 180);                // white disc top right
+  EXPECT_GT(grey(q, 3 * q), 180);                // and bottom left
   EXPECT_EQ(icon.At(0, q), kBlackPixel);         // lines around and between
   EXPECT_EQ(icon.At(size / 2, q), kBlackPixel);  // the squares
   EXPECT_EQ(icon.At(q, size / 2), kBlackPixel);

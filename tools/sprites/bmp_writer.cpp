@@ -46,7 +46,8 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image) {
 bool WriteBmp(const std::string& path, const Image& image) {
   const std::vector<std::uint8_t> bytes = EncodeBmp(image);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 

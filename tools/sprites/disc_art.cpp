@@ -95,9 +95,8 @@ void PaintDiscShape(Image& image, int left, int top, const ColourAt& colour) {
 }  // namespace
 
 void PaintDisc(Image& image, int left, int top, int discType) {
-  PaintDiscShape(image, left, top, [discType](double px, double py) {
-    return DiscColour(discType, px, py);
-  });
+  PaintDiscShape(image, left, top,
+                 [discType](double px, double py) { return DiscColour(discType, px, py); });
 }
 
 void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column) {

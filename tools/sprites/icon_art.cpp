@@ -36,7 +36,8 @@ Image MakeIcon(int size) {
     const bool white = col != row;
     return DiscShade(white ? kWhiteDisc : kBlackDisc, u, v, white);
   };
-  PaintCell(icon, 0, 0, size, size, [](int, int) { return true; }, colour, 255);
+  PaintCell(
+      icon, 0, 0, size, size, [](int, int) { return true; }, colour, 255);
   return icon;
 }
 

@@ -37,7 +37,7 @@ Colour MarkerColour(Colour base, double px, double py) {
     return Mix(base, kWhite, glow);
   }
   const double across = (r - kRingInner) / (1 - kRingInner) * 2 - 1;  // -1 inner, 1 outer edge
-  const double toLight = r > 0 ? -(u + 1.3 * v) / (r * 1.64) : 0;    // 1 facing up left
+  const double toLight = r > 0 ? -(u + 1.3 * v) / (r * 1.64) : 0;     // 1 facing up left
   const double bulge = std::sqrt(std::fmax(0.0, 1 - across * across));
   double shade = 0.5 + 0.45 * bulge + 0.35 * toLight * (1 - bulge * 0.5);
   Colour c = base * shade;
@@ -52,8 +52,9 @@ bool InsideMarker(int x, int y) { return Radius(x + 0.5, y + 0.5) < 0.97; }
 
 void PaintMarker(Image& image, int left, int top, int discType) {
   const Colour base = kMarkerBase[discType];
-  PaintCell(image, left, top, kHintWidth, kHintHeight, InsideMarker,
-            [base](double px, double py) { return MarkerColour(base, px, py); }, kSpriteCeiling);
+  PaintCell(
+      image, left, top, kHintWidth, kHintHeight, InsideMarker,
+      [base](double px, double py) { return MarkerColour(base, px, py); }, kSpriteCeiling);
 }
 
 void PaintMarkerMask(Image& image, int left, int top) {

@@ -42,8 +42,10 @@ Colour Marble(double x, double y) {
   Colour c = FromBytes(238, 236, 230) * (1.0 + 0.1 * cloud);
   // One soft winding vein with a darker core, and a faint one across it;
   // kept calm because every square of the board repeats it.
-  const double broad = std::fabs(2 * Fract(x * 0.02 + y * 0.028 + 1.6 * Fractal(x / 24, y / 24, 21, 4)) - 1);
-  const double fine = std::fabs(2 * Fract(x * 0.04 - y * 0.015 + 1.4 * Fractal(x / 14, y / 14, 23, 3)) - 1);
+  const double broad =
+      std::fabs(2 * Fract(x * 0.02 + y * 0.028 + 1.6 * Fractal(x / 24, y / 24, 21, 4)) - 1);
+  const double fine =
+      std::fabs(2 * Fract(x * 0.04 - y * 0.015 + 1.4 * Fractal(x / 14, y / 14, 23, 3)) - 1);
   c = Mix(c, FromBytes(186, 188, 198), 0.5 * SmoothStep(0.25, 0.0, broad));
   c = Mix(c, FromBytes(140, 142, 156), 0.45 * SmoothStep(0.07, 0.0, broad));
   return Mix(c, FromBytes(180, 180, 190), 0.3 * SmoothStep(0.05, 0.0, fine));
@@ -104,20 +106,20 @@ Colour Steel(double x, double y) {
   return FromBytes(168, 174, 182) * (gradient + 0.16 * streak + 0.05 * fine);
 }
 
-Colour SquareColour(int style, double x, double y) {
-  switch (style) {
-    case 0: return Felt(x, y);
-    case 1: return Wood(x, y, FromBytes(222, 176, 112), FromBytes(176, 120, 66), 9.0, 71);
-    case 2: return Marble(x, y);
-    case 3: return Granite(x, y);
-    case 4: return Tatami(x, y);
-    case 5: return Slate(x, y);
-    case 6: return Glazed(x, y);
-    case 7: return Wood(x, y, FromBytes(112, 70, 44), FromBytes(66, 38, 24), 6.0, 72);
-    case 8: return Velvet(x, y);
-    default: return Steel(x, y);
-  }
+Colour Oak(double x, double y) {
+  return Wood(x, y, FromBytes(222, 176, 112), FromBytes(176, 120, 66), 9.0, 71);
 }
+
+Colour Walnut(double x, double y) {
+  return Wood(x, y, FromBytes(112, 70, 44), FromBytes(66, 38, 24), 6.0, 72);
+}
+
+using SquarePainter = Colour (*)(double x, double y);
+
+// By board-square style.
+constexpr SquarePainter kSquarePainters[kBoardStyles] = {
+    Felt, Oak, Marble, Granite, Tatami, Slate, Glazed, Walnut, Velvet, Steel,
+};
 
 // Light top and left edges, dark right and bottom edges: a bevel that
 // separates neighbouring squares with a dark line.
@@ -134,7 +136,7 @@ Colour WithEdges(Colour c, int x, int y) {
 void PaintBoardSquare(Image& image, int left, int style) {
   for (int y = 0; y < kTileHeight; ++y)
     for (int x = 0; x < kTileWidth; ++x)
-      image.Set(left + x, y, ToPixel(WithEdges(SquareColour(style, x + 0.5, y + 0.5), x, y)));
+      image.Set(left + x, y, ToPixel(WithEdges(kSquarePainters[style](x + 0.5, y + 0.5), x, y)));
 }
 
 void PaintPlaceholderTile(Image& image, int left) {
