@@ -5,19 +5,14 @@
 #include <array>
 
 #include "game/bitboard.h"
+#include "game/score_rules.h"
 
 namespace soribe {
 
 namespace score_detail {
 
-inline constexpr int kEdgeBonus = 3;
-inline constexpr int kXSquarePenalty = -4000;
-inline constexpr int kCSquarePenalty = -500;
-inline constexpr int kCentreBonus = 2;
-inline constexpr int kCornerBonus = 400;
-inline constexpr int kExtraForEdgeFlip = 2;  // an edge flip weighs 3 instead of 1
-inline constexpr int kEdgeFlipsUntil = 59;    // ... below this many discs
-inline constexpr int kAdjustmentsUntil = 60;  // move-cell rules below this many discs
+using namespace score;
+inline constexpr int kExtraForEdgeFlip = kFlipOnEdge - kFlip;
 
 // What the move cell itself is worth: a fixed bonus, and the two penalties
 // that depend on the cells around it.

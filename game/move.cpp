@@ -1,19 +1,12 @@
 #include "game/move.h"
 
 #include "game/hooks.h"
+#include "game/score_rules.h"
 
 namespace soribe {
 namespace {
 
-constexpr int kEdgeBonus = 3;
-constexpr int kXSquarePenalty = -4000;
-constexpr int kCSquarePenalty = -500;
-constexpr int kCentreBonus = 2;
-constexpr int kCornerBonus = 400;
-constexpr int kFlipOnEdge = 3;
-constexpr int kFlip = 1;
-constexpr int kEdgeFlipsUntil = 59;    // edge flips weigh 3 below this many discs
-constexpr int kAdjustmentsUntil = 60;  // move-cell adjustments below this many discs
+using namespace score;
 
 struct XSquare {
   CPoint cell;
