@@ -19,7 +19,6 @@ int HeadlessPlatform::MessageBox(const std::string& text, int style) {
 }
 
 int HeadlessPlatform::DoModal(DialogModel& dialog) {
-  ++dialogsShown_;
   return dialogHandler_ ? dialogHandler_(dialog) : IDCANCEL;
 }
 

@@ -50,7 +50,6 @@ class HeadlessPlatform : public Platform {
   void SetDialogHandler(std::function<int(DialogModel&)> handler) {
     dialogHandler_ = std::move(handler);
   }
-  int DialogsShown() const { return dialogsShown_; }
 
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
@@ -83,7 +82,6 @@ class HeadlessPlatform : public Platform {
   std::deque<int> answers_;
   std::vector<MessageBoxCall> boxes_;
   std::function<int(DialogModel&)> dialogHandler_;
-  int dialogsShown_ = 0;
   std::map<int, int> timers_;  // armed timer id → period
   std::vector<TimerCall> timerLog_;
   int waitBegins_ = 0;
