@@ -28,8 +28,8 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"one_player", [] -> DialogModel* { return new CSettei; }, QSize(369, 250), &kSetteiPictures},
-    {"two_player", [] -> DialogModel* { return new CHutariSettei; }, QSize(369, 268),
+    {"one_player", []() -> DialogModel* { return new CSettei; }, QSize(369, 250), &kSetteiPictures},
+    {"two_player", []() -> DialogModel* { return new CHutariSettei; }, QSize(369, 268),
      &kHutariSetteiPictures},
 };
 
@@ -50,15 +50,19 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
   for (auto* label : dlg.findChildren<QLabel*>()) labels.push_back(label->text());
   for (const ControlTemplate& c : model_->Template().controls) {
     const QString text = QString::fromUtf8(c.text);
-    if (c.kind == ControlKind::kGroupBox)
+    if (c.kind == ControlKind::kGroupBox) {
       EXPECT_NE(std::find(groupTitles.begin(), groupTitles.end(), text), groupTitles.end());
-    if (c.kind == ControlKind::kStatic)
+    }
+    if (c.kind == ControlKind::kStatic) {
       EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end());
+    }
     if (c.id == IDC_STATIC) continue;
     QWidget* control = dlg.Control(c.id);
     ASSERT_NE(control, nullptr) << c.id;
     EXPECT_EQ(control->geometry(), QRectOf(ToPixels(c))) << c.id;
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) EXPECT_EQ(button->text(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_EQ(button->text(), text);
+    }
   }
   auto* ok = qobject_cast<QPushButton*>(dlg.Control(IDOK));
   ASSERT_NE(ok, nullptr);
