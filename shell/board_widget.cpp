@@ -54,8 +54,10 @@ void BoardWidget::ShowChange(int x, int y, int w, int h) {
   }
   if (!isVisible()) return;
   // repaint() paints and flushes to the window before it returns; update()
-  // would wait for the event loop, which a busy-wait never reaches.
-  repaint(x, y, w, h);
+  // would wait for the event loop, which a busy-wait never reaches. Only
+  // the surface is shown: running the paint handler here would redraw the
+  // whole board over what was just drawn (markers, animation frames).
+  ShowOnly(QRegion(x, y, w, h));
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

@@ -86,6 +86,28 @@ TEST(QtBoard, ShowsEachChangeBeforeTheDrawingCallReturns) {
   EXPECT_EQ(shown.pixelColor(49, 40), QColor(0, 0, 255));
 }
 
+TEST(QtBoard, ADrawingIsShownAsDrawnWithoutRunningThePaintHandler) {
+  // The paint handler repaints the whole board; running it for a drawing
+  // would paint over hint markers and animation frames at once.
+  QtPlatform platform;
+  BoardWidget* board = platform.Board();
+  int paints = 0;
+  board->SetPaintHandler([&] {
+    ++paints;
+    platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 0, 0));
+  });
+  board->show();
+  QApplication::processEvents();
+  const int paintsBefore = paints;
+  PaintSpy spy;
+  board->installEventFilter(&spy);
+  platform.Window().FillRect(44, 82, 75, 106, MakeRgb(0, 200, 0));
+  ASSERT_EQ(spy.rects.size(), 1u);
+  EXPECT_EQ(spy.rects[0], QRect(44, 82, 31, 24));
+  EXPECT_EQ(paints, paintsBefore);
+  EXPECT_EQ(platform.Window().GetPixel(44, 82), MakeRgb(0, 200, 0));
+}
+
 TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();
