@@ -1,9 +1,10 @@
 #include "shell/board_widget.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "shell/qt_image.h"
 
 namespace soribe {
 namespace {
@@ -14,18 +15,6 @@ constexpr int MK_RBUTTON = 0x0002;
 constexpr int MK_SHIFT = 0x0004;
 constexpr int MK_CONTROL = 0x0008;
 constexpr int MK_MBUTTON = 0x0010;
-
-QImage ImageOf(const Surface& surface, const QRect& rect) {
-  QImage image(rect.size(), QImage::Format_RGB32);
-  for (int y = 0; y < rect.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < rect.width(); ++x) {
-      const Rgb c = surface.GetPixel(rect.x() + x, rect.y() + y);
-      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
-  }
-  return image;
-}
 
 int MouseFlags(const QMouseEvent& event) {
   int flags = 0;

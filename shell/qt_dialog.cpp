@@ -13,6 +13,7 @@
 #include <qdrawutil.h>
 
 #include "shell/platform.h"
+#include "shell/qt_image.h"
 #include "shell/qt_updown.h"
 
 namespace soribe {
@@ -23,18 +24,6 @@ QString TextOf(const ControlTemplate& c) { return QString::fromUtf8(c.text); }
 QRect RectOf(const ControlTemplate& c) {
   const PixelRect r = ToPixels(c);
   return QRect(r.x, r.y, r.w, r.h);
-}
-
-QImage ImageOf(const Surface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < s.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < s.Width(); ++x) {
-      const Rgb c = s.GetPixel(x, y);
-      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
-  }
-  return image;
 }
 
 // A black frame inside a sunken client edge and a static edge; its inside

@@ -1,11 +1,7 @@
 #include "shell/qt_platform.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
@@ -13,24 +9,10 @@
 
 #include "render/layout.h"
 #include "shell/qt_dialog.h"
+#include "shell/qt_image.h"
 #include "shell/shell_strings.h"
 
 namespace soribe {
-namespace {
-
-QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-Surface SurfaceOf(const QImage& image) {
-  Surface s(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      s.SetPixel(x, y, MakeRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
-  }
-  return s;
-}
-
-}  // namespace
 
 QtPlatform::QtPlatform()
     : window_(layout::kClientWidth, layout::kClientHeight), board_(new BoardWidget(window_)) {}
@@ -40,23 +22,7 @@ QtPlatform::~QtPlatform() { delete board_.data(); }
 
 void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
                          Rgb background) {
-  QFont font(shell_text::kFontFamily);
-  font.setPixelSize(shell_text::kFontPixelSize);
-  font.setStyleStrategy(QFont::NoAntialias);  // two colours, like the window's own text
-  const QFontMetrics metrics(font);
-  const QString s = QString::fromStdString(text);
-  const int w = metrics.horizontalAdvance(s);
-  const int h = metrics.height();
-  if (w <= 0 || h <= 0) return;
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(ColorOf(background));
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(ColorOf(color));
-  painter.drawText(0, metrics.ascent(), s);
-  painter.end();
-  // One copy, so the window shows the text in one step.
-  target.BitBlt(x, y, w, h, SurfaceOf(image), 0, 0, Rop::kSrcCopy);
+  DrawText(target, x, y, text, color, background);
 }
 
 int QtPlatform::MessageBox(const std::string& text, int style) {

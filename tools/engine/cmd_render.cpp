@@ -2,11 +2,7 @@
 // program's own board painter on the headless platform.
 #include <QBuffer>
 #include <QByteArray>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QtGlobal>
 #include <cstdio>
 #include <iostream>
@@ -14,21 +10,12 @@
 #include "render/board_painter.h"
 #include "render/sprite_sheets.h"
 #include "shell/headless_platform.h"
-#include "shell/shell_strings.h"
+#include "shell/qt_image.h"
 #include "tools/engine/commands.h"
 #include "tools/engine/position.h"
 
 namespace soribe::engine {
 namespace {
-
-QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-QImage ImageOf(const Surface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) image.setPixelColor(x, y, ColorOf(s.GetPixel(x, y)));
-  return image;
-}
 
 // The headless platform with the counts in the program's own font, so the
 // picture looks like the window.
@@ -36,23 +23,7 @@ class PicturePlatform : public HeadlessPlatform {
  public:
   void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
                Rgb background) override {
-    QFont font(shell_text::kFontFamily);
-    font.setPixelSize(shell_text::kFontPixelSize);
-    const QFontMetrics metrics(font);
-    const QString s = QString::fromStdString(text);
-    QImage image(metrics.horizontalAdvance(s), metrics.height(), QImage::Format_RGB32);
-    if (image.isNull()) return;
-    image.fill(ColorOf(background));
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(ColorOf(color));
-    painter.drawText(0, metrics.ascent(), s);
-    painter.end();
-    for (int j = 0; j < image.height(); ++j)
-      for (int i = 0; i < image.width(); ++i) {
-        const QColor c = image.pixelColor(i, j);
-        target.SetPixel(x + i, y + j, MakeRgb(c.red(), c.green(), c.blue()));
-      }
+    DrawText(target, x, y, text, color, background);
   }
 };
 

@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "  play --level L [--first human|computer] [--human first|random:SEED]\n"
     "      one one-player game; prints '<player> <code>' or '<player> pass'\n"
     "      per turn, then 'end <count1> <count2>'\n"
+    "  render [--style S] [--discs P1,P2] [--progress on|off] < position > board.png\n"
+    "      the board view of the position as a PNG picture\n"
     "position: 8 lines of 8 cells ('.', '1', '2'), top row first, then\n"
     "optional lines 'turn N', 'discs N', 'count1 N', 'count2 N'\n";
 

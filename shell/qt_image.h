@@ -1,0 +1,24 @@
+// Conversions between surfaces and Qt images, and the program's text drawn
+// onto a surface. Needs Qt Gui only (and a QGuiApplication for text).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <string>
+
+#include "shell/surface.h"
+
+namespace soribe {
+
+QColor ColorOf(Rgb c);
+// The rectangle `rect` of the surface as an image.
+QImage ImageOf(const Surface& surface, const QRect& rect);
+QImage ImageOf(const Surface& surface);
+Surface SurfaceOf(const QImage& image);
+
+// Opaque two-colour text in the program's font (IPAPGothic, 12 px) with its
+// top-left corner at (x, y), copied onto the surface in one step.
+void DrawText(Surface& target, int x, int y, const std::string& text, Rgb color, Rgb background);
+
+}  // namespace soribe
