@@ -117,4 +117,12 @@ int CannotMove(GameState& g) {
   return 1;
 }
 
+std::vector<CPoint> LegalCells(GameState& g) {
+  std::vector<CPoint> cells;
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
+  return cells;
+}
+
 }  // namespace soribe

@@ -1,6 +1,8 @@
 // The placement rule: legality, flipping and the move score.
 #pragma once
 
+#include <vector>
+
 #include "game/state.h"
 
 namespace soribe {
@@ -14,6 +16,9 @@ int TryMove(GameState& game, int x, int y, int testOnly, int draw);
 
 // 1 when m_nTurn has no legal cell, else 0.
 int CannotMove(GameState& game);
+
+// The legal cells of m_nTurn, x outer and y inner.
+std::vector<CPoint> LegalCells(GameState& game);
 
 // Score change for the move cell itself (edges, corners, centre, X- and
 // C-squares), judged with own discs of m_nTurn; applies below 60 discs.

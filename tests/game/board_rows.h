@@ -26,6 +26,13 @@ inline GameState FromRows(const Rows& rows, int turn) {
   return g;
 }
 
+inline GameState StartPosition(int turn) {
+  GameState g;
+  g.NewGame();
+  g.m_nTurn = turn;
+  return g;
+}
+
 inline bool SameBoard(const GameState& a, const GameState& b) {
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)

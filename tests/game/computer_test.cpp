@@ -13,15 +13,9 @@ namespace soribe {
 namespace {
 
 using testing::FromRows;
+using testing::StartPosition;
 using testing::Rows;
 using testing::SameBoard;
-
-GameState StartPosition(int turn) {
-  GameState g;
-  g.NewGame();
-  g.m_nTurn = turn;
-  return g;
-}
 
 TEST(ComputerOpening, FreshGeneratorGivesTheKnownSequence) {
   GameHooks hooks;  // a fresh, unseeded generator

@@ -11,20 +11,14 @@ namespace soribe {
 namespace {
 
 using testing::FromRows;
+using testing::StartPosition;
 using testing::Rows;
 using testing::SameBoard;
 
 const Rows kEmptyRows = {"........", "........", "........", "........",
                          "........", "........", "........", "........"};
 
-GameState StartPosition(int turn) {
-  GameState g;
-  g.NewGame();
-  g.m_nTurn = turn;
-  return g;
-}
-
-std::vector<std::tuple<int, int, int>> LegalCells(GameState& g) {
+std::vector<std::tuple<int, int, int>> ScoredCells(GameState& g) {
   std::vector<std::tuple<int, int, int>> cells;
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y)
@@ -78,10 +72,10 @@ TEST(AdvanceTurn, EndsWhenNobodyHasDiscs) {
 
 TEST(TryMove, StartPositionCellsAndScores) {
   GameState p2 = StartPosition(2);
-  EXPECT_EQ(LegalCells(p2), (std::vector<std::tuple<int, int, int>>{
+  EXPECT_EQ(ScoredCells(p2), (std::vector<std::tuple<int, int, int>>{
                                 {2, 3, 3}, {3, 2, 3}, {4, 5, 3}, {5, 4, 3}}));
   GameState p1 = StartPosition(1);
-  EXPECT_EQ(LegalCells(p1), (std::vector<std::tuple<int, int, int>>{
+  EXPECT_EQ(ScoredCells(p1), (std::vector<std::tuple<int, int, int>>{
                                 {2, 4, 3}, {3, 5, 3}, {4, 2, 3}, {5, 3, 3}}));
 }
 

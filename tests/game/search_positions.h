@@ -29,14 +29,6 @@ inline bool SettleTurn(GameState& g) {
   return !CannotMove(g);
 }
 
-inline std::vector<CPoint> LegalCells(GameState& g) {
-  std::vector<CPoint> cells;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
-  return cells;
-}
-
 // One game; `computerLevel` 0 plays both sides at random, otherwise the
 // computer plays player 2 at that level with its depth schedule. Every
 // position where a player is to move is kept (the start position aside).

@@ -34,14 +34,6 @@ inline CPoint CellCentre(int x, int y) {
           layout::CellTop(y) + layout::kCellHeight / 2};
 }
 
-inline std::vector<CPoint> LegalCells(GameState& g) {
-  std::vector<CPoint> cells;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
-  return cells;
-}
-
 // Counts and disc total agree with the board.
 inline void ExpectConsistent(const GameState& g) {
   int counts[2] = {0, 0};

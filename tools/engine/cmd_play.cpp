@@ -35,10 +35,7 @@ class HumanPolicy {
   }
 
   CPoint Choose(GameState& g) {
-    std::vector<CPoint> legal;
-    for (int x = 0; x < kBoardSize; ++x)
-      for (int y = 0; y < kBoardSize; ++y)
-        if (TryMove(g, x, y, 1, 0) != 0) legal.push_back({x, y});
+    const std::vector<CPoint> legal = LegalCells(g);
     const std::size_t pick = random_ ? static_cast<std::size_t>(rand_()) % legal.size() : 0;
     return legal[pick];
   }
