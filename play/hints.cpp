@@ -2,7 +2,7 @@
 
 #include "game/move.h"
 #include "render/layout.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 namespace {

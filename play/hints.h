@@ -7,7 +7,7 @@
 #include "game/state.h"
 #include "render/sprites.h"
 #include "settings/settings.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace soribe {
 

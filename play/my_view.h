@@ -10,7 +10,7 @@
 #include "play/turn_driver.h"
 #include "render/board_painter.h"
 #include "settings/settings.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace soribe {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "render/styles.h"
 
 namespace soribe {

@@ -8,8 +8,8 @@
 #include "render/sprite_preparation.h"
 #include "render/sprites.h"
 #include "settings/settings.h"
-#include "shell/platform.h"
-#include "shell/resources.h"
+#include "platform/platform.h"
+#include "res/resources.h"
 
 namespace soribe {
 

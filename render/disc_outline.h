@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 

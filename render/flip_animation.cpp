@@ -1,6 +1,6 @@
 #include "render/flip_animation.h"
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 

@@ -3,8 +3,9 @@
 // columns l to r − 1 and rows t to b − 1.
 #pragma once
 
-#include "render/sprite_sheets.h"
-#include "shell/surface.h"
+#include "res/sprite_sheets.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace soribe::layout {
 
@@ -15,8 +16,8 @@ struct Rect {
   int b;
 };
 
-inline constexpr int kClientWidth = 610;
-inline constexpr int kClientHeight = 477;
+using soribe::kClientHeight;
+using soribe::kClientWidth;
 
 // Board cell (x, y) and what stands inside it.
 inline constexpr int kBoardLeft = 30;

@@ -4,7 +4,7 @@
 
 #include "render/board_painter.h"
 #include "render/flip_animation.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "render/styles.h"
 
 namespace soribe {

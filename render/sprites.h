@@ -3,7 +3,7 @@
 // later drawing is a plain block copy.
 #pragma once
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "settings/settings.h"
 
 namespace soribe {

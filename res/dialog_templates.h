@@ -3,8 +3,8 @@
 // is also the order of the Tab key).
 #pragma once
 
-#include "shell/dialog_model.h"
-#include "shell/platform.h"
+#include "platform/dialog_model.h"
+#include "platform/platform.h"
 
 namespace soribe {
 

@@ -2,7 +2,7 @@
 // 1, a group of radio buttons as the index of the checked one.
 #pragma once
 
-#include "shell/dialog_model.h"
+#include "platform/dialog_model.h"
 
 namespace soribe {
 

@@ -1,8 +1,8 @@
 #include "settings/dialog_styles.h"
 
 #include "res/dialog_templates.h"
-#include "render/sprite_sheets.h"
-#include "shell/resources.h"
+#include "res/sprite_sheets.h"
+#include "res/resources.h"
 
 namespace soribe {
 namespace {

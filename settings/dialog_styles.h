@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "settings/dialog_constants.h"
-#include "shell/dialog_model.h"
-#include "shell/surface.h"
+#include "platform/dialog_model.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

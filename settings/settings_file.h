@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/settings.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace soribe {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "shell/app_icon.h"
-#include "shell/resources.h"
-#include "shell/shell_strings.h"
+#include "res/resources.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "shell/resources.h"
+#include "res/resources.h"
 
 namespace soribe {
 

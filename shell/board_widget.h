@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

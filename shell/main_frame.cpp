@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "shell/app_icon.h"
-#include "shell/shell_strings.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 

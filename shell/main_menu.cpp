@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "shell/command_ids.h"
-#include "shell/shell_strings.h"
+#include "res/command_ids.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 namespace {

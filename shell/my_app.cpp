@@ -7,8 +7,8 @@
 #include <QLocale>
 
 #include "shell/about_dlg.h"
-#include "shell/command_ids.h"
-#include "shell/shell_strings.h"
+#include "res/command_ids.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 namespace {

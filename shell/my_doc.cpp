@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/shell_strings.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 

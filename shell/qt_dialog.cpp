@@ -12,7 +12,7 @@
 #include <functional>
 #include <qdrawutil.h>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "shell/qt_image.h"
 #include "shell/qt_updown.h"
 

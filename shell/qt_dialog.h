@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "shell/dialog_model.h"
+#include "platform/dialog_model.h"
 
 class QAbstractButton;
 class QButtonGroup;

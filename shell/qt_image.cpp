@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "shell/shell_strings.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 

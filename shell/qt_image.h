@@ -7,7 +7,7 @@
 #include <QRect>
 #include <string>
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "render/layout.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
-#include "shell/shell_strings.h"
+#include "res/shell_strings.h"
 
 namespace soribe {
 
 QtPlatform::QtPlatform()
-    : window_(layout::kClientWidth, layout::kClientHeight), board_(new BoardWidget(window_)) {}
+    : window_(kClientWidth, kClientHeight), board_(new BoardWidget(window_)) {}
 
 // Deletes the board widget unless a window that owned it has done so.
 QtPlatform::~QtPlatform() { delete board_.data(); }

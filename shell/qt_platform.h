@@ -12,7 +12,7 @@
 
 #include "game/runtime_rand.h"
 #include "shell/board_widget.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace soribe {
 

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "res/dialog_templates.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "shell/qt_updown.h"
-#include "shell/resources.h"
+#include "res/resources.h"
 
 namespace soribe::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "settings/dialog_constants.h"
-#include "shell/dialog_model.h"
+#include "platform/dialog_model.h"
 #include "shell/qt_dialog.h"
 
 namespace soribe::testing {

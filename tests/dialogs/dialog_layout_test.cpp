@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "dialog_driver.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "res/dialog_templates.h"
 #include "settings/hutari_settei.h"
 #include "settings/settei.h"

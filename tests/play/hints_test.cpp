@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tests/play/play_fixture.h"
 
 namespace soribe::testing {

@@ -12,7 +12,7 @@
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
-#include "shell/headless_platform.h"
+#include "platform/headless_platform.h"
 
 namespace soribe::testing {
 

@@ -13,8 +13,8 @@
 #include "game/move.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
-#include "render/sprite_sheets.h"
-#include "shell/headless_platform.h"
+#include "res/sprite_sheets.h"
+#include "platform/headless_platform.h"
 #include "tests/render/synthetic_sheets.h"
 
 namespace soribe::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tools/sprites/artwork.h"
 
 namespace soribe::art {

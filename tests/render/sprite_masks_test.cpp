@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/disc_outline.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tools/sprites/artwork.h"
 #include "tools/sprites/icon_art.h"
 

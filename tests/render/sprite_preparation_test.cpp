@@ -9,8 +9,8 @@
 
 #include "render/disc_outline.h"
 #include "render/sprite_preparation.h"
-#include "render/sprite_sheets.h"
-#include "shell/resources.h"
+#include "res/sprite_sheets.h"
+#include "res/resources.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/synthetic_sheets.h"
 

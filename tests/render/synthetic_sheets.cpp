@@ -1,7 +1,7 @@
 #include "tests/render/synthetic_sheets.h"
 
 #include "render/disc_outline.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe::testing {
 namespace {

@@ -3,7 +3,7 @@
 // point, so that a misplaced copy or a wrong frame shows in the pixels.
 #pragma once
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe::testing {
 

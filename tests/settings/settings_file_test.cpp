@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/headless_platform.h"
+#include "platform/headless_platform.h"
 
 namespace soribe {
 namespace {

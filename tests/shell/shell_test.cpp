@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/command_ids.h"
+#include "res/command_ids.h"
 #include "shell/my_app.h"
 #include "tests/shell/modal_helper.h"
 

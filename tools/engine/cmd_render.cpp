@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "render/board_painter.h"
-#include "render/sprite_sheets.h"
-#include "shell/headless_platform.h"
+#include "res/sprite_sheets.h"
+#include "platform/headless_platform.h"
 #include "shell/qt_image.h"
 #include "tools/engine/commands.h"
 #include "tools/engine/position.h"

@@ -1,6 +1,6 @@
 #include "tools/sprites/artwork.h"
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tools/sprites/bmp_writer.h"
 #include "tools/sprites/disc_art.h"
 #include "tools/sprites/icon_art.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "render/disc_outline.h"
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tools/sprites/noise.h"
 #include "tools/sprites/supersample.h"
 

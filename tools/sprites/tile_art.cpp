@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 #include "tools/sprites/noise.h"
 
 namespace soribe::art {

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

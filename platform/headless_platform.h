@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "game/runtime_rand.h"
-#include "render/layout.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace soribe {
 
@@ -78,7 +77,7 @@ class HeadlessPlatform : public Platform {
   void SetWritesFail(bool fail) { writesFail_ = fail; }
 
  private:
-  Surface window_{layout::kClientWidth, layout::kClientHeight};
+  Surface window_{kClientWidth, kClientHeight};
   std::deque<int> answers_;
   std::vector<MessageBoxCall> boxes_;
   std::function<int(DialogModel&)> dialogHandler_;

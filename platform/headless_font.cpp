@@ -1,4 +1,4 @@
-#include "shell/headless_font.h"
+#include "platform/headless_font.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/bmp.h"
+#include "platform/bmp.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "shell/resources.h"
+#include "res/resources.h"
 
 #include <gtest/gtest.h>
 
-#include "render/sprite_sheets.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 namespace {

@@ -2,7 +2,7 @@
 // their bitmap resource numbers, and the application icon.
 #pragma once
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

@@ -1,11 +1,11 @@
-#include "shell/resources.h"
+#include "res/resources.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "render/sprite_sheets.h"
-#include "shell/bmp.h"
+#include "res/sprite_sheets.h"
+#include "platform/bmp.h"
 
 // The files of res/, turned into byte arrays at build time.
 namespace soribe::embedded {

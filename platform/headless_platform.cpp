@@ -1,6 +1,6 @@
-#include "shell/headless_platform.h"
+#include "platform/headless_platform.h"
 
-#include "shell/headless_font.h"
+#include "platform/headless_font.h"
 
 namespace soribe {
 

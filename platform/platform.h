@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 
@@ -22,6 +22,10 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 inline constexpr int kHintTimer = 1;
+
+// The board view's client area, fixed for the life of the window.
+inline constexpr int kClientWidth = 610;
+inline constexpr int kClientHeight = 477;
 
 class Platform {
  public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/surface.h"
+#include "platform/surface.h"
 
 namespace soribe {
 

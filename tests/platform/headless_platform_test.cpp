@@ -1,8 +1,8 @@
-#include "shell/headless_platform.h"
+#include "platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/headless_font.h"
+#include "platform/headless_font.h"
 
 namespace soribe {
 namespace {
