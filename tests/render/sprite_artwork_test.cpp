@@ -1,5 +1,6 @@
-// The committed pictures in res/ are exactly what the artwork generator
-// paints, and they keep the sheet geometry the drawing code relies on.
+// The committed pictures in res/, at 1x and 2x, are exactly what the artwork
+// generator paints, and they keep the sheet geometry the drawing code relies
+// on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,12 @@ TEST(SpriteArtwork, FilesAreUncompressed24BitBitmapsOfTheSheetSizes) {
       {"tiles.bmp", kTileSheetWidth, kTileSheetHeight},
       {"icon32.bmp", 32, 32},
       {"icon16.bmp", 16, 16},
+      {"flip@2x.bmp", 2 * kFlipSheetWidth, 2 * kFlipSheetHeight},
+      {"hint@2x.bmp", 2 * kHintSheetWidth, 2 * kHintSheetHeight},
+      {"discs@2x.bmp", 2 * kDiscSheetWidth, 2 * kDiscSheetHeight},
+      {"tiles@2x.bmp", 2 * kTileSheetWidth, 2 * kTileSheetHeight},
+      {"icon32@2x.bmp", 64, 64},
+      {"icon16@2x.bmp", 32, 32},
   };
   for (const FileGeometry& f : files) {
     SCOPED_TRACE(f.name);

@@ -1,9 +1,16 @@
 // The mask convention the sprite preparation depends on: every sprite is
 // pure white exactly outside its mask and never pure white inside it, and
-// the cells stand in the order the drawing code addresses them.
+// the cells stand in the order the drawing code addresses them. The sheets
+// painted at 2x keep the same convention in cells twice as wide and tall.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
 #include "render/disc_outline.h"
+#include "render/disc_outline_2x.h"
 #include "res/sprite_sheets.h"
 #include "tools/sprites/artwork.h"
 #include "tools/sprites/icon_art.h"
@@ -14,7 +21,7 @@ namespace {
 bool IsWhite(Pixel p) { return p == kWhitePixel; }
 
 // Mismatches between the sprite at (left, top) and the mask at (maskLeft, 0)
-// of the same sheet size w x h; the mask itself must be black and white only.
+// of a mask sheet, over a w x h cell.
 int ShapeMismatches(const Image& sheet, int left, int top, const Image& maskSheet, int maskLeft,
                     int w, int h) {
   int mismatches = 0;
@@ -31,12 +38,34 @@ struct Average {
   double r = 0, g = 0, b = 0;
 };
 
-Average AverageInside(const Image& sheet, int left, int top) {
+// The sheets of one scale and the disc shape they are painted in.
+struct Sheets {
+  int scale;
+  Image discs;
+  Image flip;
+  Image hint;
+  int discW() const { return kDiscWidth * scale; }
+  int discH() const { return kDiscHeight * scale; }
+  bool InsideDisc(int x, int y) const {
+    return scale == 2 ? InsideDisc2x(x, y) : soribe::InsideDisc(x, y);
+  }
+};
+
+const Sheets& SheetsAt(int scale) {
+  static std::map<int, std::unique_ptr<Sheets>> cache;
+  std::unique_ptr<Sheets>& sheets = cache[scale];
+  if (!sheets)
+    sheets.reset(
+        new Sheets{scale, MakeDiscSheet(scale), MakeFlipSheet(scale), MakeHintSheet(scale)});
+  return *sheets;
+}
+
+Average AverageInside(const Sheets& s, const Image& sheet, int left, int top) {
   Average a;
   int n = 0;
-  for (int y = 0; y < kDiscHeight; ++y)
-    for (int x = 0; x < kDiscWidth; ++x)
-      if (InsideDisc(x, y)) {
+  for (int y = 0; y < s.discH(); ++y)
+    for (int x = 0; x < s.discW(); ++x)
+      if (s.InsideDisc(x, y)) {
         const Pixel p = sheet.At(left + x, top + y);
         a.r += p.r, a.g += p.g, a.b += p.b, ++n;
       }
@@ -57,59 +86,55 @@ bool LooksLike(int discType, Average a) {
   }
 }
 
-class SpriteSheets : public ::testing::Test {
+class SpriteSheets : public ::testing::TestWithParam<int> {
  protected:
-  static void SetUpTestSuite() {
-    discs_ = new Image(MakeDiscSheet());
-    flip_ = new Image(MakeFlipSheet());
-    hint_ = new Image(MakeHintSheet());
-  }
-  static void TearDownTestSuite() {
-    delete discs_;
-    delete flip_;
-    delete hint_;
-  }
-  static Image* discs_;
-  static Image* flip_;
-  static Image* hint_;
+  const Sheets& s = SheetsAt(GetParam());
+  int scale = GetParam();
 };
-Image* SpriteSheets::discs_ = nullptr;
-Image* SpriteSheets::flip_ = nullptr;
-Image* SpriteSheets::hint_ = nullptr;
 
-TEST_F(SpriteSheets, DiscMaskIsTheShapeOfTheOutlineTable) {
-  for (int y = 0; y < kDiscHeight; ++y)
-    for (int x = 0; x < kDiscWidth; ++x)
-      EXPECT_EQ(discs_->At(kDiscMaskX + x, y), InsideDisc(x, y) ? kBlackPixel : kWhitePixel)
+TEST_P(SpriteSheets, SheetsAreTheirSizeTimesTheScale) {
+  EXPECT_EQ(s.discs.Width(), kDiscSheetWidth * scale);
+  EXPECT_EQ(s.discs.Height(), kDiscSheetHeight * scale);
+  EXPECT_EQ(s.flip.Width(), kFlipSheetWidth * scale);
+  EXPECT_EQ(s.flip.Height(), kFlipSheetHeight * scale);
+  EXPECT_EQ(s.hint.Width(), kHintSheetWidth * scale);
+  EXPECT_EQ(s.hint.Height(), kHintSheetHeight * scale);
+}
+
+TEST_P(SpriteSheets, DiscMaskIsTheDiscShape) {
+  for (int y = 0; y < s.discH(); ++y)
+    for (int x = 0; x < s.discW(); ++x)
+      EXPECT_EQ(s.discs.At(kDiscMaskX * scale + x, y),
+                s.InsideDisc(x, y) ? kBlackPixel : kWhitePixel)
           << x << "," << y;
 }
 
-TEST_F(SpriteSheets, DiscsHaveTheMaskShapeInTheirColours) {
+TEST_P(SpriteSheets, DiscsHaveTheMaskShapeInTheirColours) {
   for (int type = 0; type < kDiscTypes; ++type) {
-    EXPECT_EQ(ShapeMismatches(*discs_, type * kDiscWidth, 0, *discs_, kDiscMaskX, kDiscWidth,
-                              kDiscHeight),
+    EXPECT_EQ(ShapeMismatches(s.discs, type * s.discW(), 0, s.discs, kDiscMaskX * scale, s.discW(),
+                              s.discH()),
               0)
         << "disc " << type;
-    EXPECT_TRUE(LooksLike(type, AverageInside(*discs_, type * kDiscWidth, 0))) << "disc " << type;
+    EXPECT_TRUE(LooksLike(type, AverageInside(s, s.discs, type * s.discW(), 0))) << "disc " << type;
   }
 }
 
-TEST_F(SpriteSheets, EveryFlipFrameHasTheDiscMaskShape) {
+TEST_P(SpriteSheets, EveryFlipFrameHasTheDiscMaskShape) {
   for (int row = 0; row < kFlipRows; ++row)
     for (int column = 0; column < kFlipFrames; ++column)
-      EXPECT_EQ(ShapeMismatches(*flip_, column * kDiscWidth, row * kDiscHeight, *discs_, kDiscMaskX,
-                                kDiscWidth, kDiscHeight),
+      EXPECT_EQ(ShapeMismatches(s.flip, column * s.discW(), row * s.discH(), s.discs,
+                                kDiscMaskX * scale, s.discW(), s.discH()),
                 0)
           << "row " << row << " column " << column;
 }
 
 // Pixels of frame (row, column) that equal the same pixel of `discType`.
-int PixelsOf(const Image& flip, int row, int column, const Image& discs, int discType) {
+int PixelsOf(const Sheets& s, int row, int column, int discType) {
   int n = 0;
-  for (int y = 0; y < kDiscHeight; ++y)
-    for (int x = 0; x < kDiscWidth; ++x)
-      if (InsideDisc(x, y) && flip.At(column * kDiscWidth + x, row * kDiscHeight + y) ==
-                                  discs.At(discType * kDiscWidth + x, y))
+  for (int y = 0; y < s.discH(); ++y)
+    for (int x = 0; x < s.discW(); ++x)
+      if (s.InsideDisc(x, y) && s.flip.At(column * s.discW() + x, row * s.discH() + y) ==
+                                    s.discs.At(discType * s.discW() + x, y))
         ++n;
   return n;
 }
@@ -125,26 +150,27 @@ bool CloserInHue(Pixel p, Pixel a, Pixel b) {
   return distance(p, b) < distance(p, a);
 }
 
-TEST_F(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
+TEST_P(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
   int area = 0;
-  for (int x = 0; x < kDiscWidth; ++x) area += DiscColumnSpan(x).last - DiscColumnSpan(x).first + 1;
+  for (int y = 0; y < s.discH(); ++y)
+    for (int x = 0; x < s.discW(); ++x) area += s.InsideDisc(x, y);
   for (int row = 0; row < kFlipRows; ++row) {
     SCOPED_TRACE(row);
     const auto [first, second] = kFlipRowColours[row];
-    EXPECT_EQ(PixelsOf(*flip_, row, 0, *discs_, first), area);
-    EXPECT_EQ(PixelsOf(*flip_, row, kFlipFrames - 1, *discs_, second), area);
+    EXPECT_EQ(PixelsOf(s, row, 0, first), area);
+    EXPECT_EQ(PixelsOf(s, row, kFlipFrames - 1, second), area);
     int previous = 0;
     for (int column = 1; column < kFlipFrames; ++column) {
       SCOPED_TRACE(column);
       int covered = 0;
-      for (int y = 0; y < kDiscHeight; ++y) {
+      for (int y = 0; y < s.discH(); ++y) {
         // Along each line the second colour is one run reaching the right edge.
         bool reached = false;
-        for (int x = 0; x < kDiscWidth; ++x) {
-          if (!InsideDisc(x, y)) continue;
-          const bool isSecond = CloserInHue(
-              flip_->At(column * kDiscWidth + x, row * kDiscHeight + y),
-              discs_->At(first * kDiscWidth + x, y), discs_->At(second * kDiscWidth + x, y));
+        for (int x = 0; x < s.discW(); ++x) {
+          if (!s.InsideDisc(x, y)) continue;
+          const bool isSecond = CloserInHue(s.flip.At(column * s.discW() + x, row * s.discH() + y),
+                                            s.discs.At(first * s.discW() + x, y),
+                                            s.discs.At(second * s.discW() + x, y));
           EXPECT_FALSE(reached && !isSecond) << x << "," << y;
           reached = reached || isSecond;
           covered += isSecond;
@@ -159,53 +185,109 @@ TEST_F(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
   }
 }
 
-TEST_F(SpriteSheets, MarkersHaveTheMarkerMaskShapeInTheirColours) {
+TEST_P(SpriteSheets, MarkersHaveTheMarkerMaskShapeInTheirColours) {
+  const int w = kHintWidth * scale, h = kHintHeight * scale, maskX = kHintMaskX * scale;
   int inside = 0;
-  for (int y = 0; y < kHintHeight; ++y) {
-    for (int x = 0; x < kHintWidth; ++x) {
-      const Pixel p = hint_->At(kHintMaskX + x, y);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Pixel p = s.hint.At(maskX + x, y);
       ASSERT_TRUE(p == kBlackPixel || p == kWhitePixel) << x << "," << y;
       inside += p == kBlackPixel;
     }
-    // The last column of a marker is not copied to the board.
-    EXPECT_EQ(hint_->At(kHintMaskX + kHintWidth - 1, y), kWhitePixel);
+    // The last column of a marker, at 1x, is not copied to the board.
+    for (int x = w - scale; x < w; ++x) EXPECT_EQ(s.hint.At(maskX + x, y), kWhitePixel);
   }
-  EXPECT_GT(inside, 100);
+  EXPECT_GT(inside, 100 * scale * scale);
   for (int type = 0; type < kDiscTypes; ++type)
-    EXPECT_EQ(
-        ShapeMismatches(*hint_, type * kHintWidth, 0, *hint_, kHintMaskX, kHintWidth, kHintHeight),
-        0)
-        << "marker " << type;
+    EXPECT_EQ(ShapeMismatches(s.hint, type * w, 0, s.hint, maskX, w, h), 0) << "marker " << type;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, SpriteSheets, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
+
+// The 2x outline table is what the 2x mask in the sheet gives by the 1x rule:
+// inside the shape, with a direct neighbour outside it or beyond the cell.
+TEST(SpriteSheets2x, OutlineTableIsTheEdgeOfThePaintedMask) {
+  const Image& discs = SheetsAt(2).discs;
+  const auto inside = [&](int x, int y) {
+    return x >= 0 && x < kDiscWidth2x && y >= 0 && y < kDiscHeight2x &&
+           discs.At(2 * kDiscMaskX + x, y) == kBlackPixel;
+  };
+  std::set<std::pair<int, int>> edge;
+  for (int x = 0; x < kDiscWidth2x; ++x)
+    for (int y = 0; y < kDiscHeight2x; ++y)
+      if (inside(x, y) &&
+          (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1)))
+        edge.insert({x, y});
+  std::set<std::pair<int, int>> table;
+  for (const OutlinePoint& p : kDiscOutline2x)
+    EXPECT_TRUE(table.insert({p.x, p.y}).second) << "twice: " << p.x << "," << p.y;
+  EXPECT_EQ(table, edge);
+  EXPECT_EQ(kOutlinePoints2x, static_cast<int>(table.size()));
+}
+
+// Halved, the 2x shapes are the 1x shapes but for a few edge pixels: a
+// 1x pixel counts as inside when at least two of its four 2x pixels are.
+TEST(SpriteSheets2x, HalvedMasksAreThe1xMasks) {
+  const Sheets& one = SheetsAt(1);
+  const Sheets& two = SheetsAt(2);
+  const auto mismatches = [](const Image& a, int aLeft, const Image& b, int bLeft, int w, int h) {
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int inside = 0;
+        for (int k = 0; k < 4; ++k)
+          inside += b.At(bLeft + 2 * x + k % 2, 2 * y + k / 2) == kBlackPixel;
+        n += (inside >= 2) != (a.At(aLeft + x, y) == kBlackPixel);
+      }
+    return n;
+  };
+  const int discs =
+      mismatches(one.discs, kDiscMaskX, two.discs, 2 * kDiscMaskX, kDiscWidth, kDiscHeight);
+  EXPECT_LT(discs, 40) << discs;  // of 128 outline pixels
+  EXPECT_LT(mismatches(one.hint, kHintMaskX, two.hint, 2 * kHintMaskX, kHintWidth, kHintHeight),
+            16);
 }
 
 TEST(TileSheet, TenDifferentSquaresWithADarkRightAndBottomEdge) {
-  const Image tiles = MakeTileSheet();
-  const auto brightness = [&](int x, int y) {
-    const Pixel p = tiles.At(x, y);
-    return p.r + p.g + p.b;
-  };
-  for (int style = 0; style < kBoardStyles; ++style) {
-    SCOPED_TRACE(style);
-    const int left = style * kTileWidth;
-    for (int other = 0; other < style; ++other) {
-      int same = 0;
-      for (int y = 0; y < kTileHeight; ++y)
-        for (int x = 0; x < kTileWidth; ++x)
-          same += tiles.At(left + x, y) == tiles.At(other * kTileWidth + x, y);
-      EXPECT_LT(same, kTileWidth * kTileHeight / 10) << "like style " << other;
+  for (int scale : kScales) {
+    SCOPED_TRACE(scale);
+    const Image tiles = MakeTileSheet(scale);
+    ASSERT_EQ(tiles.Width(), kTileSheetWidth * scale);
+    ASSERT_EQ(tiles.Height(), kTileSheetHeight * scale);
+    const int w = kTileWidth * scale, h = kTileHeight * scale;
+    const auto brightness = [&](int x, int y) {
+      const Pixel p = tiles.At(x, y);
+      return p.r + p.g + p.b;
+    };
+    for (int style = 0; style < kBoardStyles; ++style) {
+      SCOPED_TRACE(style);
+      const int left = style * w;
+      for (int other = 0; other < style; ++other) {
+        int same = 0;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) same += tiles.At(left + x, y) == tiles.At(other * w + x, y);
+        EXPECT_LT(same, w * h / 10) << "like style " << other;
+      }
+      for (int y = 2 * scale; y < h - 2 * scale; ++y)
+        EXPECT_LT(brightness(left + w - 1, y), brightness(left + w / 2, y) + 1);
+      for (int x = 2 * scale; x < w - 2 * scale; ++x)
+        EXPECT_LT(brightness(left + x, h - 1), brightness(left + x, h / 2) + 1);
     }
-    for (int y = 2; y < kTileHeight - 2; ++y)
-      EXPECT_LT(brightness(left + kTileWidth - 1, y), brightness(left + kTileWidth / 2, y) + 1);
-    for (int x = 2; x < kTileWidth - 2; ++x)
-      EXPECT_LT(brightness(left + x, kTileHeight - 1), brightness(left + x, kTileHeight / 2) + 1);
   }
 }
 
-class Icon : public ::testing::TestWithParam<int> {};
+struct IconCase {
+  int size;
+  int scale;
+};
+
+class Icon : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(Icon, BoardPieceWithBlackAndWhiteDiscsOnGreen) {
-  const int size = GetParam();
-  const Image icon = MakeIcon(size);
+  const auto [logical, scale] = GetParam();
+  const int size = logical * scale;
+  const Image icon = MakeIcon(logical, scale);
   ASSERT_EQ(icon.Width(), size);
   ASSERT_EQ(icon.Height(), size);
   const int q = size / 4;  // quadrant centres at q and 3q
@@ -220,12 +302,18 @@ TEST_P(Icon, BoardPieceWithBlackAndWhiteDiscsOnGreen) {
   EXPECT_EQ(icon.At(0, q), kBlackPixel);         // lines around and between
   EXPECT_EQ(icon.At(size / 2, q), kBlackPixel);  // the squares
   EXPECT_EQ(icon.At(q, size / 2), kBlackPixel);
-  const Pixel square = icon.At(1, 1);  // a corner of the top-left square
+  const Pixel square = icon.At(scale, scale);  // a corner of the top-left square
   EXPECT_GT(square.g, square.r + 60);
   EXPECT_GT(square.g, square.b + 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSizes, Icon, ::testing::Values(32, 16));
+INSTANTIATE_TEST_SUITE_P(BothSizesBothScales, Icon,
+                         ::testing::Values(IconCase{32, 1}, IconCase{16, 1}, IconCase{32, 2},
+                                           IconCase{16, 2}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.size) + "px_x" +
+                                  std::to_string(info.param.scale);
+                         });
 
 }  // namespace
 }  // namespace soribe::art

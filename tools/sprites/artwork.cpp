@@ -9,48 +9,60 @@
 
 namespace soribe::art {
 
-Image MakeFlipSheet() {
-  Image sheet(kFlipSheetWidth, kFlipSheetHeight);
+Image MakeFlipSheet(int scale) {
+  Image sheet(kFlipSheetWidth * scale, kFlipSheetHeight * scale);
   for (int row = 0; row < kFlipRows; ++row) {
     const FlipRow colours = kFlipRowColours[row];
     for (int column = 0; column < kFlipFrames; ++column)
-      PaintFlipFrame(sheet, column * kDiscWidth, row * kDiscHeight, colours.first, colours.second,
-                     column);
+      PaintFlipFrame(sheet, column * kDiscWidth * scale, row * kDiscHeight * scale, colours.first,
+                     colours.second, column, scale);
   }
   return sheet;
 }
 
-Image MakeHintSheet() {
-  Image sheet(kHintSheetWidth, kHintSheetHeight);
-  for (int type = 0; type < kDiscTypes; ++type) PaintMarker(sheet, type * kHintWidth, 0, type);
-  PaintMarkerMask(sheet, kHintMaskX, 0);
+Image MakeHintSheet(int scale) {
+  Image sheet(kHintSheetWidth * scale, kHintSheetHeight * scale);
+  for (int type = 0; type < kDiscTypes; ++type)
+    PaintMarker(sheet, type * kHintWidth * scale, 0, type, scale);
+  PaintMarkerMask(sheet, kHintMaskX * scale, 0, scale);
   return sheet;
 }
 
-Image MakeDiscSheet() {
-  Image sheet(kDiscSheetWidth, kDiscSheetHeight);
-  for (int type = 0; type < kDiscTypes; ++type) PaintDisc(sheet, type * kDiscWidth, 0, type);
-  PaintDiscMask(sheet, kDiscMaskX, 0);
+Image MakeDiscSheet(int scale) {
+  Image sheet(kDiscSheetWidth * scale, kDiscSheetHeight * scale);
+  for (int type = 0; type < kDiscTypes; ++type)
+    PaintDisc(sheet, type * kDiscWidth * scale, 0, type, scale);
+  PaintDiscMask(sheet, kDiscMaskX * scale, 0, scale);
   return sheet;
 }
 
-Image MakeTileSheet() {
-  Image sheet(kTileSheetWidth, kTileSheetHeight);
+Image MakeTileSheet(int scale) {
+  Image sheet(kTileSheetWidth * scale, kTileSheetHeight * scale);
   for (int style = 0; style < kBoardStyles; ++style)
-    PaintBoardSquare(sheet, style * kTileWidth, style);
-  PaintPlaceholderTile(sheet, kPlayer1Tile * kTileWidth);
-  PaintPlaceholderTile(sheet, kPlayer2Tile * kTileWidth);
+    PaintBoardSquare(sheet, style * kTileWidth * scale, style, scale);
+  PaintPlaceholderTile(sheet, kPlayer1Tile * kTileWidth * scale, scale);
+  PaintPlaceholderTile(sheet, kPlayer2Tile * kTileWidth * scale, scale);
   return sheet;
 }
+
+namespace {
+
+std::string FileName(const std::string& name, int scale) {
+  return scale == 1 ? name + ".bmp" : name + "@" + std::to_string(scale) + "x.bmp";
+}
+
+}  // namespace
 
 std::vector<Artwork> AllArtwork() {
   std::vector<Artwork> all;
-  all.push_back({"flip.bmp", MakeFlipSheet()});
-  all.push_back({"hint.bmp", MakeHintSheet()});
-  all.push_back({"discs.bmp", MakeDiscSheet()});
-  all.push_back({"tiles.bmp", MakeTileSheet()});
-  all.push_back({"icon32.bmp", MakeIcon(32)});
-  all.push_back({"icon16.bmp", MakeIcon(16)});
+  for (int scale : kScales) {
+    all.push_back({FileName("flip", scale), MakeFlipSheet(scale)});
+    all.push_back({FileName("hint", scale), MakeHintSheet(scale)});
+    all.push_back({FileName("discs", scale), MakeDiscSheet(scale)});
+    all.push_back({FileName("tiles", scale), MakeTileSheet(scale)});
+    all.push_back({FileName("icon32", scale), MakeIcon(32, scale)});
+    all.push_back({FileName("icon16", scale), MakeIcon(16, scale)});
+  }
   return all;
 }
 

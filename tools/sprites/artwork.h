@@ -1,5 +1,7 @@
 // All pictures the program is built with: the four sprite sheets and the two
-// sizes of the application icon, each with its file name under res/.
+// sizes of the application icon, each with its file name under res/. Every
+// picture exists at scale 1 and at scale 2 ("name@2x.bmp"): the same drawing
+// at twice the width and height, for screens that draw at 2x.
 #pragma once
 
 #include <string>
@@ -9,10 +11,13 @@
 
 namespace soribe::art {
 
-Image MakeFlipSheet();
-Image MakeHintSheet();
-Image MakeDiscSheet();
-Image MakeTileSheet();
+// The scales the pictures are painted at.
+inline constexpr int kScales[] = {1, 2};
+
+Image MakeFlipSheet(int scale);
+Image MakeHintSheet(int scale);
+Image MakeDiscSheet(int scale);
+Image MakeTileSheet(int scale);
 
 struct Artwork {
   std::string fileName;

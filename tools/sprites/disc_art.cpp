@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/disc_outline.h"
+#include "render/disc_outline_2x.h"
 #include "res/sprite_sheets.h"
 #include "tools/sprites/noise.h"
 #include "tools/sprites/supersample.h"
@@ -73,35 +74,51 @@ Colour DiscColour(int discType, double px, double py) {
   return SideColour(base, (px - kCentreX) / kRadiusX);
 }
 
-bool OnOutline(int x, int y) {
-  return InsideDisc(x, y) && (!InsideDisc(x - 1, y) || !InsideDisc(x + 1, y) ||
-                              !InsideDisc(x, y - 1) || !InsideDisc(x, y + 1));
+// The disc shape in pixels of a cell painted at `scale` (1 or 2).
+bool Inside(int scale, int x, int y) { return scale == 2 ? InsideDisc2x(x, y) : InsideDisc(x, y); }
+
+bool OnOutline(int scale, int x, int y) {
+  return Inside(scale, x, y) && (!Inside(scale, x - 1, y) || !Inside(scale, x + 1, y) ||
+                                 !Inside(scale, x, y - 1) || !Inside(scale, x, y + 1));
 }
 
-// Darkens the outermost ring of pixels so the counter has a crisp dark edge
-// (edge smoothing later blends it with the board square).
-ColourAt WithDarkEdge(ColourAt colour) {
-  return [colour](double px, double py) {
+// Within one drawing unit of the outside: the outline and, at 2x, the ring
+// of pixels just inside it.
+bool InDarkEdge(int scale, int x, int y) {
+  if (OnOutline(scale, x, y)) return true;
+  if (scale == 1 || !Inside(scale, x, y)) return false;
+  return OnOutline(scale, x - 1, y) || OnOutline(scale, x + 1, y) || OnOutline(scale, x, y - 1) ||
+         OnOutline(scale, x, y + 1);
+}
+
+// Darkens the rim of the disc, one drawing unit wide, so the counter has a
+// crisp dark edge (edge smoothing later blends its outermost pixels with the
+// board square).
+ColourAt WithDarkEdge(ColourAt colour, int scale) {
+  return [colour, scale](double px, double py) {
     const Colour c = colour(px, py);
-    return OnOutline(static_cast<int>(px), static_cast<int>(py)) ? c * 0.55 : c;
+    const int x = static_cast<int>(px * scale), y = static_cast<int>(py * scale);
+    return InDarkEdge(scale, x, y) ? c * 0.55 : c;
   };
 }
 
-void PaintDiscShape(Image& image, int left, int top, const ColourAt& colour) {
-  PaintCell(image, left, top, kDiscWidth, kDiscHeight, InsideDisc, WithDarkEdge(colour),
-            kSpriteCeiling);
+void PaintDiscShape(Image& image, int left, int top, int scale, const ColourAt& colour) {
+  PaintCell(
+      image, left, top, kDiscWidth * scale, kDiscHeight * scale,
+      [scale](int x, int y) { return Inside(scale, x, y); }, WithDarkEdge(colour, scale),
+      kSpriteCeiling, scale);
 }
 
 }  // namespace
 
-void PaintDisc(Image& image, int left, int top, int discType) {
-  PaintDiscShape(image, left, top,
+void PaintDisc(Image& image, int left, int top, int discType, int scale) {
+  PaintDiscShape(image, left, top, scale,
                  [discType](double px, double py) { return DiscColour(discType, px, py); });
 }
 
-void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column) {
-  if (column <= 0) return PaintDisc(image, left, top, first);
-  if (column >= kFlipFrames - 1) return PaintDisc(image, left, top, second);
+void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column, int scale) {
+  if (column <= 0) return PaintDisc(image, left, top, first, scale);
+  if (column >= kFlipFrames - 1) return PaintDisc(image, left, top, second, scale);
   // The boundary is the half-ellipse a turning disc's far face shows: it
   // starts at the right-hand edge, is straight at half way, and reaches the
   // left-hand edge at the last frame.
@@ -110,7 +127,7 @@ void PaintFlipFrame(Image& image, int left, int top, int first, int second, int 
   const double sweep = 1.0 - 2.0 * share;
   const double firstLight = 0.7 + 0.3 * std::fmin(1.0, 2 * (1 - share));
   const double secondLight = 0.7 + 0.3 * std::fmin(1.0, 2 * share);
-  PaintDiscShape(image, left, top, [=](double px, double py) {
+  PaintDiscShape(image, left, top, scale, [=](double px, double py) {
     const double u = (px - kCentreX) / kRadiusX, v = (py - kCentreY) / kRadiusY;
     const double boundary = sweep * std::sqrt(std::fmax(0.0, 1 - v * v));
     const double inPixels = (u - boundary) * kRadiusX;
@@ -120,10 +137,10 @@ void PaintFlipFrame(Image& image, int left, int top, int first, int second, int 
   });
 }
 
-void PaintDiscMask(Image& image, int left, int top) {
-  for (int y = 0; y < kDiscHeight; ++y)
-    for (int x = 0; x < kDiscWidth; ++x)
-      image.Set(left + x, top + y, InsideDisc(x, y) ? kBlackPixel : kWhitePixel);
+void PaintDiscMask(Image& image, int left, int top, int scale) {
+  for (int y = 0; y < kDiscHeight * scale; ++y)
+    for (int x = 0; x < kDiscWidth * scale; ++x)
+      image.Set(left + x, top + y, Inside(scale, x, y) ? kBlackPixel : kWhitePixel);
 }
 
 }  // namespace soribe::art

@@ -21,8 +21,8 @@ Colour DiscShade(Colour base, double u, double v, bool light) {
 
 }  // namespace
 
-Image MakeIcon(int size) {
-  Image icon(size, size);
+Image MakeIcon(int size, int scale) {
+  Image icon(size * scale, size * scale);
   const int half = size / 2;
   const double centre[2] = {half / 2.0, half + half / 2.0};
   const double radius = size / 2 * 0.36;
@@ -37,7 +37,7 @@ Image MakeIcon(int size) {
     return DiscShade(white ? kWhiteDisc : kBlackDisc, u, v, white);
   };
   PaintCell(
-      icon, 0, 0, size, size, [](int, int) { return true; }, colour, 255);
+      icon, 0, 0, size * scale, size * scale, [](int, int) { return true; }, colour, 255, scale);
   return icon;
 }
 

@@ -7,7 +7,8 @@
 
 namespace soribe::art {
 
-// size is 32 or 16 pixels.
-Image MakeIcon(int size);
+// size is 32 or 16; the picture is size x size pixels at scale 1 and twice
+// that, sampled finer, at scale 2.
+Image MakeIcon(int size, int scale);
 
 }  // namespace soribe::art

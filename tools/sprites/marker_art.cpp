@@ -48,19 +48,22 @@ Colour MarkerColour(Colour base, double px, double py) {
 }  // namespace
 
 // Slightly inside the ellipse, so no lone pixel sticks out at its ends.
-bool InsideMarker(int x, int y) { return Radius(x + 0.5, y + 0.5) < 0.97; }
-
-void PaintMarker(Image& image, int left, int top, int discType) {
-  const Colour base = kMarkerBase[discType];
-  PaintCell(
-      image, left, top, kHintWidth, kHintHeight, InsideMarker,
-      [base](double px, double py) { return MarkerColour(base, px, py); }, kSpriteCeiling);
+bool InsideMarker(int x, int y, int scale) {
+  return Radius((x + 0.5) / scale, (y + 0.5) / scale) < 0.97;
 }
 
-void PaintMarkerMask(Image& image, int left, int top) {
-  for (int y = 0; y < kHintHeight; ++y)
-    for (int x = 0; x < kHintWidth; ++x)
-      image.Set(left + x, top + y, InsideMarker(x, y) ? kBlackPixel : kWhitePixel);
+void PaintMarker(Image& image, int left, int top, int discType, int scale) {
+  const Colour base = kMarkerBase[discType];
+  PaintCell(
+      image, left, top, kHintWidth * scale, kHintHeight * scale,
+      [scale](int x, int y) { return InsideMarker(x, y, scale); },
+      [base](double px, double py) { return MarkerColour(base, px, py); }, kSpriteCeiling, scale);
+}
+
+void PaintMarkerMask(Image& image, int left, int top, int scale) {
+  for (int y = 0; y < kHintHeight * scale; ++y)
+    for (int x = 0; x < kHintWidth * scale; ++x)
+      image.Set(left + x, top + y, InsideMarker(x, y, scale) ? kBlackPixel : kWhitePixel);
 }
 
 }  // namespace soribe::art

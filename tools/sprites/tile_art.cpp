@@ -19,7 +19,7 @@ double FromMiddle(double x, double y) {
 }
 
 // Dense short fibres, then a slight darkening towards the edges.
-Colour Felt(double x, double y) {
+Colour Felt(double x, double y, int) {
   const double fibre = Fractal(x * 0.9, y * 0.9, 11, 2) - 0.5;
   const double cloud = Fractal(x / 14, y / 14, 12, 3) - 0.5;
   const Colour base = FromBytes(22, 112, 64);
@@ -37,7 +37,7 @@ Colour Wood(double x, double y, Colour light, Colour dark, double ringWidth, int
 }
 
 // White marble with soft grey clouds and a few winding veins.
-Colour Marble(double x, double y) {
+Colour Marble(double x, double y, int) {
   const double cloud = Fractal(x / 16, y / 16, 22, 4) - 0.5;
   Colour c = FromBytes(238, 236, 230) * (1.0 + 0.1 * cloud);
   // One soft winding vein with a darker core, and a faint one across it;
@@ -52,7 +52,7 @@ Colour Marble(double x, double y) {
 }
 
 // Grey stone with dark and light grains.
-Colour Granite(double x, double y) {
+Colour Granite(double x, double y, int) {
   // Rounded crystals: dark mica, light quartz and a little pink feldspar.
   const double dark = SmoothStep(0.24, 0.14, ValueNoise(x / 1.7, y / 1.7, 31));
   const double light = SmoothStep(0.8, 0.9, ValueNoise(x / 1.5, y / 1.5, 34));
@@ -65,7 +65,7 @@ Colour Granite(double x, double y) {
 }
 
 // Woven rush: fine horizontal strands in groups, with a slight green cast.
-Colour Tatami(double x, double y) {
+Colour Tatami(double x, double y, int) {
   const int iy = static_cast<int>(y);
   const double strand = (iy % 3 == 2) ? 0.8 : 1.0;
   const double weave = ((static_cast<int>(x) / 4 + iy / 3) % 2) ? 0.96 : 1.04;
@@ -75,14 +75,14 @@ Colour Tatami(double x, double y) {
 }
 
 // Dark blue-grey slate with faint layered streaks.
-Colour Slate(double x, double y) {
+Colour Slate(double x, double y, int scale) {
   const double layers = Fractal(x / 20, y / 3, 51, 3) - 0.5;
-  const double speck = Hash(static_cast<int>(x), static_cast<int>(y), 52) - 0.5;
+  const double speck = Hash(static_cast<int>(x * scale), static_cast<int>(y * scale), 52) - 0.5;
   return FromBytes(50, 58, 70) * (1.0 + 0.35 * layers + 0.08 * speck);
 }
 
 // A pale blue glazed tile, glossy up left, darker towards the lower right.
-Colour Glazed(double x, double y) {
+Colour Glazed(double x, double y, int) {
   const double u = x / kTileWidth, v = y / kTileHeight;
   Colour c = Mix(FromBytes(168, 204, 226), FromBytes(112, 156, 190), 0.5 * (u + v));
   const double glaze = Fractal(x / 7, y / 7, 61, 2) - 0.5;
@@ -92,29 +92,31 @@ Colour Glazed(double x, double y) {
 }
 
 // Plum velvet with a soft sheen.
-Colour Velvet(double x, double y) {
+Colour Velvet(double x, double y, int) {
   const double nap = Fractal(x / 4, y / 4, 81, 3) - 0.5;
   const double sheen = SmoothStep(0.9, 0.0, FromMiddle(x, y));
   return FromBytes(92, 30, 88) * (0.8 + 0.35 * sheen + 0.25 * nap);
 }
 
 // Brushed metal: long horizontal streaks over a light gradient.
-Colour Steel(double x, double y) {
+Colour Steel(double x, double y, int scale) {
   const double streak = Fractal(x / 30, y * 1.5, 91, 3) - 0.5;
-  const double fine = Hash(static_cast<int>(x / 3), static_cast<int>(y), 92) - 0.5;
+  const double fine = Hash(static_cast<int>(x * scale / 3), static_cast<int>(y * scale), 92) - 0.5;
   const double gradient = 1.08 - 0.2 * (y / kTileHeight);
   return FromBytes(168, 174, 182) * (gradient + 0.16 * streak + 0.05 * fine);
 }
 
-Colour Oak(double x, double y) {
+Colour Oak(double x, double y, int) {
   return Wood(x, y, FromBytes(222, 176, 112), FromBytes(176, 120, 66), 9.0, 71);
 }
 
-Colour Walnut(double x, double y) {
+Colour Walnut(double x, double y, int) {
   return Wood(x, y, FromBytes(112, 70, 44), FromBytes(66, 38, 24), 6.0, 72);
 }
 
-using SquarePainter = Colour (*)(double x, double y);
+// The colour at a point of the square, in 1x pixel units; `scale` is the
+// number of picture pixels per unit, for the grain that is one pixel fine.
+using SquarePainter = Colour (*)(double x, double y, int scale);
 
 // By board-square style.
 constexpr SquarePainter kSquarePainters[kBoardStyles] = {
@@ -133,16 +135,20 @@ Colour WithEdges(Colour c, int x, int y) {
 
 }  // namespace
 
-void PaintBoardSquare(Image& image, int left, int style) {
-  for (int y = 0; y < kTileHeight; ++y)
-    for (int x = 0; x < kTileWidth; ++x)
-      image.Set(left + x, y, ToPixel(WithEdges(kSquarePainters[style](x + 0.5, y + 0.5), x, y)));
+void PaintBoardSquare(Image& image, int left, int style, int scale) {
+  for (int y = 0; y < kTileHeight * scale; ++y) {
+    for (int x = 0; x < kTileWidth * scale; ++x) {
+      const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
+      const Colour c = kSquarePainters[style](px, py, scale);
+      image.Set(left + x, y, ToPixel(WithEdges(c, x / scale, y / scale)));
+    }
+  }
 }
 
-void PaintPlaceholderTile(Image& image, int left) {
-  for (int y = 0; y < kTileHeight; ++y)
-    for (int x = 0; x < kTileWidth; ++x)
-      image.Set(left + x, y, ToPixel(WithEdges(FromBytes(128, 128, 128), x, y)));
+void PaintPlaceholderTile(Image& image, int left, int scale) {
+  for (int y = 0; y < kTileHeight * scale; ++y)
+    for (int x = 0; x < kTileWidth * scale; ++x)
+      image.Set(left + x, y, ToPixel(WithEdges(FromBytes(128, 128, 128), x / scale, y / scale)));
 }
 
 }  // namespace soribe::art
