@@ -4,6 +4,8 @@
 // painted at 2x keep the same convention in cells twice as wide and tall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,6 +16,7 @@
 #include "res/sprite_sheets.h"
 #include "tools/sprites/artwork.h"
 #include "tools/sprites/icon_art.h"
+#include "tools/sprites/tile_art.h"
 
 namespace soribe::art {
 namespace {
@@ -139,15 +142,32 @@ int PixelsOf(const Sheets& s, int row, int column, int discType) {
   return n;
 }
 
-// Whether p has the hue of b rather than that of a; shading only scales a
-// colour, so hue is compared as the share of each channel.
-bool CloserInHue(Pixel p, Pixel a, Pixel b) {
-  const auto distance = [](Pixel u, Pixel v) {
-    const double su = u.r + u.g + u.b + 1.0, sv = v.r + v.g + v.b + 1.0;
-    const double dr = u.r / su - v.r / sv, dg = u.g / su - v.g / sv, db = u.b / su - v.b / sv;
-    return dr * dr + dg * dg + db * db;
-  };
-  return distance(p, b) < distance(p, a);
+// The colourful part of a colour, as a direction: what is left after the
+// grey or white in it is taken away, normalised. Shading scales it and a
+// gloss adds white to it, so it stays the disc's own colour under both.
+struct Chroma {
+  double r, g, b;
+};
+
+Chroma ChromaOf(double r, double g, double b) {
+  const double grey = std::min({r, g, b});
+  r -= grey, g -= grey, b -= grey;
+  const double n = std::sqrt(r * r + g * g + b * b) + 1e-9;
+  return {r / n, g / n, b / n};
+}
+
+Chroma ChromaOf(Average a) { return ChromaOf(a.r, a.g, a.b); }
+
+// A highlight, nearly white, tells no colour.
+bool Colourless(Pixel p) {
+  const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+  return high - low < high / 4;
+}
+
+// Whether p has the colour of the disc of chroma b rather than that of a.
+bool CloserInHue(Pixel p, Chroma a, Chroma b) {
+  const Chroma c = ChromaOf(p.r, p.g, p.b);
+  return c.r * b.r + c.g * b.g + c.b * b.b > c.r * a.r + c.g * a.g + c.b * a.b;
 }
 
 TEST_P(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
@@ -157,6 +177,8 @@ TEST_P(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
   for (int row = 0; row < kFlipRows; ++row) {
     SCOPED_TRACE(row);
     const auto [first, second] = kFlipRowColours[row];
+    const Chroma firstHue = ChromaOf(AverageInside(s, s.discs, first * s.discW(), 0));
+    const Chroma secondHue = ChromaOf(AverageInside(s, s.discs, second * s.discW(), 0));
     EXPECT_EQ(PixelsOf(s, row, 0, first), area);
     EXPECT_EQ(PixelsOf(s, row, kFlipFrames - 1, second), area);
     int previous = 0;
@@ -168,9 +190,9 @@ TEST_P(SpriteSheets, FlipRowsTurnFromFirstToSecondColourFromTheRight) {
         bool reached = false;
         for (int x = 0; x < s.discW(); ++x) {
           if (!s.InsideDisc(x, y)) continue;
-          const bool isSecond = CloserInHue(s.flip.At(column * s.discW() + x, row * s.discH() + y),
-                                            s.discs.At(first * s.discW() + x, y),
-                                            s.discs.At(second * s.discW() + x, y));
+          const Pixel p = s.flip.At(column * s.discW() + x, row * s.discH() + y);
+          if (Colourless(p)) continue;
+          const bool isSecond = CloserInHue(p, firstHue, secondHue);
           EXPECT_FALSE(reached && !isSecond) << x << "," << y;
           reached = reached || isSecond;
           covered += isSecond;
@@ -277,6 +299,26 @@ TEST(TileSheet, TenDifferentSquaresWithADarkRightAndBottomEdge) {
   }
 }
 
+// Oak, marble, granite and walnut run on from one square into the next:
+// the texture just past the right (bottom) edge is the texture at the left
+// (top) edge, so neighbouring squares meet without a seam in the pattern.
+TEST(TileSheet, GrainedSquaresContinueIntoTheNextSquare) {
+  const auto distance = [](Colour a, Colour b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+  };
+  for (const int style : {1, 2, 3, 7}) {
+    SCOPED_TRACE(style);
+    for (int i = 0; i < 40; ++i) {
+      const double x = 0.3 + 1.37 * i, y = 0.6 + 1.13 * i;
+      EXPECT_LT(distance(SquareTexture(style, x, y, 1), SquareTexture(style, x + kTileWidth, y, 1)),
+                1e-6);
+      EXPECT_LT(
+          distance(SquareTexture(style, x, y, 1), SquareTexture(style, x, y + kTileHeight, 1)),
+          1e-6);
+    }
+  }
+}
+
 struct IconCase {
   int size;
   int scale;
@@ -305,6 +347,31 @@ TEST_P(Icon, BoardPieceWithBlackAndWhiteDiscsOnGreen) {
   const Pixel square = icon.At(scale, scale);  // a corner of the top-left square
   EXPECT_GT(square.g, square.r + 60);
   EXPECT_GT(square.g, square.b + 60);
+}
+
+// A small icon still shows the board: green on all four sides of each disc
+// (halfway between the disc's middle and the line) and green over a good
+// part of each square, not discs filling the squares.
+TEST_P(Icon, EveryDiscHasGreenAroundIt) {
+  const auto [logical, scale] = GetParam();
+  const Image icon = MakeIcon(logical, scale);
+  const int size = logical * scale;
+  const auto green = [&](int x, int y) {
+    const Pixel p = icon.At(x, y);
+    return p.g > p.r + 60 && p.g > p.b + 60;
+  };
+  for (const int cx : {size / 4, 3 * size / 4}) {
+    for (const int cy : {size / 4, 3 * size / 4}) {
+      SCOPED_TRACE(std::to_string(cx) + "," + std::to_string(cy));
+      const int reach = size / 4 - scale;  // to the square's outermost pixel
+      EXPECT_TRUE(green(cx - reach, cy) && green(cx + reach - 1, cy));
+      EXPECT_TRUE(green(cx, cy - reach) && green(cx, cy + reach - 1));
+      int greens = 0;
+      for (int y = cy - reach; y < cy + reach; ++y)
+        for (int x = cx - reach; x < cx + reach; ++x) greens += green(x, y);
+      EXPECT_GT(greens, reach * reach);  // a quarter of the square
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizesBothScales, Icon,

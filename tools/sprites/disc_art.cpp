@@ -41,24 +41,31 @@ double Power(double v, int n) {
   return r;
 }
 
+constexpr double kQuarterTurn = 1.5707963267948966;
+
 const Vec kLight = Normalized({-0.45, -0.7, 0.65});
 const Vec kHalfway = Normalized({kLight.x, kLight.y, kLight.z + 1});
 
 // The top face: a shallow dome whose edge rolls off into a rounded rim.
-Colour FaceColour(Colour base, double u, double v) {
+// `turn` is how far the disc is turned about its vertical axis, in radians
+// (positive: the face turned towards the right), which turns the
+// surface against the light.
+Colour FaceColour(Colour base, double u, double v, double turn) {
   const double r = std::sqrt(u * u + v * v);
   double tilt = 0.3 * r + 0.6 * SmoothStep(0.8, 1.0, r);
   if (tilt > 0.95) tilt = 0.95;
   const double dx = r > 0 ? u / r : 0, dy = r > 0 ? v / r : 0;
-  const Vec normal = {dx * tilt, dy * tilt, std::sqrt(1 - tilt * tilt)};
+  const Vec dome = {dx * tilt, dy * tilt, std::sqrt(1 - tilt * tilt)};
+  const double c = std::cos(turn), s = std::sin(turn);
+  const Vec normal = {dome.x * c + dome.z * s, dome.y, dome.z * c - dome.x * s};
   const double diffuse = std::fmax(0.0, Dot(normal, kLight));
-  Colour c = base * (0.42 + 0.72 * diffuse);
+  Colour colour = base * (0.42 + 0.72 * diffuse);
   // A soft window-shaped reflection up left and a sharp specular point.
   const double gu = (u + 0.36) / 0.34, gv = (v + 0.5) / 0.2;
-  const double gloss = SmoothStep(1.0, 0.35, std::sqrt(gu * gu + gv * gv)) * 0.6;
-  c = Mix(c, kWhite, gloss);
+  const double gloss = SmoothStep(1.0, 0.35, std::sqrt(gu * gu + gv * gv)) * 0.6 * c;
+  colour = Mix(colour, kWhite, gloss);
   const double spec = Power(std::fmax(0.0, Dot(normal, kHalfway)), 60) * 0.7;
-  return c + kWhite * spec;
+  return colour + kWhite * spec;
 }
 
 // The counter's side: darker, lit from the left like a cylinder.
@@ -67,11 +74,11 @@ Colour SideColour(Colour base, double u) {
   return base * (0.28 + 0.3 * light);
 }
 
-Colour DiscColour(int discType, double px, double py) {
+Colour DiscColour(int discType, double px, double py, double turn = 0) {
   const Colour base = kDiscBase[discType];
   const double fu = (px - kCentreX) / kFaceRadiusX, fv = (py - kFaceY) / kFaceRadiusY;
-  if (fu * fu + fv * fv <= 1.0) return FaceColour(base, fu, fv);
-  return SideColour(base, (px - kCentreX) / kRadiusX);
+  if (fu * fu + fv * fv <= 1.0) return FaceColour(base, fu, fv, turn);
+  return SideColour(base, (px - kCentreX) / kRadiusX) * (0.75 + 0.25 * std::cos(turn));
 }
 
 // The disc shape in pixels of a cell painted at `scale` (1 or 2).
@@ -119,21 +126,25 @@ void PaintDisc(Image& image, int left, int top, int discType, int scale) {
 void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column, int scale) {
   if (column <= 0) return PaintDisc(image, left, top, first, scale);
   if (column >= kFlipFrames - 1) return PaintDisc(image, left, top, second, scale);
-  // The boundary is the half-ellipse a turning disc's far face shows: it
-  // starts at the right-hand edge, is straight at half way, and reaches the
-  // left-hand edge at the last frame.
-  // The narrower part faces away from the light, so it is drawn darker.
-  const double share = static_cast<double>(column) / (kFlipFrames - 1);
-  const double sweep = 1.0 - 2.0 * share;
-  const double firstLight = 0.7 + 0.3 * std::fmin(1.0, 2 * (1 - share));
-  const double secondLight = 0.7 + 0.3 * std::fmin(1.0, 2 * share);
+  // The disc turns a quarter turn about its vertical axis over the frames,
+  // like a block with the first colour on its front and the second on its
+  // right-hand side: each face is drawn squeezed into its share of the disc,
+  // its gloss and shading turning with it. The shares follow the faces'
+  // foreshortening, cos and sin of the angle, so the edge between them is a
+  // half-ellipse that starts at the right-hand edge, is straight at half
+  // way and reaches the left-hand edge at the last frame.
+  const double angle = kQuarterTurn * column / (kFlipFrames - 1);
+  const double firstShare = std::cos(angle) / (std::cos(angle) + std::sin(angle));
   PaintDiscShape(image, left, top, scale, [=](double px, double py) {
     const double u = (px - kCentreX) / kRadiusX, v = (py - kCentreY) / kRadiusY;
-    const double boundary = sweep * std::sqrt(std::fmax(0.0, 1 - v * v));
-    const double inPixels = (u - boundary) * kRadiusX;
-    if (std::fabs(inPixels) < 0.8) return DiscColour(first, px, py) * 0.3;  // the seam
-    if (inPixels > 0) return DiscColour(second, px, py) * secondLight;
-    return DiscColour(first, px, py) * firstLight;
+    const double half = std::fmax(0.05, std::sqrt(std::fmax(0.0, 1 - v * v)));
+    const double edge = half * (2 * firstShare - 1);
+    if (u < edge) {
+      const double squeezed = -half + (u + half) * half / (firstShare * half);
+      return DiscColour(first, kCentreX + squeezed * kRadiusX, py, -angle);
+    }
+    const double squeezed = half - (half - u) * half / ((1 - firstShare) * half);
+    return DiscColour(second, kCentreX + squeezed * kRadiusX, py, kQuarterTurn - angle);
   });
 }
 

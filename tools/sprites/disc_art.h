@@ -12,9 +12,9 @@ namespace soribe::art {
 
 void PaintDisc(Image& image, int left, int top, int discType, int scale);
 
-// Frame `column` (0..10) of a disc turning from `first` to `second`: the
-// second colour comes in from the right-hand edge like the far face of a
-// turning disc.
+// Frame `column` (0..10) of a disc turning from `first` to `second` about
+// its vertical axis: the second colour comes in from the right-hand edge as
+// the first face turns away to the left, each face shaded as it turns.
 void PaintFlipFrame(Image& image, int left, int top, int first, int second, int column, int scale);
 
 void PaintDiscMask(Image& image, int left, int top, int scale);

@@ -7,8 +7,10 @@
 
 namespace soribe::art {
 
-// size is 32 or 16; the picture is size x size pixels at scale 1 and twice
-// that, sampled finer, at scale 2.
+// The icon designed for `size` x `size` pixels (16 to 256), painted at
+// `scale` pixels per design pixel. Its lines and squares fall on whole
+// design pixels, so it is crisp at its size, and every disc has green
+// around it.
 Image MakeIcon(int size, int scale);
 
 }  // namespace soribe::art

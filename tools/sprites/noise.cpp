@@ -35,6 +35,38 @@ double ValueNoise(double x, double y, int seed) {
   return top * (1 - fy) + bottom * fy;
 }
 
+namespace {
+
+int Wrap(int i, int period) { return ((i % period) + period) % period; }
+
+}  // namespace
+
+double TilingNoise(double x, double y, int periodX, int periodY, int seed) {
+  const int ix = static_cast<int>(std::floor(x));
+  const int iy = static_cast<int>(std::floor(y));
+  const double fx = SmoothStep(0, 1, x - ix);
+  const double fy = SmoothStep(0, 1, y - iy);
+  const int x0 = Wrap(ix, periodX), x1 = Wrap(ix + 1, periodX);
+  const int y0 = Wrap(iy, periodY), y1 = Wrap(iy + 1, periodY);
+  const double top = Hash(x0, y0, seed) * (1 - fx) + Hash(x1, y0, seed) * fx;
+  const double bottom = Hash(x0, y1, seed) * (1 - fx) + Hash(x1, y1, seed) * fx;
+  return top * (1 - fy) + bottom * fy;
+}
+
+double TilingFractal(double x, double y, int periodX, int periodY, int seed, int octaves) {
+  double sum = 0, weight = 1, total = 0;
+  for (int i = 0; i < octaves; ++i) {
+    sum += TilingNoise(x, y, periodX, periodY, seed + 101 * i) * weight;
+    total += weight;
+    weight *= 0.5;
+    x *= 2;
+    y *= 2;
+    periodX *= 2;
+    periodY *= 2;
+  }
+  return sum / total;
+}
+
 double Fractal(double x, double y, int seed, int octaves) {
   double sum = 0, weight = 1, total = 0;
   for (int i = 0; i < octaves; ++i) {

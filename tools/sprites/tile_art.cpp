@@ -26,43 +26,118 @@ Colour Felt(double x, double y, int) {
   return base * (1.0 + 0.22 * fibre + 0.18 * cloud - 0.2 * FromMiddle(x, y));
 }
 
-// Growth rings bent by noise, with fine pores along the grain.
-Colour Wood(double x, double y, Colour light, Colour dark, double ringWidth, int seed) {
-  const double bend = 5.0 * Fractal(x / 22, y / 9, seed, 3);
-  const double ring = Fract((y + 0.12 * x + bend * 3) / ringWidth);
-  const double grain = SmoothStep(0.0, 0.55, ring) * SmoothStep(1.0, 0.7, ring);
-  const double pores = Fractal(x / 6, y * 1.3, seed + 7, 2) - 0.5;
-  Colour c = Mix(dark, light, grain);
-  return c * (1.0 + 0.14 * pores);
+// The average of `at` over the pixel centred on (x, y), for textures with
+// details finer than a pixel, whose edges would otherwise break up.
+Colour Averaged(Colour (*at)(double, double), double x, double y, int scale) {
+  constexpr int kSamples = 3;
+  Colour sum;
+  for (int j = 0; j < kSamples; ++j)
+    for (int i = 0; i < kSamples; ++i)
+      sum = sum + at(x + (i - 1.0) / (kSamples * scale), y + (j - 1.0) / (kSamples * scale));
+  return sum * (1.0 / (kSamples * kSamples));
 }
 
-// White marble with soft grey clouds and a few winding veins.
-Colour Marble(double x, double y, int) {
-  const double cloud = Fractal(x / 16, y / 16, 22, 4) - 0.5;
-  Colour c = FromBytes(238, 236, 230) * (1.0 + 0.1 * cloud);
-  // One soft winding vein with a darker core, and a faint one across it;
-  // kept calm because every square of the board repeats it.
-  const double broad =
-      std::fabs(2 * Fract(x * 0.02 + y * 0.028 + 1.6 * Fractal(x / 24, y / 24, 21, 4)) - 1);
-  const double fine =
-      std::fabs(2 * Fract(x * 0.04 - y * 0.015 + 1.4 * Fractal(x / 14, y / 14, 23, 3)) - 1);
-  c = Mix(c, FromBytes(186, 188, 198), 0.5 * SmoothStep(0.25, 0.0, broad));
-  c = Mix(c, FromBytes(140, 142, 156), 0.45 * SmoothStep(0.07, 0.0, broad));
-  return Mix(c, FromBytes(180, 180, 190), 0.3 * SmoothStep(0.05, 0.0, fine));
+// Seamless noise over a square with `cellsX` x `cellsY` lattice cells; the
+// texture continues from one board square into the next.
+double SquareFractal(double x, double y, int cellsX, int cellsY, int seed, int octaves) {
+  return TilingFractal(x * cellsX / kTileWidth, y * cellsY / kTileHeight, cellsX, cellsY, seed,
+                       octaves);
 }
 
-// Grey stone with dark and light grains.
-Colour Granite(double x, double y, int) {
-  // Rounded crystals: dark mica, light quartz and a little pink feldspar.
-  const double dark = SmoothStep(0.24, 0.14, ValueNoise(x / 1.7, y / 1.7, 31));
-  const double light = SmoothStep(0.8, 0.9, ValueNoise(x / 1.5, y / 1.5, 34));
-  const double pink = SmoothStep(0.78, 0.88, ValueNoise(x / 2.4, y / 2.4, 35));
-  const double blotch = Fractal(x / 8, y / 8, 32, 3) - 0.5;
-  Colour c = FromBytes(150, 146, 140) * (1.0 + 0.2 * blotch);
-  c = Mix(c, FromBytes(196, 150, 136), 0.5 * pink);
-  c = Mix(c, FromBytes(228, 224, 218), 0.6 * light);
-  return Mix(c, FromBytes(52, 50, 50), 0.7 * dark);
+// Straight-grained wood: `rings` growth rings per square running along it,
+// unevenly spaced and gently waved, with fine pores along the grain. The
+// grain runs on from square to square, and no ring stands out, so the
+// board reads as planks rather than one picture repeated 64 times.
+Colour Wood(double x, double y, Colour light, Colour dark, int rings, int seed) {
+  const double wave = SquareFractal(x, y, 2, 2, seed, 3) - 0.5;
+  const double drift = SquareFractal(x, y, 1, 3, seed + 3, 2) - 0.5;
+  const double ring = Fract(rings * (y + 5 * wave + 9 * drift) / kTileHeight);
+  const double late = SmoothStep(0.55, 0.85, ring) * SmoothStep(1.0, 0.9, ring);
+  const double early = SmoothStep(0.0, 0.5, ring);
+  const double pores = SquareFractal(x, y, 6, 36, seed + 7, 2) - 0.5;
+  const double tone = SquareFractal(x, y, 2, 3, seed + 5, 3) - 0.5;
+  Colour c = Mix(dark, light, 0.35 + 0.65 * early - 0.8 * late);
+  return c * (1.0 + 0.16 * pores + 0.22 * tone);
 }
+
+// A vein along the lines where `t` is a whole number, `width` wide in
+// units of t.
+double Vein(double t, double width) {
+  const double off = std::fabs(t - std::floor(t + 0.5));
+  return SmoothStep(width, 0.0, off);
+}
+
+// Veins run diagonally across the square, bent by noise, and leave it
+// where the next square's veins begin, so they wander on over the board
+// like the veins of one slab instead of one drawing repeated on every
+// square.
+Colour MarbleAt(double x, double y) {
+  const double cloud = SquareFractal(x, y, 3, 3, 22, 4) - 0.5;
+  Colour c = FromBytes(238, 236, 230) * (1.0 + 0.09 * cloud);
+  const double bend = SquareFractal(x, y, 2, 2, 24, 4) - 0.5;
+  const double wobble = SquareFractal(x, y, 3, 3, 25, 3) - 0.5;
+  const double main = x / kTileWidth + y / kTileHeight + 1.4 * bend;
+  const double fine = 2 * x / kTileWidth - y / kTileHeight + 0.9 * wobble + 0.4 * bend;
+  c = Mix(c, FromBytes(204, 204, 212), 0.35 * Vein(main, 0.06));
+  c = Mix(c, FromBytes(146, 148, 164), 0.5 * Vein(main, 0.018));
+  return Mix(c, FromBytes(184, 186, 198), 0.3 * Vein(fine, 0.012));
+}
+
+// White marble with soft grey clouds and a network of fine veins, seamless
+// from square to square.
+Colour Marble(double x, double y, int scale) { return Averaged(MarbleAt, x, y, scale); }
+
+// One crystal of a granite: the nearest of points jittered over a grid that
+// repeats with the square, and how far the next one is.
+struct Crystal {
+  int ix, iy;
+  double nearest, second;
+};
+
+Crystal NearestCrystal(double x, double y, int cellsX, int cellsY, int seed) {
+  const double w = static_cast<double>(kTileWidth) / cellsX;
+  const double h = static_cast<double>(kTileHeight) / cellsY;
+  const int cx = static_cast<int>(std::floor(x / w)), cy = static_cast<int>(std::floor(y / h));
+  Crystal best{0, 0, 1e9, 1e9};
+  for (int j = cy - 1; j <= cy + 1; ++j) {
+    for (int i = cx - 1; i <= cx + 1; ++i) {
+      const int wi = ((i % cellsX) + cellsX) % cellsX, wj = ((j % cellsY) + cellsY) % cellsY;
+      const double px = (i + 0.15 + 0.7 * Hash(wi, wj, seed)) * w;
+      const double py = (j + 0.15 + 0.7 * Hash(wi, wj, seed + 1)) * h;
+      const double d = std::sqrt((x - px) * (x - px) + (y - py) * (y - py));
+      if (d < best.nearest) {
+        best.second = best.nearest;
+        best = {wi, wj, d, best.second};
+      } else if (d < best.second) {
+        best.second = d;
+      }
+    }
+  }
+  return best;
+}
+
+// By a crystal's kind in 0..1: a few dark mica grains, some light quartz, a
+// little pink feldspar, the rest grey; `tone` in -0.5..0.5 varies each.
+Colour CrystalColour(double kind, double tone) {
+  if (kind < 0.08) return FromBytes(96, 92, 92) * (1.0 + 0.1 * tone);
+  if (kind < 0.26) return FromBytes(196, 194, 190) * (1.0 + 0.05 * tone);
+  if (kind < 0.38) return FromBytes(176, 160, 152) * (1.0 + 0.05 * tone);
+  return FromBytes(156, 153, 148) * (1.0 + 0.12 * tone);
+}
+
+Colour GraniteAt(double x, double y) {
+  const Crystal k = NearestCrystal(x, y, 15, 12, 31);
+  const double kind = Hash(k.ix, k.iy, 33), tone = Hash(k.ix, k.iy, 34) - 0.5;
+  const Colour c = CrystalColour(kind, tone);
+  const double blotch = SquareFractal(x, y, 3, 3, 32, 3) - 0.5;
+  // A faint dark line where two crystals meet.
+  const double seam = SmoothStep(0.0, 0.6, k.second - k.nearest);
+  return c * ((1.0 + 0.12 * blotch) * (0.94 + 0.06 * seam));
+}
+
+// Grey granite of small interlocking crystals, mostly grey with some light
+// quartz, a little pink feldspar and a few dark mica grains.
+Colour Granite(double x, double y, int scale) { return Averaged(GraniteAt, x, y, scale); }
 
 // Woven rush: fine horizontal strands in groups, with a slight green cast.
 Colour Tatami(double x, double y, int) {
@@ -106,13 +181,16 @@ Colour Steel(double x, double y, int scale) {
   return FromBytes(168, 174, 182) * (gradient + 0.16 * streak + 0.05 * fine);
 }
 
-Colour Oak(double x, double y, int) {
-  return Wood(x, y, FromBytes(222, 176, 112), FromBytes(176, 120, 66), 9.0, 71);
+Colour OakAt(double x, double y) {
+  return Wood(x, y, FromBytes(226, 182, 118), FromBytes(168, 112, 60), 5, 71);
 }
 
-Colour Walnut(double x, double y, int) {
-  return Wood(x, y, FromBytes(112, 70, 44), FromBytes(66, 38, 24), 6.0, 72);
+Colour WalnutAt(double x, double y) {
+  return Wood(x, y, FromBytes(120, 78, 50), FromBytes(58, 34, 22), 8, 72);
 }
+
+Colour Oak(double x, double y, int scale) { return Averaged(OakAt, x, y, scale); }
+Colour Walnut(double x, double y, int scale) { return Averaged(WalnutAt, x, y, scale); }
 
 // The colour at a point of the square, in 1x pixel units; `scale` is the
 // number of picture pixels per unit, for the grain that is one pixel fine.
@@ -135,11 +213,15 @@ Colour WithEdges(Colour c, int x, int y) {
 
 }  // namespace
 
+Colour SquareTexture(int style, double x, double y, int scale) {
+  return kSquarePainters[style](x, y, scale);
+}
+
 void PaintBoardSquare(Image& image, int left, int style, int scale) {
   for (int y = 0; y < kTileHeight * scale; ++y) {
     for (int x = 0; x < kTileWidth * scale; ++x) {
       const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
-      const Colour c = kSquarePainters[style](px, py, scale);
+      const Colour c = SquareTexture(style, px, py, scale);
       image.Set(left + x, y, ToPixel(WithEdges(c, x / scale, y / scale)));
     }
   }
