@@ -1,10 +1,14 @@
 #include "tools/sprites/artwork.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "res/sprite_sheets.h"
 #include "tools/sprites/bmp_writer.h"
 #include "tools/sprites/disc_art.h"
 #include "tools/sprites/icon_art.h"
 #include "tools/sprites/marker_art.h"
+#include "tools/sprites/png_writer.h"
 #include "tools/sprites/tile_art.h"
 
 namespace soribe::art {
@@ -63,12 +67,22 @@ std::vector<Artwork> AllArtwork() {
     all.push_back({FileName("icon32", scale), MakeIcon(32, scale)});
     all.push_back({FileName("icon16", scale), MakeIcon(16, scale)});
   }
+  for (int size : kThemeIconSizes)
+    all.push_back(
+        {"icons/soribe-" + std::to_string(size) + ".png", MakeIcon(size, 1), FileFormat::kPng});
   return all;
 }
 
 bool WriteArtwork(const std::string& directory) {
-  for (const Artwork& art : AllArtwork())
-    if (!WriteBmp(directory + "/" + art.fileName, art.image)) return false;
+  std::error_code error;
+  std::filesystem::create_directories(directory + "/icons", error);
+  if (error) return false;
+  for (const Artwork& art : AllArtwork()) {
+    const std::string path = directory + "/" + art.fileName;
+    const bool written =
+        art.format == FileFormat::kPng ? WritePng(path, art.image) : WriteBmp(path, art.image);
+    if (!written) return false;
+  }
   return true;
 }
 

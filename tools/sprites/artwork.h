@@ -1,7 +1,9 @@
 // All pictures the program is built with: the four sprite sheets and the two
 // sizes of the application icon, each with its file name under res/. Every
 // picture exists at scale 1 and at scale 2 ("name@2x.bmp"): the same drawing
-// at twice the width and height, for screens that draw at 2x.
+// at twice the width and height, for screens that draw at 2x. Beside them,
+// the icon for the desktop's icon theme, drawn for each size it is
+// installed in (res/icons/soribe-<size>.png).
 #pragma once
 
 #include <string>
@@ -19,14 +21,21 @@ Image MakeHintSheet(int scale);
 Image MakeDiscSheet(int scale);
 Image MakeTileSheet(int scale);
 
+// The sizes of the icon theme's icons, in pixels.
+inline constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+enum class FileFormat { kBmp, kPng };
+
 struct Artwork {
-  std::string fileName;
+  std::string fileName;  // relative to res/
   Image image;
+  FileFormat format = FileFormat::kBmp;
 };
 
 std::vector<Artwork> AllArtwork();
 
-// Writes every picture into `directory`; false when a file cannot be written.
+// Writes every picture into `directory`, making its icons/ folder; false
+// when a file cannot be written.
 bool WriteArtwork(const std::string& directory);
 
 }  // namespace soribe::art

@@ -1,5 +1,6 @@
 // soribe-sprites [directory]: writes the sprite sheets and the application
-// icon as bitmap files into the directory (default: res).
+// icon as bitmap files into the directory (default: res), and the icon
+// theme's icons as PNG files into its icons/ folder.
 #include <cstdio>
 #include <string>
 
