@@ -4,16 +4,12 @@
 
 #include "game/computer.h"
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/search.h"
+#include "game/turn.h"
 
 namespace soribe::bench {
 namespace {
-
-void PlayAt(GameState& g, int x, int y) {
-  TryMove(g, x, y, 0, 1);
-  ++g.m_nDiscs;
-  g.AdvanceTurn();
-}
 
 // Passes for a player who cannot move; false when the game is over.
 bool SettleTurn(GameState& g) {
@@ -45,8 +41,7 @@ int OpponentMove(GameState& g, const Opponent& opponent, std::mt19937& rng) {
   if (rng() % opponent.randomOneIn == 0 || g.m_nDiscs == kOpeningDiscs)
     return RandomMove(g, rng);
   GameState search = g;
-  search.m_nSearcher = search.m_nTurn;
-  search.m_nPly = 0;
+  SetUpSearch(search);
   search.m_nDepth = opponent.depth;
   return Think(search);
 }
@@ -66,12 +61,10 @@ void PlayGames(int level, int games, std::uint32_t seed,
       if (g.m_nTurn == 1 || g.m_nDiscs == kOpeningDiscs) {
         code = OpponentMove(g, kOpponents[game % 2], rng);
       } else {
-        g.m_nSearcher = g.m_nTurn;
-        g.m_nPly = 0;
-        ScheduleDepth(g);
+        SetUpSearch(g);
         code = search(g);
       }
-      PlayAt(g, CodeX(code), CodeY(code));
+      PlayMove(g, CodeX(code), CodeY(code));
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "game/hooks.h"
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/search.h"
 
 namespace soribe {
@@ -34,6 +35,12 @@ void ScheduleDepth(GameState& g) {
   if (g.m_nDepth > kDepthCapBase - g.m_nDiscs) g.m_nDepth = kDepthCapBase - g.m_nDiscs;
 }
 
+void SetUpSearch(GameState& g) {
+  g.m_nSearcher = g.m_nTurn;
+  g.m_nPly = 0;
+  ScheduleDepth(g);
+}
+
 void CountProgress(GameState& g) {
   const Counts counts = SaveCounts(g);
   g.m_nProgressTotal = 0;
@@ -62,9 +69,7 @@ int ChooseMove(GameState& g, std::int64_t* nodes) {
 int ComputerMove(GameState& g) {
   GameHooks& hooks = g.Hooks();
   const Counts counts = SaveCounts(g);
-  g.m_nSearcher = g.m_nTurn;
-  g.m_nPly = 0;
-  ScheduleDepth(g);
+  SetUpSearch(g);
   const bool progress = hooks.ShowProgress();
   if (progress) {
     CountProgress(g);

@@ -15,6 +15,10 @@ inline constexpr int kOpeningDiscs = 4;
 // Raises m_nDepth by one from 48 discs on, capped at 67 − m_nDiscs.
 void ScheduleDepth(GameState& game);
 
+// The root of the computer's search: m_nTurn searches from ply 0, at the
+// depth of the schedule.
+void SetUpSearch(GameState& game);
+
 // m_nProgressTotal: the mover's legal moves plus, for each, the replies of
 // the next player in rotation. Leaves board, counts and turn as they were.
 void CountProgress(GameState& game);
@@ -24,11 +28,7 @@ void CountProgress(GameState& game);
 int ChooseMove(GameState& game, std::int64_t* nodes = nullptr);
 
 // Plays the computer's move for m_nTurn and returns its score. m_nTurn and
-// m_nDiscs are left for the turn driver to advance.
+// m_nDiscs are left as they were (PlayComputerTurn moves them on).
 int ComputerMove(GameState& game);
-
-inline int CodeX(int code) { return code % 10; }
-inline int CodeY(int code) { return code / 10; }
-inline int MoveCode(int x, int y) { return 10 * y + x; }
 
 }  // namespace soribe

@@ -4,7 +4,7 @@
 
 namespace soribe {
 
-void GameHooks::DrawMove(GameState&, int, int) {}
+void GameHooks::DrawMove(const GameState&, int, int) {}
 bool GameHooks::ShowProgress() const { return false; }
 void GameHooks::DrawProgressStrip(bool) {}
 void GameHooks::DrawProgressStep(int, int) {}
@@ -17,6 +17,6 @@ long GameHooks::Clock() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-int GameHooks::Rand() { return rand_(); }
+int GameHooks::Rand() { return 0; }
 
 }  // namespace soribe

@@ -1,9 +1,8 @@
 // What the rules and the computer player need from the program around them:
 // drawing a played move, the progress bar, the wait cursor, the clock and
-// the runtime's random generator. The defaults draw nothing.
+// the runtime's random generator. The defaults draw nothing and keep no
+// state; the generator belongs to the platform (PlatformHooks).
 #pragma once
-
-#include "game/runtime_rand.h"
 
 namespace soribe {
 
@@ -14,8 +13,8 @@ class GameHooks {
   virtual ~GameHooks() = default;
 
   // End of a move played with drawing: board and counts are final and the
-  // flip record lists the flipped discs. The record is emptied afterwards.
-  virtual void DrawMove(GameState& game, int x, int y);
+  // flip record lists the flipped discs. The rules empty the record after.
+  virtual void DrawMove(const GameState& game, int x, int y);
 
   // The progress bar is on (the setting).
   virtual bool ShowProgress() const;
@@ -30,11 +29,9 @@ class GameHooks {
 
   // Milliseconds; only differences matter.
   virtual long Clock();
-  // The runtime's generator: 0..32767, never seeded.
+  // The runtime's generator: 0..32767. Without one, always 0 (the first
+  // opening).
   virtual int Rand();
-
- private:
-  RuntimeRand rand_;
 };
 
 }  // namespace soribe

@@ -117,6 +117,14 @@ int CannotMove(GameState& g) {
   return 1;
 }
 
+bool CannotMoveFor(GameState& g, int player) {
+  const int turn = g.m_nTurn;
+  g.m_nTurn = player;
+  const bool stuck = CannotMove(g) != 0;
+  g.m_nTurn = turn;
+  return stuck;
+}
+
 std::vector<CPoint> LegalCells(GameState& g) {
   std::vector<CPoint> cells;
   for (int x = 0; x < kBoardSize; ++x)

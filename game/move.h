@@ -16,6 +16,9 @@ int TryMove(GameState& game, int x, int y, int testOnly, int draw);
 
 // 1 when m_nTurn has no legal cell, else 0.
 int CannotMove(GameState& game);
+// Whether `player` has no legal cell, whoever is to move; m_nTurn is left
+// as it was.
+bool CannotMoveFor(GameState& game, int player);
 
 // The legal cells of m_nTurn, x outer and y inner.
 std::vector<CPoint> LegalCells(GameState& game);

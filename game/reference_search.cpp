@@ -4,6 +4,7 @@
 
 #include "game/hooks.h"
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/search.h"
 
 namespace soribe {
@@ -81,7 +82,7 @@ int ReferenceThink(GameState& g, std::int64_t* nodes) {
   if (nodes) ++*nodes;
   const int p = g.m_nPly;
   const Best best = SearchPlies(g) > p ? InnerNode(g, p, nodes) : Leaf(g);
-  if (g.m_nPly == 0) return 10 * best.y + best.x;
+  if (g.m_nPly == 0) return MoveCode(best.x, best.y);
   if (g.m_nPly == kProgressPly && g.Hooks().ShowProgress()) {
     g.Hooks().DrawProgressStep(g.m_nProgress, g.m_nProgressTotal);
     ++g.m_nProgress;

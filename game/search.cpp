@@ -3,6 +3,7 @@
 #include "game/bitboard_moves.h"
 #include "game/bitboard_score.h"
 #include "game/hooks.h"
+#include "game/move_code.h"
 
 namespace soribe {
 namespace {
@@ -129,7 +130,7 @@ class FastSearch {
     return CodeOf(bestIndex);
   }
 
-  static int CodeOf(int index) { return 10 * IndexY(index) + IndexX(index); }
+  static int CodeOf(int index) { return MoveCode(IndexX(index), IndexY(index)); }
 
   // Fail-soft alpha-beta: exact when alpha < value < beta, otherwise a
   // bound on the same side of the window as the true value.

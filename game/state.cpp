@@ -28,6 +28,7 @@ void GameState::AdvanceTurn() {
 }
 
 GameHooks& GameState::Hooks() const {
+  // The defaults hold no state, so one object serves every silent game.
   static GameHooks silent;
   return m_pHooks ? *m_pHooks : silent;
 }

@@ -46,7 +46,7 @@ struct GameState {
   int m_nBoard[kBoardSize][kBoardSize] = {};  // [x][y]
 
   // Drawing, progress, clock and generator of the surroundings; null plays
-  // silently with no progress and a real clock.
+  // silently with no progress, a real clock and no generator.
   GameHooks* m_pHooks = nullptr;
 
   // Puts the start position on the board; leaves turn and phase alone.

@@ -1,5 +1,5 @@
 // The start commands, StartGame and the restart sequence of the board view.
-#include "play/messages.h"
+#include "res/messages.h"
 #include "play/my_view.h"
 
 namespace soribe {

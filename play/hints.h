@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "game/state.h"
-#include "render/sprites.h"
+#include "render/board_painter.h"
 #include "settings/settings.h"
-#include "platform/platform.h"
 
 namespace soribe {
 
@@ -15,7 +14,7 @@ inline constexpr int kHintPeriodMs = 500;
 
 // One tick: with `blink` 1 draws the markers, with 0 erases them with the
 // board tile; then flips `blink`. Looks at neither the phase nor who moves.
-void HintTick(Platform& platform, GameState& game, const Settings& settings, const Sprites& sprites,
+void HintTick(BoardPainter& painter, GameState& game, const Settings& settings,
               std::uint8_t& blink);
 
 }  // namespace soribe

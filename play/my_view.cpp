@@ -1,13 +1,14 @@
 #include "play/my_view.h"
 
 #include "play/hints.h"
-#include "play/messages.h"
+#include "render/layout.h"
+#include "res/messages.h"
 #include "settings/settings_file.h"
 
 namespace soribe {
 
 CMyView::CMyView(Platform& platform)
-    : m_platform(platform), m_painter(platform, m_game, m_settings) {
+    : PlatformHooks(platform), m_painter(platform, m_game, m_settings) {
   m_game.m_pHooks = this;
   LoadSettings();
 }
@@ -19,24 +20,21 @@ void CMyView::LoadSettings() {
   FromSettingValues(values, m_settings);
 }
 
-void CMyView::SaveSettings(int level, int showProgress, int animation, int hints, int discType1,
-                           int discType2, int boardStyle, int hint1, int hint2) {
-  // A failed write keeps the values in memory; the old file stays whole.
-  SaveSettingsFile(m_platform, {level, showProgress, animation, hints, discType1, discType2,
-                                boardStyle, hint1, hint2});
+void CMyView::SaveSettings() {
+  SaveSettingsFile(m_platform, ToSettingValues(m_game.m_nLevel, m_settings));
 }
 
 void CMyView::OnPaint() { m_painter.OnPaint(); }
 
 void CMyView::OnLButtonDown(int, CPoint point) {
   HideHints();
-  PlayClick(m_game, *this, CellAt(point));
+  PlayClick(m_game, *this, layout::CellAt(point));
   ArmHintTimer();
 }
 
 void CMyView::OnTimer(int nIDEvent) {
   if (nIDEvent != kHintTimer) return;
-  HintTick(m_platform, m_game, m_settings, m_painter.sprites(), m_bBlink);
+  HintTick(m_painter, m_game, m_settings, m_bBlink);
 }
 
 void CMyView::ArmHintTimer() {
@@ -60,13 +58,9 @@ void CMyView::AnnouncePass(int player) {
   m_platform.MessageBox(PassMessage(IsTwoPlayer(), player), MB_OK);
 }
 
-void CMyView::DrawMove(GameState& game, int x, int y) { m_painter.DrawMove(game, x, y); }
+void CMyView::DrawMove(const GameState& game, int x, int y) { m_painter.DrawMove(game, x, y); }
 bool CMyView::ShowProgress() const { return m_settings.m_bShowProgress == 1; }
 void CMyView::DrawProgressStrip(bool full) { m_painter.DrawProgressStrip(full); }
 void CMyView::DrawProgressStep(int done, int total) { m_painter.DrawProgressStep(done, total); }
-void CMyView::BeginWaitCursor() { m_platform.BeginWaitCursor(); }
-void CMyView::EndWaitCursor() { m_platform.EndWaitCursor(); }
-long CMyView::Clock() { return m_platform.Clock(); }
-int CMyView::Rand() { return m_platform.Rand(); }
 
 }  // namespace soribe

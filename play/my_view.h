@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "game/hooks.h"
 #include "game/state.h"
+#include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "play/turn_driver.h"
 #include "render/board_painter.h"
 #include "settings/settings.h"
-#include "platform/platform.h"
 
 namespace soribe {
 
-class CMyView : public GameHooks, private TurnHost {
+class CMyView : public PlatformHooks, private TurnHost {
  public:
   // The initial game state, then "Set.ini" (which may show a message box).
   explicit CMyView(Platform& platform);
@@ -40,28 +40,25 @@ class CMyView : public GameHooks, private TurnHost {
   // Erases markers on the board, then stops hint timer 1.
   void HideHints();
 
-  // Rewrites "Set.ini"; the values in the order of the file's first copy.
-  void SaveSettings(int level, int showProgress, int animation, int hints, int discType1,
-                    int discType2, int boardStyle, int hint1, int hint2);
+  // Rewrites "Set.ini" with the settings and the level; a failed write
+  // keeps them in memory and the old file whole.
+  void SaveSettings();
 
   GameState& game() { return m_game; }
   Settings& settings() { return m_settings; }
   BoardPainter& painter() { return m_painter; }
 
-  // Blink phase of the hint markers: 1 = off, the next tick draws them;
-  // 0 = on the board, the next tick erases them.
+  // Blink phase of the hint markers, named the other way round from what
+  // it holds: 1 means the markers are off the board (the next tick draws
+  // them), 0 that they are on it (the next tick erases them).
   std::uint8_t m_bBlink = 1;
 
-  // GameHooks: drawing and progress go to the painter, the rest to the
-  // platform.
-  void DrawMove(GameState& game, int x, int y) override;
+  // GameHooks: drawing and progress go to the painter; cursor, clock and
+  // generator are the platform's.
+  void DrawMove(const GameState& game, int x, int y) override;
   bool ShowProgress() const override;
   void DrawProgressStrip(bool full) override;
   void DrawProgressStep(int done, int total) override;
-  void BeginWaitCursor() override;
-  void EndWaitCursor() override;
-  long Clock() override;
-  int Rand() override;
 
  private:
   // TurnHost: the turn driver's announcements as message boxes.
@@ -73,7 +70,6 @@ class CMyView : public GameHooks, private TurnHost {
   void LoadSettings();
   bool IsTwoPlayer() const { return m_game.m_bHuman[1] != 0; }
 
-  Platform& m_platform;
   GameState m_game;
   Settings m_settings;
   BoardPainter m_painter;

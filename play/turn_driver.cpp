@@ -1,8 +1,7 @@
 #include "play/turn_driver.h"
 
-#include "game/computer.h"
 #include "game/move.h"
-#include "render/layout.h"
+#include "game/turn.h"
 
 namespace soribe {
 namespace {
@@ -21,18 +20,9 @@ void AnnounceWin(TurnHost& host, int winner) {
   if (host.AnnounceWin(winner)) host.RestartGame();
 }
 
-// Asks CannotMove for `player` by making it the player to move for the
-// question.
-bool CannotMoveFor(GameState& g, int player) {
-  const int turn = g.m_nTurn;
-  g.m_nTurn = player;
-  const bool stuck = CannotMove(g) != 0;
-  g.m_nTurn = turn;
-  return stuck;
-}
-
-// E1 to E4: true when the game is decided. Otherwise `mustPass` tells
-// whether the player to move has no legal cell.
+// The end-of-game checks, in order: a player without discs, a full board,
+// both players blocked. True when the game is decided; otherwise `mustPass`
+// tells whether the player to move has no legal cell.
 bool GameDecided(GameState& g, TurnHost& host, bool& mustPass) {
   for (int player : {kPlayer1, kPlayer2}) {
     if (Count(g, player) != 0) continue;
@@ -63,9 +53,7 @@ bool GameDecided(GameState& g, TurnHost& host, bool& mustPass) {
 }
 
 void PlayComputer(GameState& g, TurnHost& host) {
-  const int score = ComputerMove(g);
-  g.AdvanceTurn();
-  if (score != 0) ++g.m_nDiscs;
+  PlayComputerTurn(g);
   host.DrawScores();
 }
 
@@ -88,20 +76,9 @@ ClickResult RunChecks(GameState& g, TurnHost& host) {
 
 }  // namespace
 
-std::optional<CPoint> CellAt(CPoint point) {
-  const layout::Rect& board = layout::kBoard;
-  if (point.x < board.l || point.x >= board.r || point.y < board.t || point.y >= board.b)
-    return std::nullopt;
-  return CPoint{(point.x - board.l) / layout::kCellWidth,
-                (point.y - board.t) / layout::kCellHeight};
-}
-
 ClickResult PlayClick(GameState& g, TurnHost& host, std::optional<CPoint> cell) {
   if (g.m_nPhase != kPhasePlaying) return ClickResult::kNoGame;
-  if (cell && g.IsHuman(g.m_nTurn) && TryMove(g, cell->x, cell->y, 0, 1) != 0) {
-    ++g.m_nDiscs;
-    g.AdvanceTurn();
-  }
+  if (cell && g.IsHuman(g.m_nTurn)) PlayMove(g, cell->x, cell->y);
   host.DrawScores();
   return RunChecks(g, host);
 }

@@ -30,9 +30,6 @@ enum class ClickResult {
   kDecided,      // the game was decided (a restart may have begun a new one)
 };
 
-// The board cell under a client-area point, none outside the board.
-std::optional<CPoint> CellAt(CPoint point);
-
 // One click on `cell` (none: a click outside the board).
 ClickResult PlayClick(GameState& game, TurnHost& host, std::optional<CPoint> cell);
 

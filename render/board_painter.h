@@ -3,6 +3,8 @@
 // straight to the platform's window surface; there is no back buffer.
 #pragma once
 
+#include <vector>
+
 #include "game/state.h"
 #include "render/layout.h"
 #include "render/sprite_preparation.h"
@@ -36,11 +38,19 @@ class BoardPainter {
 
   // The end of a move played with drawing: the placed disc, the flipped
   // discs (a ripple when animation is on) and the next player's tile in the
-  // turn indicator. Empties the flip record.
-  void DrawMove(GameState& game, int x, int y);
+  // turn indicator.
+  void DrawMove(const GameState& game, int x, int y);
+
+  // The hint markers of the player to move on `cells`, and the board tile
+  // that erases them again.
+  void DrawHints(const std::vector<CPoint>& cells);
+  void EraseHints(const std::vector<CPoint>& cells);
 
   // The progress bar area: the empty strip, or the full bar.
   void DrawProgressStrip(bool full);
+  // The progress bar area after the setting changed during a game: the
+  // empty strip when the bar is shown, black when it is not.
+  void ShowProgressSetting();
   // Step `done` (from 0) of `total` has finished; never draws past the bar.
   void DrawProgressStep(int done, int total);
 

@@ -3,9 +3,12 @@
 // columns l to r − 1 and rows t to b − 1.
 #pragma once
 
-#include "res/sprite_sheets.h"
+#include <optional>
+
+#include "game/state.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe::layout {
 
@@ -42,6 +45,13 @@ constexpr int HintLeft(int x) { return CellLeft(x) + kHintInCellX; }
 constexpr int HintTop(int y) { return CellTop(y) + kHintInCellY; }
 
 inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, CellLeft(8), CellTop(8)};
+
+// The board cell under a client-area point, none outside the board.
+constexpr std::optional<CPoint> CellAt(CPoint point) {
+  if (point.x < kBoard.l || point.x >= kBoard.r || point.y < kBoard.t || point.y >= kBoard.b)
+    return std::nullopt;
+  return CPoint{(point.x - kBoard.l) / kCellWidth, (point.y - kBoard.t) / kCellHeight};
+}
 
 // The tile of the player to move, above the board.
 inline constexpr int kTurnLeft = 234;

@@ -25,7 +25,7 @@ int FromType(const GameState& game, const Settings& settings, int i) {
 
 using namespace layout;
 
-void BoardPainter::DrawMove(GameState& game, int x, int y) {
+void BoardPainter::DrawMove(const GameState& game, int x, int y) {
   CopyDisc(DiscTypeOf(settings_, game.m_nTurn), DiscLeft(x), DiscTop(y));
   if (settings_.m_bAnimation && RecordedFlips(game) > 0) {
     Ripple(game);
@@ -34,7 +34,6 @@ void BoardPainter::DrawMove(GameState& game, int x, int y) {
       CopyDisc(ToType(game, settings_, i), DiscLeft(game.m_ptFlip[i].x),
                DiscTop(game.m_ptFlip[i].y));
   }
-  game.m_nFlips = 0;
   // The turn has not been passed on yet: show the player after the mover.
   CopyTile(game.m_nTurn == 2 ? kPlayer1Tile : kPlayer2Tile, kTurnLeft, kTurnTop);
 }

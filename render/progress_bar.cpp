@@ -11,6 +11,10 @@ void BoardPainter::DrawProgressStrip(bool full) {
   Fill(kProgressBar, full ? kBarColor : kStripColor);
 }
 
+void BoardPainter::ShowProgressSetting() {
+  Fill(kProgressBar, settings_.m_bShowProgress ? kStripColor : kBlack);
+}
+
 // Step `done` of `total` fills the bar's next piece, so that the bar grows
 // from its left end to its right in `total` steps. Steps beyond the count
 // (the search can visit more nodes than were counted) would lie past the

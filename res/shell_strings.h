@@ -32,10 +32,8 @@ inline constexpr char kMenuAbout[] = "ソリベ のﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr char kAboutCaption[] = "ソリベのﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr char kAboutVersion[] = "ソリベ Version 1.0";
 
-// The document commands.
+// The document commands' file dialogs.
 inline constexpr char kOpenDialogTitle[] = "開く";
 inline constexpr char kSaveDialogTitle[] = "名前を付けて保存";
-inline constexpr char kOpenFailed[] = "ファイルを開くことができません。";
-inline constexpr char kSaveFailed[] = "ファイルを保存することができません。";
 
 }  // namespace soribe::shell_text

@@ -1,11 +1,8 @@
 // Where the options dialogs draw their style pictures, in client-area
-// pixels, how far their style counters run, and the restart question of
-// the one-player options.
+// pixels, and how far their style counters run.
 #pragma once
 
 namespace soribe {
-
-inline constexpr char kMsgLevelChanged[] = "難易度が変えられているので最初からやりますか";
 
 struct PicturePoint {
   int x, y;

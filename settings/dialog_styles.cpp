@@ -21,6 +21,14 @@ int Wrap(int value, int count) {
 
 }  // namespace
 
+void CStyleDialog::StylesFrom(const Settings& settings) {
+  for (int i = 0; i < 3; ++i) m_nStyle[i] = settings.m_nStyle[i];
+}
+
+void CStyleDialog::StylesTo(Settings& settings) const {
+  for (int i = 0; i < 3; ++i) settings.m_nStyle[i] = m_nStyle[i];
+}
+
 void CStyleDialog::LoadSheets() {
   m_dcDiscSheet = LoadBitmapResource(kDiscSheetId);
   m_dcWork = LoadBitmapResource(kTileSheetId);

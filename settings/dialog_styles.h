@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-#include "settings/dialog_constants.h"
 #include "platform/dialog_model.h"
 #include "platform/surface.h"
+#include "settings/dialog_constants.h"
+#include "settings/settings.h"
 
 namespace soribe {
 
@@ -35,6 +36,10 @@ class CStyleDialog : public DialogModel {
 
  protected:
   explicit CStyleDialog(const StylePictureLayout& pictures) : m_pictures(pictures) {}
+
+  // The three styles from the settings record and back.
+  void StylesFrom(const Settings& settings);
+  void StylesTo(Settings& settings) const;
 
  private:
   void LoadSheets();

@@ -14,6 +14,10 @@ class CHutariSettei : public CStyleDialog {
   int m_bAnimation = 0;           // check box 1002
   int m_bPlayerHint[2] = {0, 0};  // check boxes 1005 (player 1) and 1004 (player 2)
 
+  // The check boxes and styles from the settings record and back.
+  void FromSettings(const Settings& settings);
+  void ToSettings(Settings& settings) const;
+
   const DialogTemplate& Template() const override { return kHutariSetteiTemplate; }
   void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -16,6 +16,11 @@ class CSettei : public CStyleDialog {
   int m_bShowProgress = 0;  // check box 1018
   int m_nLevelIndex = -1;   // the checked level button 1024–1028: level − 1
 
+  // The check boxes and styles from the settings record and back; the
+  // level is the caller's.
+  void FromSettings(const Settings& settings);
+  void ToSettings(Settings& settings) const;
+
   const DialogTemplate& Template() const override { return kSetteiTemplate; }
   void DoDataExchange(CDataExchange* pDX) override;
 };

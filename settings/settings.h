@@ -15,4 +15,7 @@ struct Settings {
   std::uint8_t m_bPlayerHint[2] = {0, 0};
 };
 
+// A check box's value as a flag of the record: any nonzero value is 1.
+constexpr std::uint8_t AsFlag(int value) { return value != 0 ? 1 : 0; }
+
 }  // namespace soribe

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "res/messages.h"
+
 namespace soribe {
 namespace {
 

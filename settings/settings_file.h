@@ -13,9 +13,6 @@
 namespace soribe {
 
 inline constexpr char kSettingsFile[] = "Set.ini";
-inline constexpr char kMsgSettingsMissing[] =
-    "設定ファイルがなくなっています。設定をデフォルトの値にします。";
-inline constexpr char kMsgSettingsDamaged[] = "設定ファイルが壊れています。復旧しておきます。";
 
 // The nine values in the order of the file's first copy.
 enum SettingIndex : int {

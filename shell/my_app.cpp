@@ -8,6 +8,7 @@
 
 #include "shell/about_dlg.h"
 #include "res/command_ids.h"
+#include "res/messages.h"
 #include "res/shell_strings.h"
 
 namespace soribe {
@@ -91,7 +92,7 @@ void CMyApp::OnFileSave() {
                                         doc_.GetTitle());
   if (path.isEmpty()) return;
   if (!doc_.OnSaveDocument(path)) {
-    platform_.MessageBox(shell_text::kSaveFailed, MB_OK);
+    platform_.MessageBox(kMsgSaveFailed, MB_OK);
     return;
   }
   frame_->OnUpdateFrameTitle(doc_.GetTitle());
@@ -99,7 +100,7 @@ void CMyApp::OnFileSave() {
 
 bool CMyApp::OpenDocument(const QString& path) {
   if (doc_.OnOpenDocument(path)) return true;
-  platform_.MessageBox(shell_text::kOpenFailed, MB_OK);
+  platform_.MessageBox(kMsgOpenFailed, MB_OK);
   return false;
 }
 

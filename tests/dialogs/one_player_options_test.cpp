@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "options_fixture.h"
-#include "play/messages.h"
+#include "res/messages.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"
 

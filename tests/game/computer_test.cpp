@@ -6,6 +6,8 @@
 #include "game/computer.h"
 #include "game/hooks.h"
 #include "game/move.h"
+#include "game/move_code.h"
+#include "game/runtime_rand.h"
 #include "game/search.h"
 #include "tests/game/board_rows.h"
 
@@ -17,8 +19,17 @@ using testing::StartPosition;
 using testing::Rows;
 using testing::SameBoard;
 
+// Hooks with a generator of their own, fresh and unseeded.
+class GeneratorHooks : public GameHooks {
+ public:
+  int Rand() override { return rand_(); }
+
+ private:
+  RuntimeRand rand_;
+};
+
 TEST(ComputerOpening, FreshGeneratorGivesTheKnownSequence) {
-  GameHooks hooks;  // a fresh, unseeded generator
+  GeneratorHooks hooks;
   std::vector<int> codes;
   for (int i = 0; i < 8; ++i) {
     GameState g = StartPosition(2);
@@ -164,7 +175,7 @@ TEST(Think, PassesInsideTheTreeCountTwoHundred) {
 }
 
 // Records what the computer's turn does, on a clock that advances as it is polled.
-class TurnRecorder : public GameHooks {
+class TurnRecorder : public GeneratorHooks {
  public:
   explicit TurnRecorder(bool progress) : progress_(progress) {}
   bool ShowProgress() const override { return progress_; }
@@ -178,7 +189,7 @@ class TurnRecorder : public GameHooks {
   }
   void EndWaitCursor() override { events.push_back("done"); }
   long Clock() override { return now++; }
-  void DrawMove(GameState&, int x, int y) override {
+  void DrawMove(const GameState&, int x, int y) override {
     events.push_back("move " + std::to_string(MoveCode(x, y)));
     moveAt = now;
   }

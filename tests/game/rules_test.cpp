@@ -99,7 +99,7 @@ TEST(TryMove, IllegalCellsChangeNothingInAnyMode) {
 // Records the flip record as the drawing step sees it.
 class RecordingHooks : public GameHooks {
  public:
-  void DrawMove(GameState& g, int x, int y) override {
+  void DrawMove(const GameState& g, int x, int y) override {
     ++calls;
     moveCell = {x, y};
     countsAtDraw = {g.m_nCount[0], g.m_nCount[1]};

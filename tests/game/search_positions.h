@@ -7,19 +7,12 @@
 
 #include "game/computer.h"
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/search.h"
 #include "game/state.h"
+#include "game/turn.h"
 
 namespace soribe::testing {
-
-// Plays (x, y) for the player to move as the turn driver does: the move
-// drawn (which counts the placed disc), the disc total raised, the turn
-// passed on.
-inline void PlayAt(GameState& g, int x, int y) {
-  TryMove(g, x, y, 0, 1);
-  ++g.m_nDiscs;
-  g.AdvanceTurn();
-}
 
 // Passes when the player to move cannot, as the turn driver does; false
 // when neither player can move (the game is over).
@@ -41,16 +34,14 @@ inline std::vector<GameState> PlayGame(std::mt19937& rng, int computerLevel) {
   while (SettleTurn(g)) {
     if (g.m_nDiscs > 4) positions.push_back(g);
     if (computerLevel > 0 && g.m_nTurn == 2 && g.m_nDiscs > 4) {
-      g.m_nSearcher = 2;
-      g.m_nPly = 0;
-      ScheduleDepth(g);
+      SetUpSearch(g);
       positions.back().m_nDepth = g.m_nDepth;
       const int code = Think(g);
-      PlayAt(g, CodeX(code), CodeY(code));
+      PlayMove(g, CodeX(code), CodeY(code));
     } else {
       const std::vector<CPoint> cells = LegalCells(g);
       const CPoint c = cells[rng() % cells.size()];
-      PlayAt(g, c.x, c.y);
+      PlayMove(g, c.x, c.y);
     }
   }
   return positions;

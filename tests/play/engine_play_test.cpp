@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/runtime_rand.h"
 #include "game/state.h"
+#include "game/turn.h"
 #include "tests/tools/engine_run.h"
 
 namespace soribe {
@@ -21,24 +23,9 @@ struct PlayCase {
   int humanSeed;  // -1: the first legal cell
 };
 
-bool Stuck(GameState& g, int player) {
-  const int turn = g.m_nTurn;
-  g.m_nTurn = player;
-  const bool stuck = CannotMove(g) != 0;
-  g.m_nTurn = turn;
-  return stuck;
-}
-
 bool Decided(GameState& g) {
-  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 || (Stuck(g, 1) && Stuck(g, 2));
-}
-
-std::vector<CPoint> Legal(GameState& g) {
-  std::vector<CPoint> cells;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
-  return cells;
+  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 ||
+         (CannotMoveFor(g, 1) && CannotMoveFor(g, 2));
 }
 
 // Replays the transcript with the rules: every move is legal for the player
@@ -74,16 +61,14 @@ void ExpectReplays(const PlayCase& c, const std::string& transcript) {
       continue;
     }
     const int code = std::stoi(second);
-    const CPoint cell{code % 10, code / 10};
+    const CPoint cell{CodeX(code), CodeY(code)};
     if (g.m_nTurn == 1) {
-      const std::vector<CPoint> legal = Legal(g);
+      const std::vector<CPoint> legal = LegalCells(g);
       const std::size_t pick =
           c.humanSeed < 0 ? 0 : static_cast<std::size_t>(human()) % legal.size();
       EXPECT_EQ(cell, legal[pick]);
     }
-    ASSERT_NE(TryMove(g, cell.x, cell.y, 0, 1), 0);
-    ++g.m_nDiscs;
-    g.AdvanceTurn();
+    ASSERT_NE(PlayMove(g, cell.x, cell.y), 0);
   }
   EXPECT_TRUE(ended);
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/computer.h"
-#include "play/messages.h"
+#include "res/messages.h"
 #include "tests/play/play_fixture.h"
 
 namespace soribe::testing {
@@ -38,11 +38,15 @@ TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
 TEST(ViewConstruction, SaveSettingsWritesBothCopiesAndSurvivesAFailedWrite) {
   HeadlessPlatform platform = PlatformWith(kQuickSettings);
   CMyView view(platform);
-  view.SaveSettings(5, 1, 1, 0, 0, 3, 9, 0, 1);
+  view.game().m_nLevel = 5;
+  FromSettingValues({5, 1, 1, 0, 0, 3, 9, 0, 1}, view.settings());
+  view.SaveSettings();
   EXPECT_EQ(platform.Files()[kSettingsFile],
             (std::vector<std::uint8_t>{5, 1, 1, 0, 0, 3, 9, 0, 1, 5, 1, 0, 1, 9, 0, 1, 0, 3}));
   platform.SetWritesFail(true);
-  view.SaveSettings(1, 0, 0, 0, 0, 0, 0, 0, 0);
+  view.game().m_nLevel = 1;
+  FromSettingValues({1, 0, 0, 0, 0, 0, 0, 0, 0}, view.settings());
+  view.SaveSettings();
   EXPECT_EQ(platform.Files()[kSettingsFile][0], 5);
 }
 

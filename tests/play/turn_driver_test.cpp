@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "play/messages.h"
+#include "res/messages.h"
 #include "tests/play/play_fixture.h"
 
 namespace soribe::testing {
@@ -42,13 +42,13 @@ const Rows kComputerMustPass = {"12.....1", ".......1", ".......1", ".......1",
 class TurnDriverTest : public PlayTest {};
 
 TEST_F(TurnDriverTest, CellsFollowTheBoardGrid) {
-  EXPECT_EQ(CellAt({30, 70}), (CPoint{0, 0}));
-  EXPECT_EQ(CellAt({88, 118}), (CPoint{0, 0}));
-  EXPECT_EQ(CellAt({89, 119}), (CPoint{1, 1}));
-  EXPECT_EQ(CellAt({501, 461}), (CPoint{7, 7}));
+  EXPECT_EQ(layout::CellAt({30, 70}), (CPoint{0, 0}));
+  EXPECT_EQ(layout::CellAt({88, 118}), (CPoint{0, 0}));
+  EXPECT_EQ(layout::CellAt({89, 119}), (CPoint{1, 1}));
+  EXPECT_EQ(layout::CellAt({501, 461}), (CPoint{7, 7}));
   for (CPoint outside : {CPoint{29, 100}, CPoint{100, 69}, CPoint{502, 100}, CPoint{100, 462},
                          CPoint{0, 0}, CPoint{560, 140}, CPoint{250, 30}, CPoint{-5, 100}})
-    EXPECT_FALSE(CellAt(outside)) << outside.x << "," << outside.y;
+    EXPECT_FALSE(layout::CellAt(outside)) << outside.x << "," << outside.y;
 }
 
 TEST_F(TurnDriverTest, ClicksJustOffTheBoardPlaceNothing) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/messages.h"
+#include "res/messages.h"
 #include "tests/play/play_fixture.h"
 #include "tests/tools/engine_run.h"
 

@@ -43,7 +43,7 @@ struct Drawing {
 class PainterHooks : public GameHooks {
  public:
   explicit PainterHooks(BoardPainter& painter) : painter_(painter) {}
-  void DrawMove(GameState& game, int x, int y) override { painter_.DrawMove(game, x, y); }
+  void DrawMove(const GameState& game, int x, int y) override { painter_.DrawMove(game, x, y); }
 
  private:
   BoardPainter& painter_;

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/computer.h"
-#include "game/hooks.h"
 #include "game/move.h"
+#include "game/move_code.h"
 #include "game/runtime_rand.h"
+#include "platform/headless_platform.h"
+#include "platform/platform_hooks.h"
 #include "play/turn_driver.h"
 #include "tools/engine/commands.h"
 
@@ -21,15 +23,15 @@ constexpr char kRandomPrefix[] = "random:";
 // Player 1's choice among its legal cells, in x-outer, y-inner order.
 class HumanPolicy {
  public:
-  explicit HumanPolicy(const std::string& spec) {
-    if (spec == "first") return;
+  explicit HumanPolicy(const std::string& policy) {
+    if (policy == "first") return;
     const std::string prefix = kRandomPrefix;
-    if (spec.rfind(prefix, 0) != 0) throw Bad(spec);
+    if (policy.rfind(prefix, 0) != 0) throw Bad(policy);
     std::uint32_t seed = 0;
-    const char* begin = spec.data() + prefix.size();
-    const char* end = spec.data() + spec.size();
+    const char* begin = policy.data() + prefix.size();
+    const char* end = policy.data() + policy.size();
     auto [ptr, ec] = std::from_chars(begin, end, seed);
-    if (begin == end || ec != std::errc() || ptr != end) throw Bad(spec);
+    if (begin == end || ec != std::errc() || ptr != end) throw Bad(policy);
     rand_ = RuntimeRand(seed);
     random_ = true;
   }
@@ -41,9 +43,9 @@ class HumanPolicy {
   }
 
  private:
-  static UsageError Bad(const std::string& spec) {
-    return UsageError{
-        "--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" + spec + "'"};
+  static UsageError Bad(const std::string& policy) {
+    return UsageError{"--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" +
+                      policy + "'"};
   }
 
   bool random_ = false;
@@ -51,25 +53,23 @@ class HumanPolicy {
 };
 
 // The surroundings of the game: every move and pass becomes a line, the
-// clock jumps past the computer's minimum thinking time, nothing is drawn
-// and nobody asks for a new game.
-class TranscriptHost : public GameHooks, public TurnHost {
+// headless platform's clock jumps past the computer's minimum thinking
+// time, nothing is drawn and nobody asks for a new game.
+class TranscriptHost : public PlatformHooks, public TurnHost {
  public:
-  void DrawMove(GameState& g, int x, int y) override {
+  explicit TranscriptHost(HeadlessPlatform& platform) : PlatformHooks(platform) {
+    platform.SetClockStep(kMinThinkMs);
+  }
+
+  void DrawMove(const GameState& g, int x, int y) override {
     std::printf("%d %d\n", g.m_nTurn, MoveCode(x, y));
   }
-  long Clock() override { return now_ += kMinThinkMs; }
-  int Rand() override { return openings_(); }
 
   void DrawScores() override {}
   bool AnnounceWin(int) override { return false; }
   void AnnounceDraw() override {}
   void AnnouncePass(int player) override { std::printf("%d pass\n", player); }
   void RestartGame() override {}
-
- private:
-  long now_ = 0;
-  RuntimeRand openings_;
 };
 
 bool ComputerFirst(const Options& options) {
@@ -88,7 +88,8 @@ int RunPlay(const std::vector<std::string>& args) {
   const bool computerFirst = ComputerFirst(options);
   HumanPolicy human(options.Value("human").value_or("first"));
 
-  TranscriptHost host;
+  HeadlessPlatform platform;
+  TranscriptHost host(platform);
   GameState game;
   game.m_pHooks = &host;
   game.m_nLevel = level;

@@ -6,6 +6,8 @@
 
 #include "game/computer.h"
 #include "game/move.h"
+#include "platform/headless_platform.h"
+#include "platform/platform_hooks.h"
 #include "tools/engine/commands.h"
 #include "tools/engine/position.h"
 
@@ -35,9 +37,11 @@ int RunThink(const std::vector<std::string>& args) {
     throw UsageError{"discs 4 means the computer's opening: the board must be the start "
                      "position with player 2 to move"};
 
-  game.m_nSearcher = game.m_nTurn;
-  game.m_nPly = 0;
-  ScheduleDepth(game);
+  // The opening comes from the runtime's generator, fresh in every run.
+  HeadlessPlatform platform;
+  PlatformHooks hooks(platform);
+  game.m_pHooks = &hooks;
+  SetUpSearch(game);
   std::int64_t nodes = 0;
   const auto start = std::chrono::steady_clock::now();
   const int code = ChooseMove(game, &nodes);

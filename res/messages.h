@@ -1,4 +1,5 @@
-// The texts of the turn driver's and the start commands' message boxes.
+// The texts of the program's message boxes, and which of them a game
+// situation shows.
 #pragma once
 
 namespace soribe {
@@ -16,6 +17,18 @@ inline constexpr char kMsgDraw[] = "ドロー";
 
 inline constexpr char kMsgPleasePass[] = "パスしてください。";
 inline constexpr char kMsgComputerPasses[] = "パスします。";
+
+// The one-player options, when the level changed during a game.
+inline constexpr char kMsgLevelChanged[] = "難易度が変えられているので最初からやりますか";
+
+// "Set.ini" at start-up.
+inline constexpr char kMsgSettingsMissing[] =
+    "設定ファイルがなくなっています。設定をデフォルトの値にします。";
+inline constexpr char kMsgSettingsDamaged[] = "設定ファイルが壊れています。復旧しておきます。";
+
+// The document commands.
+inline constexpr char kMsgOpenFailed[] = "ファイルを開くことができません。";
+inline constexpr char kMsgSaveFailed[] = "ファイルを保存することができません。";
 
 inline const char* FirstMoveQuestion(bool twoPlayer) {
   return twoPlayer ? kMsgPlayer1MovesFirst : kMsgYouMoveFirst;
