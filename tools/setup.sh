@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing needs on Debian 12, then configures
-# and builds into build/. Sourced by run.sh and test.sh.
+# and builds into build/. Sourced by run.sh and test.sh; SORIBE_WERROR=ON
+# turns compiler warnings into errors.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
@@ -18,5 +19,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# Warnings are errors when the caller asks (./test.sh does).
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DSORIBE_WERROR="${SORIBE_WERROR:-OFF}" > /dev/null
 cmake --build "$root/build" -j"$(nproc)"

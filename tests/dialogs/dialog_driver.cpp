@@ -114,8 +114,8 @@ void ExpectPictures(const QImage& grab, const StylePictureLayout& pictures, int 
   for (int p = 0; p < 2; ++p) {
     // The disc where the mask is black, black where it is white.
     const auto discOnBlack = [&, type = types[p]](int x, int y) {
-      const bool inside = discs.GetPixel(kDiscMaskX + x, y) == MakeRgb(0, 0, 0);
-      return inside ? discs.GetPixel(kDiscWidth * type + x, y) : MakeRgb(0, 0, 0);
+      const bool inShape = discs.GetPixel(kDiscMaskX + x, y) == MakeRgb(0, 0, 0);
+      return inShape ? discs.GetPixel(kDiscWidth * type + x, y) : MakeRgb(0, 0, 0);
     };
     EXPECT_EQ(CountDifferences(grab, inside, pictures.disc[p].x, pictures.disc[p].y, kDiscWidth,
                                kDiscHeight, discOnBlack),

@@ -117,7 +117,7 @@ TEST_P(DialogLayout, PicturesInTheOpenDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayout, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 // The Qt platform runs the same dialog: OK exchanges the controls back,
 // the close box cancels.

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"two_planes", 26, 2}, Damage{"small_header", 14, 12},
                       Damage{"zero_width", 18, 0}, Damage{"zero_height", 22, 0},
                       Damage{"pixels_past_end", 10, 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Bmp, RejectsTruncatedFiles) {
   std::vector<std::uint8_t> file = EncodeBmp(Sample(3, 3));

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"both sides", -1, -1, 10, 10, -1, -1},
                       ClipCase{"entirely outside", 9, 0, 3, 3, 0, 0},
                       ClipCase{"zero size", 1, 1, 0, 3, 0, 0}),
-    [](const auto& info) {
-      std::string n = info.param.name;
+    [](const auto& test) {
+      std::string n = test.param.name;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
       return n;

@@ -129,7 +129,7 @@ TEST_P(EndOfGame, AnnouncesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EndOfGame, ::testing::ValuesIn(EndCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TurnDriverTest, ComputerPassLeavesTheHumanToMoveAgain) {
   Start(false);

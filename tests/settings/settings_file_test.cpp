@@ -107,7 +107,7 @@ TEST_P(DamagedSettingsFile, IsReportedAndRepairedWithTheDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsFile, ::testing::ValuesIn(DamagedFiles()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct AcceptedCase {
   std::string name;
@@ -142,7 +142,7 @@ TEST_P(AcceptedSettingsFile, LoadsWithoutMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AcceptedSettingsFile, ::testing::ValuesIn(AcceptedFiles()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(SettingsFileTest, FailedRecoveryKeepsTheDefaultsInMemoryAndTheFileUntouched) {
   platform.SetWritesFail(true);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"yes_no_closed", MB_YESNO, nullptr, IDNO},
                       BoxCase{"ok", MB_OK, "OK", IDOK},
                       BoxCase{"ok_closed", MB_OK, nullptr, IDOK}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Records the paint events the board receives, as they arrive.
 class PaintSpy : public QObject {
