@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 #include "res/sprite_sheets.h"
 #include "res/dialog_templates.h"
 #include "settings/hutari_settei.h"

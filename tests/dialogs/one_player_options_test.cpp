@@ -2,7 +2,7 @@
 // to the settings, the file, the game, the progress strip and the hints.
 #include <gtest/gtest.h>
 
-#include "options_fixture.h"
+#include "tests/support/options_fixture.h"
 #include "res/messages.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"

@@ -3,7 +3,7 @@
 // and to "Set.ini".
 #include <gtest/gtest.h>
 
-#include "options_fixture.h"
+#include "tests/support/options_fixture.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"
 

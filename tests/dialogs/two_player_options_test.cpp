@@ -2,7 +2,7 @@
 // and styles and touches nothing else; Cancel changes nothing at all.
 #include <gtest/gtest.h>
 
-#include "options_fixture.h"
+#include "tests/support/options_fixture.h"
 #include "res/dialog_templates.h"
 #include "settings/hutari_settei.h"
 

@@ -9,7 +9,7 @@
 #include "game/move_code.h"
 #include "game/runtime_rand.h"
 #include "game/search.h"
-#include "tests/game/board_rows.h"
+#include "tests/support/board_rows.h"
 
 namespace soribe {
 namespace {

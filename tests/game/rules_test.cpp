@@ -5,7 +5,7 @@
 
 #include "game/hooks.h"
 #include "game/move.h"
-#include "tests/game/board_rows.h"
+#include "tests/support/board_rows.h"
 
 namespace soribe {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/bitboard_score.h"
 #include "game/move.h"
 #include "game/perft.h"
-#include "tests/game/search_positions.h"
+#include "tests/support/search_positions.h"
 
 namespace soribe {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/hooks.h"
 #include "game/reference_search.h"
 #include "game/search.h"
-#include "tests/game/board_rows.h"
-#include "tests/game/search_positions.h"
+#include "tests/support/board_rows.h"
+#include "tests/support/search_positions.h"
 
 namespace soribe {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/runtime_rand.h"
 #include "game/state.h"
 #include "game/turn.h"
-#include "tests/tools/engine_run.h"
+#include "tests/support/engine_run.h"
 
 namespace soribe {
 namespace {

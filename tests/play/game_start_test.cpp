@@ -4,7 +4,7 @@
 
 #include "game/computer.h"
 #include "res/messages.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
 namespace {

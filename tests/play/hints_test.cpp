@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "res/sprite_sheets.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "res/messages.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
 namespace {

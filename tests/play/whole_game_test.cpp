@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "res/messages.h"
-#include "tests/play/play_fixture.h"
-#include "tests/tools/engine_run.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/engine_run.h"
 
 namespace soribe::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "render/flip_animation.h"
-#include "tests/render/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace soribe::testing {
 namespace {

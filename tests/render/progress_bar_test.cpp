@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/layout.h"
-#include "tests/render/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace soribe::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "res/sprite_sheets.h"
+#include "tests/support/temp_dir.h"
 #include "tools/sprites/artwork.h"
 
 namespace soribe::art {
@@ -30,22 +31,9 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int siz
   return v;
 }
 
-// A fresh directory under the system's temporary directory, removed after.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "soribe-sprites-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(SpriteArtwork, GeneratorReproducesCommittedFilesByteForByte) {
-  TempDir dir;
+  const testing::TempDir dir("soribe-sprites");
+  ASSERT_FALSE(dir.path().empty());
   ASSERT_TRUE(WriteArtwork(dir.path().string()));
   for (const Artwork& art : AllArtwork()) {
     const std::vector<std::uint8_t> fresh = ReadBytes(dir.path() / art.fileName);

@@ -11,8 +11,8 @@
 #include "render/sprite_preparation.h"
 #include "res/sprite_sheets.h"
 #include "res/resources.h"
-#include "tests/render/render_fixture.h"
-#include "tests/render/synthetic_sheets.h"
+#include "tests/support/render_fixture.h"
+#include "tests/support/synthetic_sheets.h"
 
 namespace soribe::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/shell/modal_helper.h"
+#include "tests/support/modal_helper.h"
 
 namespace soribe {
 namespace {

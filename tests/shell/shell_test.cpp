@@ -18,7 +18,7 @@
 
 #include "res/command_ids.h"
 #include "shell/my_app.h"
-#include "tests/shell/modal_helper.h"
+#include "tests/support/modal_helper.h"
 
 namespace soribe {
 namespace {

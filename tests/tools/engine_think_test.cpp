@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/tools/engine_run.h"
+#include "tests/support/engine_run.h"
 
 namespace soribe {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/render/synthetic_sheets.h"
+#include "tests/support/synthetic_sheets.h"
 
 #include "render/disc_outline.h"
 #include "res/sprite_sheets.h"

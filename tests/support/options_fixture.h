@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"

@@ -3,10 +3,12 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace soribe::testing {
 
@@ -16,7 +18,7 @@ struct EngineResult {
   std::string err;
 };
 
-inline std::string Slurp(const std::string& path) {
+inline std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -24,17 +26,18 @@ inline std::string Slurp(const std::string& path) {
 }
 
 inline EngineResult RunEngine(const std::string& args, const std::string& input = "") {
-  char dir[] = "/tmp/soribe-engine-test-XXXXXX";
-  const std::string base = mkdtemp(dir);
-  std::ofstream(base + "/in") << input;
-  const std::string command = std::string(SORIBE_ENGINE) + " " + args + " < " + base +
-                              "/in > " + base + "/out 2> " + base + "/err";
+  const TempDir dir("soribe-engine-test");
+  const std::filesystem::path in = dir.path() / "in";
+  const std::filesystem::path out = dir.path() / "out";
+  const std::filesystem::path err = dir.path() / "err";
+  std::ofstream(in) << input;
+  const std::string command = std::string(SORIBE_ENGINE) + " " + args + " < " + in.string() +
+                              " > " + out.string() + " 2> " + err.string();
   EngineResult r;
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = Slurp(base + "/out");
-  r.err = Slurp(base + "/err");
-  std::system(("rm -rf " + base).c_str());
+  r.out = Slurp(out);
+  r.err = Slurp(err);
   return r;
 }
 

@@ -15,7 +15,7 @@
 #include "render/layout.h"
 #include "res/sprite_sheets.h"
 #include "platform/headless_platform.h"
-#include "tests/render/synthetic_sheets.h"
+#include "tests/support/synthetic_sheets.h"
 
 namespace soribe::testing {
 
