@@ -2,8 +2,8 @@
 // to the settings, the file, the game, the progress strip and the hints.
 #include <gtest/gtest.h>
 
+#include "tests/support/message_texts.h"
 #include "tests/support/options_fixture.h"
-#include "res/messages.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"
 
@@ -50,7 +50,12 @@ TEST_P(CancelTest, ChangesNothingButTheDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
-                         ::testing::Values(&ClickCancel, &PressEscape, &CloseBox));
+                         ::testing::Values(&ClickCancel, &PressEscape, &CloseBox),
+                         [](const auto& test) -> std::string {
+                           if (test.param == &ClickCancel) return "cancel_button";
+                           if (test.param == &PressEscape) return "escape_key";
+                           return "close_box";
+                         });
 
 // Options and styles during a game: no question, the game goes on, and the
 // choices are in force and saved.
@@ -154,8 +159,8 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
   EXPECT_TRUE(dialogs_.AllScriptsRun());
   const std::vector<std::string> texts = MessageTexts();
   const std::vector<std::string> asked(texts.begin() + boxes, texts.end());
-  EXPECT_EQ(asked, (std::vector<std::string>{kMsgLevelChanged, kMsgLevelChanged,
-                                             kMsgYouMoveFirst}));
+  EXPECT_EQ(asked, (std::vector<std::string>{shown::kLevelChanged, shown::kLevelChanged,
+                                             shown::kYouMoveFirst}));
   ASSERT_EQ(platform_->writes.size(), 2u);
   EXPECT_EQ(platform_->writes[0], EncodeSettings({3, 1, 0, 1, 3, 2, 2, 1, 1}));
   EXPECT_EQ(platform_->writes[1], EncodeSettings({5, 1, 0, 1, 3, 2, 2, 1, 1}));
@@ -198,8 +203,8 @@ TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
   view_->OnOnePlayerOptions();
   const auto texts = MessageTexts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[texts.size() - 2], kMsgLevelChanged);
-  EXPECT_EQ(texts.back(), kMsgPlayer1MovesFirst);
+  EXPECT_EQ(texts[texts.size() - 2], shown::kLevelChanged);
+  EXPECT_EQ(texts.back(), shown::kPlayer1MovesFirst);
   EXPECT_EQ(game().m_bHuman[1], 1);
   EXPECT_EQ(game().m_nDiscs, 4);
   EXPECT_EQ(game().m_nLevel, 2);
@@ -228,7 +233,10 @@ TEST_P(QuietLevelChange, AppliesAtOnce) {
   EXPECT_EQ(SettingsFile(), EncodeSettings({1, 1, 1, 1, 3, 2, 2, 1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeFirstMoveOrAnyGame, QuietLevelChange, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BeforeFirstMoveOrAnyGame, QuietLevelChange, ::testing::Bool(),
+                         [](const auto& test) {
+                           return std::string(test.param ? "game_started" : "no_game_yet");
+                         });
 
 // The dialog opens with the level's button checked, and OK always gives a
 // level 1–5: a file with another level is not accepted at start-up.

@@ -34,7 +34,8 @@ TEST_P(BmpRoundTrip, DecodeGivesBackTheEncodedSurface) {
   EXPECT_EQ(*decoded, s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, BmpRoundTrip, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Widths, BmpRoundTrip, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& test) { return "width" + std::to_string(test.param); });
 
 TEST(Bmp, StoresBlueGreenRedBottomRowFirst) {
   Surface s(1, 2);

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, BitmapResource,
     ::testing::Values(SheetSize{kFlipSheetId, 550, 246}, SheetSize{kHintSheetId, 160, 24},
                       SheetSize{kDiscSheetId, 250, 41}, SheetSize{kTileSheetId, 708, 49}),
-    [](const auto& test) { return std::to_string(test.param.id); });
+    [](const auto& test) { return "sheet" + std::to_string(test.param.id); });
 
 TEST(BitmapResourceTest, UnknownIdsGiveAnEmptySurface) {
   EXPECT_TRUE(LoadBitmapResource(130).Empty());

@@ -18,6 +18,7 @@ namespace {
 using testing::RunEngine;
 
 struct PlayCase {
+  const char* name;
   std::string args;
   bool computerFirst;
   int humanSeed;  // -1: the first legal cell
@@ -85,12 +86,15 @@ TEST_P(EnginePlay, TranscriptReplaysWithTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, EnginePlay,
-    ::testing::Values(PlayCase{"--level 1", false, -1},
-                      PlayCase{"--level 3 --human first", false, -1},
-                      PlayCase{"--level 5", false, -1},
-                      PlayCase{"--level 2 --first computer", true, -1},
-                      PlayCase{"--level 4 --first human --human random:7", false, 7},
-                      PlayCase{"--human random:123 --level 1 --first computer", true, 123}));
+    ::testing::Values(PlayCase{"level1", "--level 1", false, -1},
+                      PlayCase{"level3_first_cell", "--level 3 --human first", false, -1},
+                      PlayCase{"level5", "--level 5", false, -1},
+                      PlayCase{"level2_computer_first", "--level 2 --first computer", true, -1},
+                      PlayCase{"level4_random7", "--level 4 --first human --human random:7", false,
+                               7},
+                      PlayCase{"level1_random123_computer_first",
+                               "--human random:123 --level 1 --first computer", true, 123}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EnginePlayTranscript, ComputerOpensWithTheFreshGenerator) {
   const auto r = RunEngine("play --level 1 --first computer");

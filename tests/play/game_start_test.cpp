@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "game/computer.h"
-#include "res/messages.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -29,7 +28,7 @@ TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   CMyView view(platform);
   EXPECT_EQ(platform.MessageBoxes(),
             (std::vector<Box>{
-                {"設定ファイルがなくなっています。設定をデフォルトの値にします。", MB_OK}}));
+                {shown::kSettingsMissing, MB_OK}}));
   EXPECT_EQ(view.game().m_nLevel, 4);
   EXPECT_EQ(view.game().m_nDepth, 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -54,7 +53,7 @@ class GameStartTest : public PlayTest {};
 
 TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
   Start(false);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{kMsgYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nPhase, kPhasePlaying);
   EXPECT_EQ(game().m_nTurn, 1);
   EXPECT_EQ(game().m_nDiscs, 4);
@@ -64,7 +63,7 @@ TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
 
 TEST_F(GameStartTest, TwoPlayerStartAsksForPlayerOne) {
   Start(true);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{kMsgPlayer1MovesFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_bHuman[0], 1);
   EXPECT_EQ(game().m_bHuman[1], 1);
 }
@@ -79,7 +78,7 @@ TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
   EXPECT_EQ(game().m_nDiscs, 5);
   ExpectConsistent(game());
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{kMsgYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_TRUE(platform.TimerArmed(kHintTimer));
 }
 
@@ -99,7 +98,7 @@ TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   platform.QueueAnswer(IDYES);  // and begin
   view.OnOnePlayerStart();
   EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{kMsgStartOver, MB_YESNO}, {kMsgYouMoveFirst, MB_YESNO}}));
+            (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nDiscs, 4);
   EXPECT_EQ(game().m_nTurn, 1);
 }
@@ -112,7 +111,7 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
 
   platform.QueueAnswer(IDNO);
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{kMsgStartOver, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MB_YESNO}}));
   EXPECT_EQ(game().m_bHuman[1], 0);
   EXPECT_EQ(game().m_nTurn, 2);
   EXPECT_EQ(0, std::memcmp(game().m_nBoard, before.m_nBoard, sizeof before.m_nBoard));

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "res/messages.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -97,23 +96,23 @@ struct EndCase {
 std::vector<EndCase> EndCases() {
   const CPoint outside{-1, -1};
   return {
-      {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{kMsgYouWin, MB_YESNO}}},
-      {"player_one_wipes_out", true, kPlayer1WipesOut, 1, {2, 0}, {{kMsgPlayer1Wins, MB_YESNO}}},
+      {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MB_YESNO}}},
+      {"player_one_wipes_out", true, kPlayer1WipesOut, 1, {2, 0}, {{shown::kPlayer1Wins, MB_YESNO}}},
       {"computer_wipes_out", false, kPlayer2WipesOut, 2, outside,
-       {{kMsgComputerWins, MB_YESNO}}},
+       {{shown::kComputerWins, MB_YESNO}}},
       {"player_two_wipes_out", true, kPlayer2WipesOut, 2, {2, 0},
-       {{kMsgPlayer2Wins, MB_YESNO}}},
+       {{shown::kPlayer2Wins, MB_YESNO}}},
       {"human_passes_then_computer_wins", false, kPlayer1MustPass, 1, outside,
-       {{kMsgPleasePass, MB_OK}, {kMsgComputerWins, MB_YESNO}}},
-      {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{kMsgPleasePass, MB_OK}}},
-      {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{kMsgComputerPasses, MB_OK}}},
-      {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{kMsgPleasePass, MB_OK}}},
+       {{shown::kPleasePass, MB_OK}, {shown::kComputerWins, MB_YESNO}}},
+      {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{shown::kPleasePass, MB_OK}}},
+      {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{shown::kComputerPasses, MB_OK}}},
+      {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{shown::kPleasePass, MB_OK}}},
       {"blocked_even_draws_once", false, kBlockedEven, 1, outside,
-       {{kMsgDraw, MB_OK}, {kMsgYouMoveFirst, MB_YESNO}}},
-      {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{kMsgPlayer1Wins, MB_YESNO}}},
+       {{shown::kDraw, MB_OK}, {shown::kYouMoveFirst, MB_YESNO}}},
+      {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{shown::kPlayer1Wins, MB_YESNO}}},
       {"full_even_draws_twice", true, kFullEven, 1, {3, 3},
-       {{kMsgDraw, MB_OK}, {kMsgDraw, MB_OK}, {kMsgPlayer1MovesFirst, MB_YESNO}}},
-      {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{kMsgComputerWins, MB_YESNO}}},
+       {{shown::kDraw, MB_OK}, {shown::kDraw, MB_OK}, {shown::kPlayer1MovesFirst, MB_YESNO}}},
+      {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{shown::kComputerWins, MB_YESNO}}},
   };
 }
 
@@ -139,7 +138,7 @@ TEST_F(TurnDriverTest, ComputerPassLeavesTheHumanToMoveAgain) {
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
   Click(7, 7);
   EXPECT_EQ(game().m_nBoard[7][6], 1);
-  EXPECT_EQ(BoxesFrom(1).back(), (Box{kMsgYouWin, MB_YESNO}));
+  EXPECT_EQ(BoxesFrom(1).back(), (Box{shown::kYouWin, MB_YESNO}));
 }
 
 TEST_F(TurnDriverTest, DecidedGameAnsweredNoRepeatsTheAnnouncementOnEveryClick) {
@@ -149,7 +148,7 @@ TEST_F(TurnDriverTest, DecidedGameAnsweredNoRepeatsTheAnnouncementOnEveryClick) 
   const GameState after = game();
   Click(5, 5);
   ClickOutside();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>(3, Box{kMsgYouWin, MB_YESNO})));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>(3, Box{shown::kYouWin, MB_YESNO})));
   EXPECT_EQ(game().m_nPhase, kPhasePlaying);
   EXPECT_EQ(0, std::memcmp(game().m_nBoard, after.m_nBoard, sizeof after.m_nBoard));
 }
@@ -161,8 +160,8 @@ TEST_F(TurnDriverTest, StartAfterADecidedGameAsksBeforeStartingOver) {
   platform.QueueAnswer(IDYES);
   platform.QueueAnswer(IDYES);
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(2), (std::vector<Box>{{kMsgStartOver, MB_YESNO},
-                                            {kMsgYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(2), (std::vector<Box>{{shown::kStartOver, MB_YESNO},
+                                            {shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nDiscs, 4);
 }
 
@@ -172,8 +171,8 @@ TEST_F(TurnDriverTest, WinAnsweredYesRestartsAndTheComputerMayOpen) {
   platform.QueueAnswer(IDYES);  // new game
   platform.QueueAnswer(IDNO);   // the computer begins
   Click(2, 0);
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{kMsgYouWin, MB_YESNO},
-                                            {kMsgYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kYouWin, MB_YESNO},
+                                            {shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nPhase, kPhasePlaying);
   EXPECT_EQ(game().m_nDiscs, 5);
   EXPECT_EQ(game().m_nBoard[2][3], 2);  // the fresh generator's opening, code 32

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "res/messages.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/engine_run.h"
 
@@ -10,7 +9,7 @@ namespace soribe::testing {
 namespace {
 
 bool IsAnnouncement(const Box& box) {
-  for (const char* text : {kMsgYouWin, kMsgComputerWins, kMsgPlayer1Wins, kMsgPlayer2Wins})
+  for (const char* text : {shown::kYouWin, shown::kComputerWins, shown::kPlayer1Wins, shown::kPlayer2Wins})
     if (box == Box{text, MB_YESNO}) return true;
   return false;
 }
@@ -51,13 +50,13 @@ TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
   EXPECT_EQ(platform.WaitCursorBegins(), platform.WaitCursorEnds());
   // With the first legal cell every time, the human runs out of moves and
   // the computer plays on alone.
-  EXPECT_GT(CountBoxes({kMsgPleasePass, MB_OK}), 0u);
+  EXPECT_GT(CountBoxes({shown::kPleasePass, MB_OK}), 0u);
   for (const Box& box : BoxesFrom(1)) {
-    const bool pass = box == Box{kMsgPleasePass, MB_OK} || box == Box{kMsgComputerPasses, MB_OK};
+    const bool pass = box == Box{shown::kPleasePass, MB_OK} || box == Box{shown::kComputerPasses, MB_OK};
     EXPECT_TRUE(pass || IsAnnouncement(box)) << box.text;
   }
   ASSERT_NE(g.m_nCount[0], g.m_nCount[1]);
-  EXPECT_EQ(Boxes().back().text, g.m_nCount[0] > g.m_nCount[1] ? kMsgYouWin : kMsgComputerWins);
+  EXPECT_EQ(Boxes().back().text, g.m_nCount[0] > g.m_nCount[1] ? shown::kYouWin : shown::kComputerWins);
   // The depth grew in the ending and never beyond the search's nine plies.
   EXPECT_GT(g.m_nDepth, g.m_nLevel);
   EXPECT_LE(g.m_nDepth, 9);
@@ -75,7 +74,7 @@ TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
   for (std::size_t at = r.out.find("1 pass"); at != std::string::npos;
        at = r.out.find("1 pass", at + 1))
     ++enginePasses;
-  EXPECT_EQ(CountBoxes({kMsgPleasePass, MB_OK}), enginePasses);
+  EXPECT_EQ(CountBoxes({shown::kPleasePass, MB_OK}), enginePasses);
 }
 
 TEST_F(WholeGameTest, TwoPlayerGameWithPassesAnnouncesPlayers) {
@@ -84,12 +83,12 @@ TEST_F(WholeGameTest, TwoPlayerGameWithPassesAnnouncesPlayers) {
   RuntimeRand rand(19);
   PlayOut([&rand](std::size_t n) { return static_cast<std::size_t>(rand()) % n; });
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
-  EXPECT_EQ(CountBoxes({kMsgPleasePass, MB_OK}), 2u);
-  EXPECT_EQ(Boxes().back(), (Box{kMsgPlayer1Wins, MB_YESNO}));
+  EXPECT_EQ(CountBoxes({shown::kPleasePass, MB_OK}), 2u);
+  EXPECT_EQ(Boxes().back(), (Box{shown::kPlayer1Wins, MB_YESNO}));
   for (const Box& box : BoxesFrom(1)) {
-    EXPECT_NE(box.text, kMsgComputerPasses);
-    EXPECT_NE(box.text, kMsgYouWin);
-    EXPECT_NE(box.text, kMsgComputerWins);
+    EXPECT_NE(box.text, shown::kComputerPasses);
+    EXPECT_NE(box.text, shown::kYouWin);
+    EXPECT_NE(box.text, shown::kComputerWins);
   }
 }
 

@@ -377,9 +377,9 @@ TEST_P(Icon, EveryDiscHasGreenAroundIt) {
 INSTANTIATE_TEST_SUITE_P(BothSizesBothScales, Icon,
                          ::testing::Values(IconCase{32, 1}, IconCase{16, 1}, IconCase{32, 2},
                                            IconCase{16, 2}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.size) + "px_x" +
-                                  std::to_string(info.param.scale);
+                         [](const auto& test) {
+                           return std::to_string(test.param.size) + "px_x" +
+                                  std::to_string(test.param.scale);
                          });
 
 }  // namespace

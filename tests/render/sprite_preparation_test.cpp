@@ -99,7 +99,8 @@ TEST_P(EveryStyle, PlayerTilesAreTheBoardSquareWithEachPlayersDisc) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, EveryStyle, ::testing::Range(0, kBoardStyles));
+INSTANTIATE_TEST_SUITE_P(Styles, EveryStyle, ::testing::Range(0, kBoardStyles),
+                         [](const auto& test) { return "style" + std::to_string(test.param); });
 
 TEST(SpritePreparation, SameDiscTypesGiveIdenticalPlayerTiles) {
   const Sprites s = Prepared(4, kDiscRed, kDiscRed);

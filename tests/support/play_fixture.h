@@ -13,10 +13,12 @@
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "platform/headless_platform.h"
+#include "tests/support/message_texts.h"
 
 namespace soribe::testing {
 
 using Box = HeadlessPlatform::MessageBoxCall;
+
 using Rows = std::array<const char*, kBoardSize>;  // row y, column x: '.', '1', '2'
 
 // Level 1, progress off, animation off, hints on.
