@@ -111,7 +111,6 @@ class DialogModel {
   // The client area of the open dialog, in pixels; the toolkit attaches it
   // while the dialog is open and shows every change at once.
   void AttachWindow(Surface* window) { m_pWindow = window; }
-  bool HasWindow() const { return m_pWindow != nullptr; }
 
  protected:
   Surface& GetWindowSurface() { return *m_pWindow; }

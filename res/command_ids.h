@@ -1,10 +1,7 @@
-// Command ids of the menu and the accelerators, and the resource number
-// that menu, accelerator table and icon share.
+// Command ids of the menu and the accelerators.
 #pragma once
 
 namespace soribe {
-
-inline constexpr int IDR_MAINFRAME = 128;
 
 // The game's own commands, handled by the board view.
 inline constexpr int ID_ONE_PLAYER_OPTIONS = 32772;

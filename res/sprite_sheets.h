@@ -47,7 +47,8 @@ inline constexpr FlipRow kFlipRowColours[kFlipRows] = {
     {kDiscYellow, kDiscGreen},  // row 5
 };
 
-// Hint sheet: markers 0-3 by disc type, then the marker mask.
+// Hint sheet: markers 0-3 by disc type, then the marker mask (black inside
+// the shape, white outside).
 inline constexpr int kHintWidth = 32;
 inline constexpr int kHintHeight = 24;
 inline constexpr int kHintMaskCell = 4;
@@ -58,7 +59,8 @@ inline constexpr int kHintSheetHeight = kHintHeight;           // 24
 inline constexpr int kHintInTileX = 14;
 inline constexpr int kHintInTileY = 12;
 
-// Disc sheet: discs 0-3 by disc type, then the disc mask.
+// Disc sheet: discs 0-3 by disc type, then the disc mask (black inside the
+// shape, white outside).
 inline constexpr int kDiscMaskCell = 4;
 inline constexpr int kDiscMaskX = kDiscMaskCell * kDiscWidth;  // 200
 inline constexpr int kDiscSheetWidth = 5 * kDiscWidth;         // 250
@@ -73,9 +75,5 @@ inline constexpr int kPlayer1Tile = 10;
 inline constexpr int kPlayer2Tile = 11;
 inline constexpr int kTileSheetWidth = kTiles * kTileWidth;  // 708
 inline constexpr int kTileSheetHeight = kTileHeight;         // 49
-
-// Mask cells: black inside the shape, white outside.
-inline constexpr unsigned char kMaskInside = 0;
-inline constexpr unsigned char kMaskOutside = 255;
 
 }  // namespace soribe

@@ -38,8 +38,9 @@ class CMyApp {
   bool OpenDocument(const QString& path);
   void DocumentChanged();
 
-  // In order of construction: the window goes before the view it shows,
-  // the view before the platform it draws on.
+  // Constructed in this order and destroyed in the reverse one: the frame
+  // goes before the view it shows, the view before the platform it draws
+  // on.
   QTranslator translator_;
   QtPlatform platform_;
   CMyDoc doc_;

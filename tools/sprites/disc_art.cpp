@@ -64,8 +64,8 @@ Colour FaceColour(Colour base, double u, double v, double turn) {
   const double gu = (u + 0.36) / 0.34, gv = (v + 0.5) / 0.2;
   const double gloss = SmoothStep(1.0, 0.35, std::sqrt(gu * gu + gv * gv)) * 0.6 * c;
   colour = Mix(colour, kWhite, gloss);
-  const double spec = Power(std::fmax(0.0, Dot(normal, kHalfway)), 60) * 0.7;
-  return colour + kWhite * spec;
+  const double specular = Power(std::fmax(0.0, Dot(normal, kHalfway)), 60) * 0.7;
+  return colour + kWhite * specular;
 }
 
 // The counter's side: darker, lit from the left like a cylinder.
