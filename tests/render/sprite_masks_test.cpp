@@ -225,7 +225,7 @@ TEST_P(SpriteSheets, MarkersHaveTheMarkerMaskShapeInTheirColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, SpriteSheets, ::testing::Values(1, 2),
-                         [](const auto& info) { return "x" + std::to_string(info.param); });
+                         [](const auto& test) { return "x" + std::to_string(test.param); });
 
 // The 2x outline table is what the 2x mask in the sheet gives by the 1x rule:
 // inside the shape, with a direct neighbour outside it or beyond the cell.
