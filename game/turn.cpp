@@ -6,18 +6,25 @@
 namespace soribe {
 namespace {
 
-int EndMove(GameState& g, int score) {
-  if (score != 0) {
-    ++g.m_nDiscs;
-    g.AdvanceTurn();
-  }
+int CountDisc(GameState& g, int score) {
+  if (score != 0) ++g.m_nDiscs;
   return score;
 }
 
 }  // namespace
 
-int PlayMove(GameState& g, int x, int y) { return EndMove(g, TryMove(g, x, y, 0, 1)); }
+int PlayMove(GameState& g, int x, int y) {
+  const int score = CountDisc(g, TryMove(g, x, y, 0, 1));
+  if (score != 0) g.AdvanceTurn();
+  return score;
+}
 
-int PlayComputerTurn(GameState& g) { return EndMove(g, ComputerMove(g)); }
+// The computer's turn ends whatever its move did, so the driver's loop
+// always moves on.
+int PlayComputerTurn(GameState& g) {
+  const int score = CountDisc(g, ComputerMove(g));
+  g.AdvanceTurn();
+  return score;
+}
 
 }  // namespace soribe

@@ -11,8 +11,8 @@ namespace soribe {
 // turn move on. Returns the move score; an illegal move (0) changes nothing.
 int PlayMove(GameState& game, int x, int y);
 
-// The computer's whole turn (ComputerMove), then m_nDiscs and the turn move
-// on as after PlayMove. Returns the move score.
+// The computer's whole turn (ComputerMove), then the turn passes on, and
+// m_nDiscs grows when a disc was placed. Returns the move score.
 int PlayComputerTurn(GameState& game);
 
 }  // namespace soribe

@@ -47,7 +47,7 @@ TEST(PlayMove, TheMoverGoesOnWhenTheOtherHasNoDiscsLeft) {
 }
 
 TEST(CannotMoveFor, AsksAboutThePlayerAndKeepsTheTurn) {
-  // Player 2 has a legal cell, player 1 none.
+  // Player 1 has a legal cell, player 2 none.
   GameState g = FromRows({"12......", "........", "........", "........", "........",
                           "........", "........", "........"},
                          2);
@@ -88,6 +88,18 @@ TEST(PlayComputerTurn, PlaysTheOpeningCountsTheDiscAndPassesTheTurn) {
   EXPECT_EQ(g.m_nDiscs, 5);
   EXPECT_EQ(g.m_nTurn, 1);
   EXPECT_EQ(g.m_nCount[1], 4);
+}
+
+TEST(PlayComputerTurn, PassesTheTurnEvenWhenNoDiscWasPlaced) {
+  GameState g = FromRows({"12......", "........", "........", "........", "........",
+                          "........", "........", "........"},
+                         2);
+  g.m_nDiscs = 2;
+  GeneratorHooks hooks;
+  g.m_pHooks = &hooks;
+  EXPECT_EQ(PlayComputerTurn(g), 0);
+  EXPECT_EQ(g.m_nTurn, 1);
+  EXPECT_EQ(g.m_nDiscs, 2);
 }
 
 TEST(MoveCode, TenTimesYPlusX) {
