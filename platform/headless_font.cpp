@@ -1,5 +1,6 @@
 #include "platform/headless_font.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -8,8 +9,11 @@ namespace {
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 7;
-constexpr int kGlyphLeft = 1;  // where the glyph stands within its cell
-constexpr int kGlyphTop = 3;
+constexpr int kCellGlyphWidth = 7;
+// A glyph stands one glyph pixel from the left of its cell, with two glyph
+// pixels of the line left below it.
+constexpr int kGlyphLeft = 1;
+constexpr int kLineGlyphHeight = 9;
 
 // Rows from the top; bit 4 is the leftmost column.
 using Glyph = std::array<std::uint8_t, kGlyphHeight>;
@@ -57,21 +61,36 @@ std::u32string CodePoints(const std::string& text) {
   return out;
 }
 
-void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, Rgb color) {
+// Each glyph pixel is a scale × scale block, one pixel wider in bold.
+void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont& font,
+               Rgb color) {
+  const int scale = HeadlessScale(font);
+  const int left = x + kGlyphLeft * scale;
+  const int top = y + std::max(0, font.lineHeight - kLineGlyphHeight * scale);
+  const int stroke = scale + (font.bold ? 1 : 0);
   for (int r = 0; r < kGlyphHeight; ++r)
     for (int c = 0; c < kGlyphWidth; ++c)
-      if (glyph[r] & (0x10 >> c)) target.SetPixel(x + kGlyphLeft + c, y + kGlyphTop + r, color);
+      if (glyph[r] & (0x10 >> c))
+        target.FillRect(left + c * scale, top + r * scale, left + c * scale + stroke,
+                        top + (r + 1) * scale, color);
 }
 
 }  // namespace
 
-void DrawHeadlessText(Surface& target, int x, int y, const std::string& text, Rgb color,
-                      Rgb background) {
+int HeadlessScale(const TextFont& font) {
+  return std::max(1, font.lineHeight / kLineGlyphHeight);
+}
+
+int HeadlessCellWidth(const TextFont& font) { return kCellGlyphWidth * HeadlessScale(font); }
+
+void DrawHeadlessText(Surface& target, int x, int y, const std::string& text,
+                      const TextFont& font, Rgb color, Rgb background) {
   const std::u32string chars = CodePoints(text);
-  const int width = kHeadlessCellWidth * static_cast<int>(chars.size());
-  target.FillRect(x, y, x + width, y + kHeadlessCellHeight, background);
+  const int cell = HeadlessCellWidth(font);
+  target.FillRect(x, y, x + cell * static_cast<int>(chars.size()), y + font.lineHeight,
+                  background);
   for (std::size_t i = 0; i < chars.size(); ++i)
-    DrawGlyph(target, x + kHeadlessCellWidth * static_cast<int>(i), y, GlyphOf(chars[i]), color);
+    DrawGlyph(target, x + cell * static_cast<int>(i), y, GlyphOf(chars[i]), font, color);
 }
 
 }  // namespace soribe

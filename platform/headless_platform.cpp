@@ -4,9 +4,9 @@
 
 namespace soribe {
 
-void HeadlessPlatform::TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-                               Rgb background) {
-  DrawHeadlessText(target, x, y, text, color, background);
+void HeadlessPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
+                               const TextFont& font, Rgb color, Rgb background) {
+  DrawHeadlessText(target, x, y, text, font, color, background);
 }
 
 int HeadlessPlatform::MessageBox(const std::string& text, int style) {

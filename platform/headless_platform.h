@@ -33,8 +33,8 @@ class HeadlessPlatform : public Platform {
   HeadlessPlatform() = default;
 
   Surface& Window() override { return window_; }
-  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-               Rgb background) override;
+  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+               Rgb color, Rgb background) override;
 
   // Yes/no boxes take the next queued answer, IDNO when none is left (as
   // when the user closes the box); OK boxes always give IDOK.

@@ -27,6 +27,13 @@ inline constexpr int kHintTimer = 1;
 inline constexpr int kClientWidth = 610;
 inline constexpr int kClientHeight = 477;
 
+// A face of the program's font: the largest size whose lines are at most
+// `lineHeight` pixels tall, bold or regular.
+struct TextFont {
+  int lineHeight;
+  bool bold;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -34,15 +41,18 @@ class Platform {
   // The view's 610 × 477 client area. Every change shows at once, also
   // while the caller busy-waits without handling events.
   virtual Surface& Window() = 0;
-  // Opaque text with its top-left corner at (x, y), in the view's font.
-  virtual void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-                       Rgb background) = 0;
+  // Opaque text with its top-left corner at (x, y), in a face of the
+  // program's font.
+  virtual void TextOut(Surface& target, int x, int y, const std::string& text,
+                       const TextFont& font, Rgb color, Rgb background) = 0;
 
   // A modal message box with the application title as caption; style is
   // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.
   virtual int MessageBox(const std::string& text, int style) = 0;
   // Runs the dialog modally: IDOK when it ends with OK, after its controls'
-  // values have gone back into it; IDCANCEL otherwise.
+  // values have gone back into it; IDCANCEL otherwise. The view's window then
+  // gets a paint request, handled by the event loop, as when the closing
+  // dialog uncovers it.
   virtual int DoModal(DialogModel& dialog) = 0;
 
   // Timer ticks reach the view's OnTimer through the event loop only;

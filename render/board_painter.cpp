@@ -39,8 +39,12 @@ void BoardPainter::DrawBoard() {
       const int owner = game_.m_nBoard[x][y];
       CopyTile(owner == 0 ? style : kPlayer1Tile - 1 + owner, CellLeft(x), CellTop(y));
     }
-  CopyTile(kPlayer1Tile - 1 + game_.m_nTurn, kTurnLeft, kTurnTop);
+  DrawTurnIndicator();
   DrawScores();
+}
+
+void BoardPainter::DrawTurnIndicator() {
+  CopyTile(kPlayer1Tile - 1 + game_.m_nTurn, kTurnLeft, kTurnTop);
 }
 
 void BoardPainter::DrawScores() {
@@ -51,8 +55,8 @@ void BoardPainter::DrawScores() {
     std::snprintf(text, sizeof text, "%d", game_.m_nCount[i]);
     // Cleared first, so that a shorter number leaves no trace of a longer one.
     Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
-    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountText,
-                      kCountBackground);
+    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
+                      kCountText, kCountBackground);
   }
 }
 

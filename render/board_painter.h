@@ -29,6 +29,8 @@ class BoardPainter {
   // Black outside a game; during one the board, turn indicator, progress
   // strip and side panel. Prepares the sprites at the first call.
   void DrawBoard();
+  // The tile of the player to move, above the board.
+  void DrawTurnIndicator();
   // The side panel: each player's composite tile and disc count.
   void DrawScores();
   // A solid rectangle (l, t)–(r, b), right and bottom exclusive; each colour

@@ -67,6 +67,8 @@ inline constexpr int kPanelHeight = 430;
 inline constexpr int kPanelTileLeft = 526;
 inline constexpr int kPanelTileTop = 76;
 inline constexpr Rect kCountBox = {558, 130, 590, 150};  // slot 0; text at its top-left
+// Bold digits as tall as the box lets them be: two fit in its width.
+inline constexpr TextFont kCountFont = {kCountBox.b - kCountBox.t, true};
 
 constexpr int PanelSlotStep(int players) { return kPanelHeight / players; }
 

@@ -37,10 +37,20 @@ Surface SurfaceOf(const QImage& image) {
   return s;
 }
 
-void DrawText(Surface& target, int x, int y, const std::string& text, Rgb color, Rgb background) {
-  QFont font(shell_text::kFontFamily);
-  font.setPixelSize(shell_text::kFontPixelSize);
+QFont FontOf(const TextFont& face) {
+  QFont font(QString::fromUtf8(shell_text::kFontFamily));
+  font.setBold(face.bold);
   font.setStyleStrategy(QFont::NoAntialias);  // two colours, like the window's own text
+  for (int size = face.lineHeight; size > 1; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= face.lineHeight) break;
+  }
+  return font;
+}
+
+void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& face,
+              Rgb color, Rgb background) {
+  const QFont font = FontOf(face);
   const QFontMetrics metrics(font);
   const QString s = QString::fromStdString(text);
   const int w = metrics.horizontalAdvance(s);

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/surface.h"
 
 namespace soribe {
@@ -17,8 +18,12 @@ QImage ImageOf(const Surface& surface, const QRect& rect);
 QImage ImageOf(const Surface& surface);
 Surface SurfaceOf(const QImage& image);
 
-// Opaque two-colour text in the program's font (IPAPGothic, 12 px) with its
-// top-left corner at (x, y), copied onto the surface in one step.
-void DrawText(Surface& target, int x, int y, const std::string& text, Rgb color, Rgb background);
+// The program's font (IPAPGothic) in the face `font` asks for.
+QFont FontOf(const TextFont& font);
+
+// Opaque two-colour text with its top-left corner at (x, y), one line of
+// the face's height, copied onto the surface in one step.
+void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+              Rgb color, Rgb background);
 
 }  // namespace soribe

@@ -1,15 +1,13 @@
 #include "shell/qt_platform.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "shell/message_box.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
-#include "res/shell_strings.h"
 
 namespace soribe {
 
@@ -19,35 +17,24 @@ QtPlatform::QtPlatform()
 // Deletes the board widget unless a window that owned it has done so.
 QtPlatform::~QtPlatform() { delete board_.data(); }
 
-void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-                         Rgb background) {
-  DrawText(target, x, y, text, color, background);
+void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
+                         const TextFont& font, Rgb color, Rgb background) {
+  DrawText(target, x, y, text, font, color, background);
 }
 
 int QtPlatform::MessageBox(const std::string& text, int style) {
-  const bool yesNo = style == MB_YESNO;
   QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
-  QMessageBox box(yesNo ? QMessageBox::Question : QMessageBox::Warning,
-                  QString::fromUtf8(shell_text::kAppTitle), QString::fromStdString(text),
-                  QMessageBox::NoButton, parent);
-  if (!yesNo) {
-    QPushButton* ok = box.addButton(QString::fromUtf8(shell_text::kOkButton), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-    return IDOK;
-  }
-  QPushButton* yes = box.addButton(QString::fromUtf8(shell_text::kYesButton), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QString::fromUtf8(shell_text::kNoButton), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);  // closing the box answers no
-  box.exec();
-  return box.clickedButton() == yes ? IDYES : IDNO;
+  return CMessageBox(QString::fromStdString(text), style, parent).DoModal();
 }
 
+// When a dialog over the window closes, the part it covered needs painting,
+// as on a screen where nothing keeps what a window showed: the board then
+// shows what the dialog changed (board style, disc colours).
 int QtPlatform::DoModal(DialogModel& dialog) {
   QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
-  return QtDialog(dialog, parent).DoModal();
+  const int result = QtDialog(dialog, parent).DoModal();
+  if (board_) board_->update();
+  return result;
 }
 
 void QtPlatform::SetTimer(int id, int periodMs) {
@@ -63,6 +50,11 @@ void QtPlatform::SetTimer(int id, int periodMs) {
 
 void QtPlatform::KillTimer(int id) {
   if (const auto it = timers_.find(id); it != timers_.end()) it->second->stop();
+}
+
+bool QtPlatform::TimerActive(int id) const {
+  const auto it = timers_.find(id);
+  return it != timers_.end() && it->second->isActive();
 }
 
 void QtPlatform::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -28,12 +28,13 @@ class QtPlatform : public Platform {
   void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
 
   Surface& Window() override { return window_; }
-  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-               Rgb background) override;
+  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+               Rgb color, Rgb background) override;
   int MessageBox(const std::string& text, int style) override;
   int DoModal(DialogModel& dialog) override;
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
+  bool TimerActive(int id) const;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   long Clock() override;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/headless_font.h"
 
 namespace soribe {
@@ -94,10 +97,12 @@ TEST(HeadlessFiles, FailingWriteLeavesTheOldFile) {
   EXPECT_FALSE(p.ReadFile("Other").has_value());
 }
 
+constexpr TextFont kLine12 = {12, false};
+
 TEST(HeadlessText, OpaqueCellsOfFixedSize) {
   HeadlessPlatform p;
   Surface s(40, 20, MakeRgb(0, 0, 255));
-  p.TextOut(s, 2, 3, "10", MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
+  p.TextOut(s, 2, 3, "10", kLine12, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
   int white = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -116,7 +121,7 @@ TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
   std::vector<Surface> pictures;
   for (char d = '0'; d <= '9'; ++d) {
     Surface s(kHeadlessCellWidth, kHeadlessCellHeight);
-    p.TextOut(s, 0, 0, std::string(1, d), 0xffffff, 0);
+    p.TextOut(s, 0, 0, std::string(1, d), kLine12, 0xffffff, 0);
     for (const Surface& earlier : pictures) EXPECT_NE(s, earlier) << d;
     pictures.push_back(s);
   }
@@ -125,9 +130,42 @@ TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
 TEST(HeadlessText, EachCharacterTakesOneCellWhateverItsEncoding) {
   HeadlessPlatform p;
   Surface s(100, 20, MakeRgb(1, 1, 1));
-  p.TextOut(s, 0, 0, "ソリベ", 0xffffff, 0);  // three characters of three bytes each
+  p.TextOut(s, 0, 0, "ソリベ", kLine12, 0xffffff, 0);  // three characters of three bytes each
   EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth - 1, 0), 0u);
   EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth, 0), MakeRgb(1, 1, 1));
+}
+
+// The columns and rows where `s` is not black: left, top, right, bottom,
+// inclusive.
+std::array<int, 4> InkBounds(const Surface& s) {
+  std::array<int, 4> b = {s.Width(), s.Height(), -1, -1};
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.GetPixel(x, y) != 0u) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x),
+                                       std::max(b[3], y)};
+  return b;
+}
+
+// Lines of 20 pixels draw each glyph pixel as 2 × 2, 14 pixels wide a cell,
+// so two digits fill most of a 32 × 20 box; bold strokes are one pixel wider.
+TEST(HeadlessText, TallerLinesScaleTheGlyphsAndBoldWidensTheStrokes) {
+  HeadlessPlatform p;
+  Surface regular(32, 20), bold(32, 20);
+  p.TextOut(regular, 0, 0, "8", {20, false}, 0xffffff, 0);
+  p.TextOut(bold, 0, 0, "8", {20, true}, 0xffffff, 0);
+  EXPECT_EQ(InkBounds(regular), (std::array<int, 4>{2, 2, 11, 15}));
+  EXPECT_EQ(InkBounds(bold), (std::array<int, 4>{2, 2, 12, 15}));
+  EXPECT_EQ(bold.GetPixel(4, 2), 0xffffffu);  // the top bar's left end grows to the right
+  EXPECT_EQ(regular.GetPixel(4, 2), 0xffffffu);
+  EXPECT_EQ(regular.GetPixel(2, 4), 0xffffffu);
+  EXPECT_EQ(regular.GetPixel(4, 4), 0u);
+  EXPECT_EQ(bold.GetPixel(4, 4), 0xffffffu);
+
+  Surface two(40, 24, MakeRgb(0, 0, 255));
+  p.TextOut(two, 0, 0, "88", {20, true}, 0xffffff, 0);
+  EXPECT_EQ(two.GetPixel(27, 19), 0u);                // the second cell's corner
+  EXPECT_EQ(two.GetPixel(28, 0), MakeRgb(0, 0, 255));  // and nothing beyond it
+  EXPECT_EQ(two.GetPixel(0, 20), MakeRgb(0, 0, 255));
 }
 
 }  // namespace

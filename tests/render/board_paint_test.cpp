@@ -2,6 +2,8 @@
 // that nothing of an earlier picture survives a repaint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/layout.h"
 #include "tests/support/render_fixture.h"
 
@@ -99,12 +101,23 @@ TEST_F(BoardPaint, SidePanelSlotsAre215PixelsApart) {
   EXPECT_EQ(TileAt(526, 76), SpriteTile(kPlayer1Tile));
   EXPECT_EQ(TileAt(526, 291), SpriteTile(kPlayer2Tile));
 
+  // Bold digits on lines as tall as the 32 × 20 box.
   HeadlessPlatform reference;
   for (auto [text, y] : {std::pair{"12", 130}, {"7", 345}}) {
     reference.Window().FillRect(558, y, 590, y + 20, kBlack);
-    reference.TextOut(reference.Window(), 558, y, text, kWhite, kBlack);
+    reference.TextOut(reference.Window(), 558, y, text, {20, true}, kWhite, kBlack);
     EXPECT_EQ(WindowArea(558, y, 32, 20), Crop(reference.Window(), 558, y, 32, 20)) << text;
   }
+  // The digits stand 14 pixels tall within the box.
+  int top = 477, bottom = -1;
+  for (int y = 125; y < 160; ++y)
+    for (int x = 550; x < 600; ++x)
+      if (platform.Window().GetPixel(x, y) == kWhite) {
+        EXPECT_TRUE(x >= 558 && x < 590 && y >= 130 && y < 150) << x << "," << y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(bottom - top + 1, 14);
 }
 
 TEST_F(BoardPaint, ACountFallingFrom10To9LeavesNoStrayDigit) {

@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "shell/qt_image.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
@@ -21,26 +24,50 @@ namespace {
 using testing::ButtonWithText;
 using testing::WhenModalOpens;
 
+// What the user does to a message box: a button by its text, a key, or the
+// window's close box.
+struct BoxAction {
+  enum { kClick, kKey, kClose } kind;
+  const char* button = nullptr;
+  Qt::Key key = Qt::Key_unknown;
+};
+constexpr BoxAction Click(const char* button) { return {BoxAction::kClick, button}; }
+constexpr BoxAction Key(Qt::Key key) { return {BoxAction::kKey, nullptr, key}; }
+constexpr BoxAction kClose = {BoxAction::kClose};
+
 struct BoxCase {
   const char* name;
   int style;
-  const char* press;  // button text, or nullptr to close the box
+  // Every action but the last leaves the box open; the last answers it.
+  std::vector<BoxAction> actions;
   int expected;
 };
 
+void Perform(QMessageBox* box, const BoxAction& a) {
+  switch (a.kind) {
+    case BoxAction::kClick: ButtonWithText(box, QString::fromUtf8(a.button))->click(); break;
+    case BoxAction::kKey: QTest::keyClick(box, a.key); break;
+    case BoxAction::kClose: box->close(); break;
+  }
+}
+
 class QtMessageBox : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(QtMessageBox, AnswersByButtonAndByClosing) {
+TEST_P(QtMessageBox, AnswersOnlyAsTheUserMeansIt) {
   QtPlatform platform;
   const BoxCase c = GetParam();
   QString caption, text;
   QStringList buttons;
+  std::vector<bool> openAfter;
   WhenModalOpens([&](QWidget* modal) {
-    caption = modal->windowTitle();
-    text = static_cast<QMessageBox*>(modal)->text();
-    for (auto* b : static_cast<QMessageBox*>(modal)->buttons()) buttons << b->text();
-    if (c.press) ButtonWithText(modal, QString::fromUtf8(c.press))->click();
-    else modal->close();
+    auto* box = static_cast<QMessageBox*>(modal);
+    caption = box->windowTitle();
+    text = box->text();
+    for (auto* b : box->buttons()) buttons << b->text();
+    for (const BoxAction& a : c.actions) {
+      Perform(box, a);
+      openAfter.push_back(box->isVisible());
+    }
   });
   EXPECT_EQ(platform.MessageBox("パスしてください。", c.style), c.expected);
   EXPECT_EQ(caption, QString::fromUtf8("ソリベ"));
@@ -49,16 +76,49 @@ TEST_P(QtMessageBox, AnswersByButtonAndByClosing) {
       c.style == MB_YESNO ? QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}
                           : QStringList{"OK"};
   EXPECT_EQ(buttons, expectedButtons);
+  ASSERT_EQ(openAfter.size(), c.actions.size());
+  for (std::size_t i = 0; i + 1 < openAfter.size(); ++i) EXPECT_TRUE(openAfter[i]) << "action " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QtMessageBox,
-    ::testing::Values(BoxCase{"yes", MB_YESNO, "はい(Y)", IDYES},
-                      BoxCase{"no", MB_YESNO, "いいえ(N)", IDNO},
-                      BoxCase{"yes_no_closed", MB_YESNO, nullptr, IDNO},
-                      BoxCase{"ok", MB_OK, "OK", IDOK},
-                      BoxCase{"ok_closed", MB_OK, nullptr, IDOK}),
+    ::testing::Values(
+        BoxCase{"yes", MB_YESNO, {Click("はい(Y)")}, IDYES},
+        BoxCase{"no", MB_YESNO, {Click("いいえ(N)")}, IDNO},
+        BoxCase{"y_key", MB_YESNO, {Key(Qt::Key_Y)}, IDYES},
+        BoxCase{"n_key", MB_YESNO, {Key(Qt::Key_N)}, IDNO},
+        BoxCase{"return_is_yes", MB_YESNO, {Key(Qt::Key_Return)}, IDYES},
+        BoxCase{"escape_and_close_do_nothing_on_a_question", MB_YESNO,
+                {Key(Qt::Key_Escape), kClose, Key(Qt::Key_Escape), Click("いいえ(N)")}, IDNO},
+        BoxCase{"escape_and_close_then_yes", MB_YESNO, {kClose, Key(Qt::Key_Escape), Key(Qt::Key_Y)},
+                IDYES},
+        BoxCase{"ok", MB_OK, {Click("OK")}, IDOK},
+        BoxCase{"ok_by_return", MB_OK, {Key(Qt::Key_Return)}, IDOK},
+        BoxCase{"ok_by_escape", MB_OK, {Key(Qt::Key_Escape)}, IDOK},
+        BoxCase{"ok_closed", MB_OK, {kClose}, IDOK}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// However short the text, a box leaves its title bar room for the whole
+// caption "ソリベ" beside the window's buttons; a long text widens the box.
+TEST(QtMessageBoxSize, RoomForTheCaptionAndTheWholeText) {
+  QtPlatform platform;
+  for (const char* text : {"ドロー", "あなたの勝ち！  新しくはじめますか"}) {
+    for (int style : {MB_OK, MB_YESNO}) {
+      int width = 0;
+      bool textWhole = false;
+      WhenModalOpens([&](QWidget* modal) {
+        width = modal->width();
+        for (QLabel* label : modal->findChildren<QLabel*>())
+          if (label->text() == QString::fromUtf8(text))
+            textWhole = label->width() >= label->sizeHint().width();
+        ButtonWithText(modal, style == MB_OK ? "OK" : QString::fromUtf8("はい(Y)"))->click();
+      });
+      platform.MessageBox(text, style);
+      EXPECT_GE(width, 155) << text << " " << style << " width " << width;
+      EXPECT_TRUE(textWhole) << text << " " << style;
+    }
+  }
+}
 
 // Records the paint events the board receives, as they arrive.
 class PaintSpy : public QObject {
@@ -194,25 +254,43 @@ TEST(QtRuntime, ClockNeverGoesBackAndRandIsTheRuntimeGenerator) {
   EXPECT_EQ(platform.Rand(), 18467);
 }
 
-TEST(QtText, WhiteOnBlackBoxInTheProgramFont) {
-  QFont font("IPAPGothic");
-  font.setPixelSize(12);
+// Counts of up to two digits in a 32 × 20 box: a bold face as tall as the
+// box lets it be, opaque, no wider than the box.
+TEST(QtText, CountsInABoldFaceThatFillsTheirBox) {
+  const QFont font = FontOf({20, true});
   EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
+  EXPECT_TRUE(QFontInfo(font).bold());
+  EXPECT_LE(QFontMetrics(font).height(), 20);
+  EXPECT_GE(font.pixelSize(), 18);
 
   QtPlatform platform;
-  Surface s(80, 30, MakeRgb(0, 0, 255));
-  platform.TextOut(s, 5, 4, "32", MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
-  int white = 0, black = 0;
-  for (int y = 0; y < 30; ++y)
+  const auto draw = [&](const char* text, bool bold) {
+    Surface s(80, 40, MakeRgb(0, 0, 255));
+    platform.TextOut(s, 5, 4, text, {20, bold}, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
+    return s;
+  };
+  const Surface s = draw("88", true);
+  int white = 0, top = 40, bottom = -1;
+  for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 80; ++x) {
-      white += s.GetPixel(x, y) == MakeRgb(255, 255, 255);
-      black += s.GetPixel(x, y) == 0u;
+      const Rgb c = s.GetPixel(x, y);
+      const bool inBox = x >= 5 && x < 37 && y >= 4 && y < 24;
+      if (!inBox) {
+        EXPECT_EQ(c, MakeRgb(0, 0, 255)) << x << "," << y;
+      }
+      if (c != MakeRgb(255, 255, 255)) continue;
+      ++white;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
-  EXPECT_GT(white, 10);
-  EXPECT_GT(black, 50);
-  EXPECT_EQ(s.GetPixel(4, 4), MakeRgb(0, 0, 255));  // left of the box
-  EXPECT_EQ(s.GetPixel(5, 3), MakeRgb(0, 0, 255));  // above it
-  EXPECT_EQ(s.GetPixel(5, 4), 0u);                  // its corner, background
+  EXPECT_GE(bottom - top + 1, 13) << "digits as tall as the box allows";
+  EXPECT_EQ(s.GetPixel(5, 4), 0u);  // the box's corner, background
+
+  int regularWhite = 0;
+  const Surface regular = draw("88", false);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) regularWhite += regular.GetPixel(x, y) == MakeRgb(255, 255, 255);
+  EXPECT_GT(white, regularWhite * 5 / 4) << "bold strokes";
 }
 
 // Each file test runs in a fresh current directory.

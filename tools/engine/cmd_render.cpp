@@ -21,9 +21,9 @@ namespace {
 // picture looks like the window.
 class PicturePlatform : public HeadlessPlatform {
  public:
-  void TextOut(Surface& target, int x, int y, const std::string& text, Rgb color,
-               Rgb background) override {
-    DrawText(target, x, y, text, color, background);
+  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+               Rgb color, Rgb background) override {
+    DrawText(target, x, y, text, font, color, background);
   }
 };
 

@@ -1,0 +1,76 @@
+#include "shell/message_box.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpacerItem>
+
+#include "platform/platform.h"
+#include "res/shell_strings.h"
+
+namespace soribe {
+namespace {
+
+// What a title bar holds besides its caption: the window icon, the buttons
+// and the margins between them.
+constexpr int kTitleBarRoom = 120;
+
+}  // namespace
+
+CMessageBox::CMessageBox(const QString& text, int style, QWidget* parent)
+    : QMessageBox(style == MB_YESNO ? QMessageBox::Question : QMessageBox::Warning,
+                  QString::fromUtf8(shell_text::kAppTitle), text, QMessageBox::NoButton, parent),
+      question_(style == MB_YESNO) {
+  if (question_) {
+    // The default answer is Yes; the buttons' letters answer as keys.
+    yes_ = addButton(QString::fromUtf8(shell_text::kYesButton), QMessageBox::YesRole);
+    addButton(QString::fromUtf8(shell_text::kNoButton), QMessageBox::NoRole);
+    setDefaultButton(static_cast<QPushButton*>(yes_));
+    // No close box in the title bar where the window manager honours it.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+  } else {
+    QPushButton* ok = addButton(QString::fromUtf8(shell_text::kOkButton), QMessageBox::AcceptRole);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+  }
+  KeepCaptionWhole();
+}
+
+int CMessageBox::DoModal() {
+  exec();
+  if (!question_) return IDOK;
+  return clickedButton() == yes_ ? IDYES : IDNO;
+}
+
+void CMessageBox::keyPressEvent(QKeyEvent* event) {
+  if (question_ && event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+void CMessageBox::closeEvent(QCloseEvent* event) {
+  if (question_) {
+    event->ignore();
+    return;
+  }
+  QMessageBox::closeEvent(event);
+}
+
+// The box sizes itself to its text and buttons; a short text such as
+// "ドロー" would leave too little room for the caption in the title bar.
+void CMessageBox::KeepCaptionWhole() {
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (!grid) return;
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  const QMargins margins = grid->contentsMargins();
+  const int width = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom -
+                    margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace soribe

@@ -1,0 +1,31 @@
+// The program's message boxes on Qt: the application title as caption, OK
+// or Yes and No, and wide enough that the window's title bar shows the whole
+// caption beside its buttons.
+#pragma once
+
+#include <QMessageBox>
+
+namespace soribe {
+
+class CMessageBox : public QMessageBox {
+ public:
+  // `style` is MB_OK or MB_YESNO.
+  CMessageBox(const QString& text, int style, QWidget* parent = nullptr);
+
+  // Runs the box modally: IDOK, IDYES or IDNO.
+  int DoModal();
+
+ protected:
+  // A question cannot be dismissed without an answer: Escape and the close
+  // box do nothing on it; on an OK box both mean OK.
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void KeepCaptionWhole();
+
+  bool question_;
+  QAbstractButton* yes_ = nullptr;
+};
+
+}  // namespace soribe
