@@ -28,11 +28,13 @@ void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
                  QString::fromUtf8(shell_text::kTitleSeparator) + documentTitle);
 }
 
-// Half the room left over on each side, truncated toward zero; a screen
-// smaller than the window leaves it partly off the screen.
-void CMainFrame::CentreOnScreen() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+QPoint CMainFrame::FramePosition(const QRect& screen) {
+  return {screen.x() + (screen.width() - kFrameWidth) / 2,
+          screen.y() + (screen.height() - kFrameHeight) / 2};
 }
+
+// move() places the frame's top-left corner, as the window's creation
+// parameters do.
+void CMainFrame::CentreOnScreen() { move(FramePosition(QGuiApplication::primaryScreen()->geometry())); }
 
 }  // namespace soribe

@@ -4,10 +4,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
 
 #include "shell/main_menu.h"
 
 namespace soribe {
+
+// The frame's size in the centring formula; the actual frame follows the
+// 610 × 477 client area and the window manager's decorations.
+inline constexpr int kFrameWidth = 620;
+inline constexpr int kFrameHeight = 525;
 
 class CMainFrame : public QMainWindow {
  public:
@@ -17,6 +24,11 @@ class CMainFrame : public QMainWindow {
 
   // The caption for the document with this title.
   void OnUpdateFrameTitle(const QString& documentTitle);
+
+  // The frame's top-left corner on a screen: the room that a 620 × 525
+  // frame leaves, halved on each side, truncated toward zero. A screen
+  // smaller than that leaves the window partly off the screen.
+  static QPoint FramePosition(const QRect& screen);
 
  private:
   void CentreOnScreen();

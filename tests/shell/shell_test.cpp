@@ -107,14 +107,26 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
   EXPECT_EQ(Frame().centralWidget(), App().Platform().Board());
   EXPECT_EQ(Frame().centralWidget()->size(), QSize(610, 477));
   EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(Frame().pos(), QPoint((screen.width() - Frame().width()) / 2,
-                                  (screen.height() - Frame().height()) / 2));
+  // The offscreen screen is 800 × 800: the frame's corner, as move() places
+  // it, at ((800 − 620) / 2, (800 − 525) / 2).
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(Frame().pos(), QPoint(90, 137));
+  EXPECT_EQ(Frame().frameGeometry().topLeft(), QPoint(90, 137));
   EXPECT_FALSE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(Frame().windowIcon().isNull());
   EXPECT_EQ(Frame().windowIcon().availableSizes(),
             (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+}
+
+// Half the room a 620 × 525 frame leaves, truncated toward zero; a screen
+// smaller than the frame leaves it partly off the screen.
+TEST(FramePosition, CentresA620By525Frame) {
+  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 1024, 768)), QPoint(202, 121));
+  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 800, 600)), QPoint(90, 37));
+  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 1280, 1024)), QPoint(330, 249));
+  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 600, 400)), QPoint(-10, -62));
+  EXPECT_EQ(CMainFrame::FramePosition(QRect(1024, 0, 1024, 768)), QPoint(1226, 121));
 }
 
 TEST_F(Shell, FirstPaintShowsABlackView) {
