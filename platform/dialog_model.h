@@ -105,6 +105,9 @@ class DialogModel {
   virtual void DoDataExchange(CDataExchange* pDX) = 0;
   // Draws the dialog's pictures into its client area.
   virtual void OnPaint() {}
+  // Where the pictures are drawn, in client pixels; the toolkit lays the
+  // template's black frame around it. Empty when the dialog draws none.
+  virtual PixelRect PicturePanel() const { return {}; }
   // An up-down control is stepped; *pResult 0 lets the step happen.
   virtual void OnDeltaPos(NMUPDOWN*, int* pResult) { *pResult = 0; }
 

@@ -46,6 +46,11 @@ void CStyleDialog::OnPaint() {
   DrawTile(dc);
 }
 
+PixelRect CStyleDialog::PicturePanel() const {
+  return {m_pictures.panelLeft, m_pictures.panelTop, m_pictures.panelRight - m_pictures.panelLeft,
+          m_pictures.panelBottom - m_pictures.panelTop};
+}
+
 // The disc sheet's discs stand on white; erasing the mask and then the disc
 // into a black work area leaves the disc on black.
 void CStyleDialog::DrawDisc(Surface& dc, int player, int type) {

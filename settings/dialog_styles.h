@@ -27,6 +27,8 @@ class CStyleDialog : public DialogModel {
   std::uint8_t m_bSheetsLoaded = 0;
 
   void OnPaint() override;
+  // The black panel under the three pictures.
+  PixelRect PicturePanel() const override;
   // The message map: each up-down control to its handler.
   void OnDeltaPos(NMUPDOWN* pNMUpDown, int* pResult) override;
 

@@ -32,6 +32,9 @@ class BlackFrame : public QFrame {
  public:
   using QFrame::QFrame;
 
+  // Static edge, client edge and black line.
+  static constexpr int kBorder = 1 + 2 + 1;
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -120,6 +123,7 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
   for (const ControlTemplate& c : t.controls) {
     QWidget* control = MakeControl(c);
     control->setGeometry(RectOf(c));
+    if (c.kind == ControlKind::kBlackFrame) FramePictures(control);
     if (c.id != IDC_STATIC) controls_[c.id] = control;
     controls.push_back(control);
   }
@@ -128,6 +132,16 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
 }
 
 QtDialog::~QtDialog() { model_.AttachWindow(nullptr); }
+
+// The pictures' places are fixed pixels, the controls' follow the font; the
+// frame is laid around the pictures, so that they show whole within it.
+void QtDialog::FramePictures(QWidget* frame) {
+  pictureFrame_ = frame;
+  const PixelRect panel = model_.PicturePanel();
+  if (panel.w <= 0 || panel.h <= 0) return;
+  const int b = BlackFrame::kBorder;
+  frame->setGeometry(panel.x - b, panel.y - b, panel.w + 2 * b, panel.h + 2 * b);
+}
 
 // Group boxes at the bottom, then the pictures, then the other controls in
 // template order.

@@ -29,6 +29,8 @@ class QtDialog : public QDialog, private DialogControls {
 
   // The control with this id, or nullptr.
   QWidget* Control(int id) const;
+  // The black frame around the pictures, or nullptr.
+  QWidget* PictureFrame() const { return pictureFrame_; }
 
  protected:
   void accept() override;
@@ -40,6 +42,7 @@ class QtDialog : public QDialog, private DialogControls {
   QAbstractButton* Button(int id) const;
   void ShowChange(int x, int y, int w, int h);
   void PaintPictures(QWidget* layer, const QRegion& region);
+  void FramePictures(QWidget* frame);
   void StackPictures(const std::vector<QWidget*>& controls);
   void Exchange(bool save);
 
@@ -51,6 +54,7 @@ class QtDialog : public QDialog, private DialogControls {
   QRegion drawn_;  // what the model has drawn; the rest is the dialog's own face
   bool painting_ = false;
   QWidget* pictures_;
+  QWidget* pictureFrame_ = nullptr;
   std::map<int, QWidget*> controls_;
   QButtonGroup* radioGroup_ = nullptr;  // the group being built
 };

@@ -72,24 +72,34 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
 }
 
 // The picture places are fixed pixels, the controls follow the fixed base
-// units: each picture lies inside the frame and below its label, within the
-// label's columns.
+// units: the frame's inside, within its 4 pixels of edges and black line, is
+// the black panel, so every picture shows whole inside it, below its label
+// and within the label's columns; the frame touches no other control.
 TEST_P(DialogLayout, PicturesInsideTheFrameUnderTheirLabels) {
   const StylePictureLayout& p = *GetParam().pictures;
+  QtDialog dlg(*model_);
+  ASSERT_NE(dlg.PictureFrame(), nullptr);
+  const QRect frame = dlg.PictureFrame()->geometry();
+  const QRect inside = frame.adjusted(4, 4, -4, -4);
   std::vector<QRect> labels;
-  QRect frame;
   for (const ControlTemplate& c : model_->Template().controls) {
     if (c.kind == ControlKind::kStatic) labels.push_back(QRectOf(ToPixels(c)));
-    if (c.kind == ControlKind::kBlackFrame) frame = QRectOf(ToPixels(c));
+    if (c.kind == ControlKind::kStatic || c.kind == ControlKind::kBlackFrame) continue;
+    if (c.kind == ControlKind::kGroupBox) {
+      EXPECT_TRUE(QRectOf(ToPixels(c)).contains(frame) || !QRectOf(ToPixels(c)).intersects(frame));
+      continue;
+    }
+    EXPECT_FALSE(frame.intersects(QRectOf(ToPixels(c)))) << c.id;
   }
   ASSERT_EQ(labels.size(), 3u);
   const QRect panel(QPoint(p.panelLeft, p.panelTop), QPoint(p.panelRight - 1, p.panelBottom - 1));
   const QRect pictures[3] = {QRect(p.disc[0].x, p.disc[0].y, kDiscWidth, kDiscHeight),
                              QRect(p.disc[1].x, p.disc[1].y, kDiscWidth, kDiscHeight),
                              QRect(p.tile.x, p.tile.y, kTileWidth, kTileHeight)};
-  EXPECT_TRUE(frame.contains(panel)) << "panel";
+  EXPECT_EQ(inside, panel);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(frame.contains(pictures[i])) << "picture " << i;
+    EXPECT_TRUE(inside.contains(pictures[i])) << "picture " << i;
+    EXPECT_GT(frame.top(), labels[i].bottom()) << "label " << i;
     EXPECT_GE(pictures[i].top(), labels[i].bottom()) << "picture " << i;
     EXPECT_GE(pictures[i].left(), labels[i].left()) << "picture " << i;
     EXPECT_LE(pictures[i].left(), labels[i].right()) << "picture " << i;

@@ -33,27 +33,13 @@ Rgb PixelAt(const QImage& image, int x, int y) {
   return MakeRgb(qRed(p), qGreen(p), qBlue(p));
 }
 
-// The inside of the picture frame: within its static edge, its client edge
-// and its black line, 4 pixels in all.
-QRect FrameInside(const StylePictureLayout& pictures) {
-  const DialogTemplate& t = &pictures == &kSetteiPictures ? kSetteiTemplate : kHutariSetteiTemplate;
-  for (const ControlTemplate& c : t.controls)
-    if (c.kind == ControlKind::kBlackFrame) {
-      const PixelRect r = ToPixels(c);
-      return QRect(r.x, r.y, r.w, r.h).adjusted(4, 4, -4, -4);
-    }
-  return {};
-}
-
-// Differences of the w × h picture at (x0, y0) where it shows, inside the
-// frame; a tile's bottom row lies under the frame's black line.
-int CountDifferences(const QImage& grab, const QRect& inside, int x0, int y0, int w, int h,
+// Pixels of the w × h picture at (x0, y0) that differ from `expected`.
+int CountDifferences(const QImage& grab, int x0, int y0, int w, int h,
                      const std::function<Rgb(int, int)>& expected) {
   int differences = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (inside.contains(x0 + x, y0 + y) && PixelAt(grab, x0 + x, y0 + y) != expected(x, y))
-        ++differences;
+      if (PixelAt(grab, x0 + x, y0 + y) != expected(x, y)) ++differences;
   return differences;
 }
 
@@ -109,7 +95,6 @@ void ExpectPictures(const QImage& grab, const StylePictureLayout& pictures, int 
                     int disc1, int disc2) {
   static const Surface discs = LoadBitmapResource(kDiscSheetId);
   static const Surface tiles = LoadBitmapResource(kTileSheetId);
-  const QRect inside = FrameInside(pictures);
   const int types[2] = {disc1, disc2};
   for (int p = 0; p < 2; ++p) {
     // The disc where the mask is black, black where it is white.
@@ -117,13 +102,13 @@ void ExpectPictures(const QImage& grab, const StylePictureLayout& pictures, int 
       const bool inShape = discs.GetPixel(kDiscMaskX + x, y) == MakeRgb(0, 0, 0);
       return inShape ? discs.GetPixel(kDiscWidth * type + x, y) : MakeRgb(0, 0, 0);
     };
-    EXPECT_EQ(CountDifferences(grab, inside, pictures.disc[p].x, pictures.disc[p].y, kDiscWidth,
+    EXPECT_EQ(CountDifferences(grab, pictures.disc[p].x, pictures.disc[p].y, kDiscWidth,
                                kDiscHeight, discOnBlack),
               0)
         << "player " << p + 1 << "'s disc, type " << types[p];
   }
   const auto tile = [&](int x, int y) { return tiles.GetPixel(kTileWidth * boardStyle + x, y); };
-  EXPECT_EQ(CountDifferences(grab, inside, pictures.tile.x, pictures.tile.y, kTileWidth, kTileHeight,
+  EXPECT_EQ(CountDifferences(grab, pictures.tile.x, pictures.tile.y, kTileWidth, kTileHeight,
                              tile),
             0)
       << "board style " << boardStyle;

@@ -47,8 +47,8 @@ void CloseBox(QtDialog& dlg);
 // The dialog as it shows on the screen.
 QImage Grab(QtDialog& dlg);
 
-// Checks the three pictures and the panel around them in a grab, against
-// the disc and tile sheets.
+// Checks the three pictures, every pixel of them, and the panel around them
+// in a grab, against the disc and tile sheets.
 void ExpectPictures(const QImage& grab, const StylePictureLayout& pictures, int boardStyle,
                     int disc1, int disc2);
 
