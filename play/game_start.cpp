@@ -16,9 +16,14 @@ void CMyView::OnTwoPlayerStart() {
   StartGame();
 }
 
+// No markers blink while the questions are open: in the colour of the
+// player to move they would read as the answer to "who begins".
 void CMyView::StartGame() {
-  if (m_game.m_nPhase == kPhasePlaying && m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO)
+  HideHints();
+  if (m_game.m_nPhase == kPhasePlaying && m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO) {
+    ArmHintTimer();  // the game goes on as it was
     return;
+  }
   m_game.NewGame();
   m_game.m_nPhase = kPhasePlaying;
   m_painter.DrawBoard();
@@ -30,6 +35,7 @@ void CMyView::StartGame() {
     return;
   }
   m_game.m_nTurn = 1;
+  m_painter.DrawTurnIndicator();  // the board was drawn for the player before
   ArmHintTimer();
 }
 
