@@ -3,6 +3,7 @@
 // all-at-once path and the turn indicator.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "render/flip_animation.h"
@@ -26,6 +27,7 @@ class MoveDrawing : public RenderTest {
     StartPainted();
     game.m_nTurn = player;
     drawings.clear();
+    readings.clear();
     Record();
     return TryMove(game, x, y, 0, 1);
   }
@@ -60,6 +62,44 @@ TEST_F(MoveDrawing, OneFlipTakes12DrawingPassesEachAfterAWait) {
   EXPECT_EQ(WindowArea(DiscLeft(4), DiscTop(2), kDiscWidth, kDiscHeight), DiscCell(kDiscBlue));
 }
 
+// The clock advances one millisecond a reading: each drawing pass waits
+// from one reading until the reading 3 ms later, and the pass that ends
+// the ripple reads no clock at all.
+TEST_F(MoveDrawing, EachDrawingPassWaits3MsAndTheEndingPassNone) {
+  game.NewGame();
+  ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
+  // The placed disc, 12 ripple drawings, the turn indicator.
+  ASSERT_EQ(drawings.size(), 14u);
+  for (std::size_t pass = 1; pass <= 12; ++pass) {
+    std::vector<long> wait;
+    for (const ClockReading& r : readings)
+      if (r.drawingsBefore == pass) wait.push_back(r.value);
+    ASSERT_FALSE(wait.empty()) << "pass " << pass;
+    EXPECT_EQ(wait.back() - wait.front(), 3) << "pass " << pass;
+  }
+  for (const ClockReading& r : readings) EXPECT_LE(r.drawingsBefore, 12u) << r.value;
+}
+
+// Discs stand at (5, 5) in their 59 × 49 cells, whose grid starts at
+// (30, 70): the disc of cell (x, y) at (35 + 59x, 75 + 49y).
+TEST_F(MoveDrawing, DiscsStandAt35Plus59XAnd75Plus49Y) {
+  settings.m_bAnimation = 0;
+  game.NewGame();
+  ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
+  ASSERT_EQ(drawings.size(), 3u);
+  EXPECT_EQ((std::array{drawings[0].x, drawings[0].y, drawings[0].w, drawings[0].h}),
+            (std::array{271, 173, 50, 41}));
+  EXPECT_EQ((std::array{drawings[1].x, drawings[1].y, drawings[1].w, drawings[1].h}),
+            (std::array{271, 222, 50, 41}));
+  EXPECT_EQ((std::array{drawings[2].x, drawings[2].y, drawings[2].w, drawings[2].h}),
+            (std::array{234, 8, 59, 49}));
+  SetBoard({"12......", "........", "........", "........", "........", "........",
+            "........", "........"});
+  ASSERT_NE(Play(1, 2, 0), 0);
+  EXPECT_EQ((std::array{drawings[0].x, drawings[0].y}), (std::array{153, 75}));
+  EXPECT_EQ((std::array{drawings[1].x, drawings[1].y}), (std::array{94, 75}));
+}
+
 TEST_F(MoveDrawing, ALineOfSixTakes37PassesAndEachDiscStartsFivePassesLater) {
   SetBoard({".2222221", "........", "........", "........", "........", "........",
             "........", "........"});
@@ -84,6 +124,24 @@ TEST_F(MoveDrawing, DiscsAtEqualDistanceInTwoLinesTurnTogether) {
   EXPECT_EQ(Times(1, 0), Times(0, 1));
   EXPECT_EQ(Times(2, 0), Times(0, 2));
   EXPECT_EQ(Passes({{1, 0}, {2, 0}, {0, 1}, {0, 2}}).size(), 17u);
+
+  // Within a pass the discs are drawn in the order of the flip record:
+  // (1, 0), (2, 0), (0, 1), (0, 2).
+  const auto rank = [](const Drawing& d) {
+    const CPoint order[] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}};
+    for (int i = 0; i < 4; ++i)
+      if (d.x == DiscLeft(order[i].x) && d.y == DiscTop(order[i].y)) return i;
+    return -1;
+  };
+  int sharedPasses = 0;
+  for (std::size_t i = 1; i < drawings.size(); ++i) {
+    if (drawings[i].time != drawings[i - 1].time || rank(drawings[i]) < 0 ||
+        rank(drawings[i - 1]) < 0)
+      continue;
+    ++sharedPasses;
+    EXPECT_LT(rank(drawings[i - 1]), rank(drawings[i])) << "pass at " << drawings[i].time;
+  }
+  EXPECT_GT(sharedPasses, 10);
 }
 
 // The frames a flip shows, pass by pass, for every pair of disc types.

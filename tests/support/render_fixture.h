@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -36,6 +37,24 @@ struct Drawing {
   int x, y, w, h;
   long time;
   Surface picture;
+};
+
+// One reading of the clock: its value, and how many drawings the log held
+// when it was taken.
+struct ClockReading {
+  long value;
+  std::size_t drawingsBefore;
+};
+
+// The headless platform, telling of each clock reading as it is taken.
+class ClockWatchPlatform : public HeadlessPlatform {
+ public:
+  long Clock() override {
+    const long t = HeadlessPlatform::Clock();
+    if (onClock) onClock(t);
+    return t;
+  }
+  std::function<void(long)> onClock;
 };
 
 // The view's part of the move driver: TryMove's drawing step goes to the
@@ -75,11 +94,13 @@ class RenderTest : public ::testing::Test {
     painter.DrawBoard();
   }
 
-  // From now on every change of the window is logged in `drawings`.
+  // From now on every change of the window is logged in `drawings`, and
+  // every clock reading in `readings`.
   void Record() {
     platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
       drawings.push_back({x, y, w, h, platform.Now(), Crop(platform.Window(), x, y, w, h)});
     });
+    platform.onClock = [this](long t) { readings.push_back({t, drawings.size()}); };
   }
 
   // The drawings that went to the disc of cell (cx, cy).
@@ -101,12 +122,13 @@ class RenderTest : public ::testing::Test {
                 kDiscHeight);
   }
 
-  HeadlessPlatform platform;
+  ClockWatchPlatform platform;
   GameState game;
   Settings settings;
   BoardPainter painter{platform, game, settings, SyntheticSheet};
   PainterHooks hooks{painter};
   std::vector<Drawing> drawings;
+  std::vector<ClockReading> readings;
 };
 
 }  // namespace soribe::testing
