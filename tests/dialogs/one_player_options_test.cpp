@@ -121,6 +121,24 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
 }
 
+// Between two ticks nothing is on the board to erase: no tick runs, so no
+// markers are drawn that no later tick would take away.
+TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
+  StartGameAndMove();
+  view_->OnTimer(kHintTimer);
+  view_->OnTimer(kHintTimer);
+  ASSERT_EQ(view_->m_bBlink, 1);
+  const Surface withoutMarkers = platform_->Window();
+  dialogs_.Then([](QtDialog& dlg) {
+    SetChecked(dlg, IDC_HINTS, false);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(platform_->Window(), withoutMarkers);
+  EXPECT_EQ(view_->m_bBlink, 1);
+  EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
+}
+
 TEST_F(OptionsTest, HintsOnRestartTheTimer) {
   StartWith({3, 1, 1, 0, 3, 2, 2, 1, 1});
   dialogs_.Then([](QtDialog& dlg) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "res/sprite_sheets.h"
 #include "tests/support/play_fixture.h"
 
@@ -48,6 +51,23 @@ TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
   for (CPoint cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
 }
 
+// A marker stands at (14, 12) in its 59 × 49 cell of the grid from
+// (30, 70): at (44 + 59x, 82 + 49y), 31 pixels wide and, from the 24 rows
+// of the hint sheet, 24 tall.
+TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
+  Start(false);
+  std::set<std::array<int, 4>> changed;
+  platform.Window().SetChangeListener(
+      [&](int x, int y, int w, int h) { changed.insert({x, y, w, h}); });
+  view.OnTimer(kHintTimer);
+  std::set<std::array<int, 4>> expected;
+  for (CPoint cell : LegalCells(game())) expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
+  EXPECT_EQ(changed, expected);
+  EXPECT_TRUE(changed.contains({44 + 59 * 3, 82 + 49 * 2, 31, 24}) ||
+              changed.contains({44 + 59 * 4, 82 + 49 * 2, 31, 24}));
+  platform.Window().SetChangeListener(nullptr);
+}
+
 TEST_F(HintsTest, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
   Start(true);
   view.settings().m_nStyle[2] = 0;
@@ -76,6 +96,24 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
   EXPECT_EQ(log.back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
+}
+
+// Between two ticks no markers show: the click has nothing to erase, so it
+// draws nothing before the move and leaves the blink phase alone.
+TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
+  Start(false);
+  view.OnTimer(kHintTimer);
+  view.OnTimer(kHintTimer);
+  ASSERT_EQ(view.m_bBlink, 1);
+  const CPoint cell = LegalCells(game())[0];
+  Click(cell.x, cell.y);
+  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(MarkersShown(), 0);
+  for (int x = 0; x < kBoardSize; ++x)
+    for (int y = 0; y < kBoardSize; ++y)
+      if (game().m_nBoard[x][y] == 0) {
+        EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
+      }
 }
 
 TEST_F(HintsTest, NoLegalCellStillFlipsThePhase) {
