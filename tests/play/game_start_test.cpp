@@ -49,7 +49,27 @@ TEST(ViewConstruction, SaveSettingsWritesBothCopiesAndSurvivesAFailedWrite) {
   EXPECT_EQ(platform.Files()[kSettingsFile][0], 5);
 }
 
-class GameStartTest : public PlayTest {};
+class GameStartTest : public PlayTest {
+ protected:
+  // From now on counts the whole-view paints: each paints the left margin
+  // (0, 0)–(30, 477) black first.
+  void CountBoardPaints() {
+    platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
+      if (x == 0 && y == 0 && w == 30 && h == 477) ++boardPaints;
+    });
+  }
+  // The turn indicator at (234, 8) shows the composite tile of `player`.
+  bool IndicatorShows(int player) {
+    const Surface& tiles = view.painter().sprites().m_dcTiles;
+    for (int y = 0; y < 49; ++y)
+      for (int x = 0; x < 59; ++x)
+        if (platform.Window().GetPixel(234 + x, 8 + y) != tiles.GetPixel(59 * (9 + player) + x, y))
+          return false;
+    return true;
+  }
+
+  int boardPaints = 0;
+};
 
 TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
   Start(false);
@@ -124,6 +144,57 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
   EXPECT_EQ(game().m_nDiscs, 6);
   EXPECT_EQ(game().m_nTurn, 1);
   ExpectConsistent(game());
+}
+
+// Player 2 begins: the board is painted again for player 2 before the
+// turn driver runs; in two-player mode the indicator then shows player 2.
+TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
+  for (bool twoPlayer : {false, true}) {
+    game().m_nPhase = kPhaseNone;
+    game().m_nTurn = 1;
+    boardPaints = 0;
+    CountBoardPaints();
+    platform.QueueAnswer(IDNO);
+    twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
+    EXPECT_EQ(boardPaints, 2) << twoPlayer;
+    if (twoPlayer) {
+      EXPECT_TRUE(IndicatorShows(2));
+    }
+  }
+}
+
+// Player 1 begins after a game that left player 2 to move: the indicator,
+// painted before the question, is brought up to date.
+TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
+  Start(true);
+  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
+  ASSERT_EQ(game().m_nTurn, 2);
+  ASSERT_TRUE(IndicatorShows(2));
+  platform.QueueAnswer(IDYES);  // start over
+  platform.QueueAnswer(IDYES);  // player 1 begins
+  view.OnTwoPlayerStart();
+  EXPECT_TRUE(IndicatorShows(1));
+}
+
+// The restart sequence paints the whole board once more after StartGame.
+TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
+  struct Case {
+    bool twoPlayer;
+    int firstMoveAnswer;
+    int paints;  // StartGame's, then the restart's own
+  };
+  for (const Case& c : {Case{false, IDYES, 2}, Case{true, IDYES, 2}, Case{false, IDNO, 3},
+                        Case{true, IDNO, 3}}) {
+    Start(c.twoPlayer);
+    boardPaints = 0;
+    CountBoardPaints();
+    platform.QueueAnswer(c.firstMoveAnswer);
+    view.RestartGame();
+    EXPECT_EQ(boardPaints, c.paints) << c.twoPlayer << " " << c.firstMoveAnswer;
+    EXPECT_EQ(game().m_nPhase, kPhasePlaying);
+    platform.Window().SetChangeListener(nullptr);
+    platform.QueueAnswer(IDYES);  // the next Start's "最初からやりますか"
+  }
 }
 
 }  // namespace
