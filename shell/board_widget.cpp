@@ -50,7 +50,13 @@ void BoardWidget::ShowChange(int x, int y, int w, int h) {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-  if (paintHandler_ && !showingOnly_) {
+  if (showingOnly_) {
+    // A repaint also paints what earlier paint requests left to paint; the
+    // handler still owes those parts a paint of their own.
+    const QRegion owed = event->region() - showing_;
+    if (!owed.isEmpty())
+      QMetaObject::invokeMethod(this, [this, owed] { update(owed); }, Qt::QueuedConnection);
+  } else if (paintHandler_) {
     // No repaint from inside a paint event: what the handler draws inside
     // the requested area goes out with this paint, the rest right after,
     // without running the handler again.
@@ -70,6 +76,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
 void BoardWidget::ShowOnly(const QRegion& region) {
   showingOnly_ = true;
+  showing_ = region;
   repaint(region);
   showingOnly_ = false;
 }

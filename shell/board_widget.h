@@ -41,6 +41,7 @@ class BoardWidget : public QWidget {
   std::function<void(int, int, int)> clickHandler_;
   bool painting_ = false;
   bool showingOnly_ = false;
+  QRegion showing_;  // what ShowOnly was asked to show
   QRegion changedWhilePainting_;
 };
 

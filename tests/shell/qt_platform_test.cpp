@@ -168,6 +168,22 @@ TEST(QtBoard, ADrawingIsShownAsDrawnWithoutRunningThePaintHandler) {
   EXPECT_EQ(platform.Window().GetPixel(44, 82), MakeRgb(0, 200, 0));
 }
 
+// A drawing shown at once also flushes what a pending paint request had
+// marked; the paint handler still runs for it afterwards.
+TEST(QtBoard, APaintRequestOutlivesADrawingShownBeforeItsTurn) {
+  QtPlatform platform;
+  BoardWidget* board = platform.Board();
+  int paints = 0;
+  board->SetPaintHandler([&] { ++paints; });
+  board->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 1000));
+  paints = 0;
+  board->update();
+  platform.Window().FillRect(205, 57, 320, 69, MakeRgb(0, 29, 57));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints == 1; }, 1000));
+}
+
 TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();

@@ -13,16 +13,22 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 
+#include "game/move.h"
 #include "res/command_ids.h"
+#include "res/dialog_templates.h"
 #include "shell/my_app.h"
+#include "shell/qt_dialog.h"
+#include "shell/qt_updown.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
 namespace {
 
+using testing::BoxAnswers;
 using testing::ButtonWithText;
 using testing::WhenModalOpens;
 
@@ -53,6 +59,46 @@ class Shell : public ::testing::Test {
   CMyApp& App() { return *app_; }
   CMainFrame& Frame() { return *app_->MainFrame(); }
   QString Path(const char* name) const { return dir_.filePath(name); }
+  CMyView& View() { return *app_->View(); }
+  // The 59 × 49 cell (x, y) of the window shows tile `tile` of the view's
+  // tile sprites.
+  bool CellShowsTile(int x, int y, int tile) {
+    const Surface& tiles = View().painter().sprites().m_dcTiles;
+    const Surface& window = app_->Platform().Window();
+    for (int dy = 0; dy < 49; ++dy)
+      for (int dx = 0; dx < 59; ++dx)
+        if (window.GetPixel(30 + 59 * x + dx, 70 + 49 * y + dy) != tiles.GetPixel(59 * tile + dx, dy))
+          return false;
+    return true;
+  }
+  // The window shows the board as the game has it: empty cells in the board
+  // style, discs on their players' composite tiles.
+  bool BoardShownAsItIs() {
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) {
+        const int owner = View().game().m_nBoard[x][y];
+        if (!CellShowsTile(x, y, owner == 0 ? View().settings().m_nStyle[0] : 9 + owner))
+          return false;
+      }
+    return true;
+  }
+  // A one-player game at level 1 without animation, player 1 first, in
+  // which player 1 has moved by a click on the board and the computer has
+  // answered.
+  void PlayAMove() {
+    View().game().m_nLevel = View().game().m_nDepth = 1;
+    View().settings().m_bAnimation = 0;
+    std::vector<BoxAnswers::Step> yes(View().game().m_nPhase == 1 ? 2 : 1,
+                                      {QString::fromUtf8("はい(Y)"), nullptr});
+    BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
+    App().OnCommand(ID_ONE_PLAYER_START);
+    ASSERT_TRUE(answers.Done());
+    const CPoint cell = LegalCells(View().game())[0];
+    QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
+                      QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
+    ASSERT_EQ(View().game().m_nDiscs, 6);
+    QApplication::processEvents();
+  }
   void PressKeys(QKeyCombination keys) {
     QApplication::setActiveWindow(&Frame());
     QTest::keyClick(&Frame(), keys.key(), keys.keyboardModifiers());
@@ -212,6 +258,22 @@ TEST_F(Shell, SaveAsksForAFileWritesItEmptyAndNewGoesBackToUntitled) {
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
 }
 
+TEST_F(Shell, SaveThatCannotWriteSaysSoAndKeepsTheTitle) {
+  WriteSettings();
+  std::ofstream("game.dat") << "anything";
+  ASSERT_TRUE(Start({Path("game.dat")}));
+  std::filesystem::remove("game.dat");
+  std::filesystem::create_directory("game.dat");  // no file can be written there
+  QString text;
+  WhenModalOpens([&](QWidget* modal) {
+    text = static_cast<QMessageBox*>(modal)->text();
+    ButtonWithText(modal, "OK")->click();
+  });
+  PressKeys(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(text, "ファイルを保存することができません。");
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.dat");
+}
+
 TEST_F(Shell, OpenTakesTheChosenFileAsTheDocument) {
   WriteSettings();
   std::ofstream("old.my") << "ignored";
@@ -251,6 +313,78 @@ TEST_F(Shell, KeysWithoutHandlersDoNothing) {
     PressKeys(keys);
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A dialog over the window leaves nothing behind that repaints the board:
+// its closing asks for a paint, so the board shows the new board style and
+// disc colours at once, also on the discs already played.
+TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
+  for (int command : {ID_ONE_PLAYER_OPTIONS, ID_TWO_PLAYER_OPTIONS}) {
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    View().settings().m_bHints = 0;
+    PlayAMove();
+    ASSERT_TRUE(BoardShownAsItIs());
+    const int style = View().settings().m_nStyle[0];
+    const int disc1 = View().settings().m_nStyle[1];
+    const int disc2 = View().settings().m_nStyle[2];
+    WhenModalOpens([](QWidget* modal) {
+      auto* dlg = dynamic_cast<QtDialog*>(modal);
+      ASSERT_NE(dlg, nullptr);
+      for (int id : {IDC_SPIN_BOARD, IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2})
+        QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(id))->LeftArrow(), Qt::LeftButton);
+      QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+    });
+    App().OnCommand(command);
+    ASSERT_NE(View().settings().m_nStyle[0], style);
+    ASSERT_NE(View().settings().m_nStyle[1], disc1);
+    ASSERT_NE(View().settings().m_nStyle[2], disc2);
+    // The paint request reaches the board through the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000)) << command;
+    EXPECT_TRUE(CellShowsTile(0, 0, View().settings().m_nStyle[0])) << command;
+  }
+}
+
+// The markers of the player to move, in that player's colour, would read as
+// an answer to "who begins": none show, and no tick runs, while a start
+// command asks; a declined start gives the game its blinking back.
+TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
+  WriteSettings();  // hints on
+  ASSERT_TRUE(Start());
+  PlayAMove();
+  QtPlatform& platform = App().Platform();
+  ASSERT_TRUE(platform.TimerActive(kHintTimer));
+  View().OnTimer(kHintTimer);
+  ASSERT_EQ(View().m_bBlink, 0);  // the markers show
+  ASSERT_FALSE(BoardShownAsItIs());
+
+  std::vector<std::pair<QString, bool>> seen;  // text; timer still running or markers shown
+  const auto look = [&](QMessageBox* box) {
+    seen.emplace_back(box->text(), platform.TimerActive(kHintTimer) || !BoardShownAsItIs());
+  };
+  {
+    BoxAnswers answers({{QString::fromUtf8("はい(Y)"), look}, {QString::fromUtf8("はい(Y)"), look}});
+    App().OnCommand(ID_ONE_PLAYER_START);
+    ASSERT_TRUE(answers.Done());
+  }
+  const std::vector<std::pair<QString, bool>> quiet = {
+      {QString::fromUtf8("最初からやりますか"), false},
+      {QString::fromUtf8("あなたが先手になりますか。"), false}};
+  EXPECT_EQ(seen, quiet);
+  EXPECT_TRUE(platform.TimerActive(kHintTimer));
+
+  PlayAMove();
+  View().OnTimer(kHintTimer);
+  ASSERT_EQ(View().m_bBlink, 0);
+  seen.clear();
+  {
+    BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), look}});
+    App().OnCommand(ID_TWO_PLAYER_START);
+    ASSERT_TRUE(answers.Done());
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<QString, bool>>{{QString::fromUtf8("最初からやりますか"), false}}));
+  EXPECT_EQ(View().game().m_nDiscs, 6);
+  EXPECT_TRUE(platform.TimerActive(kHintTimer));
 }
 
 }  // namespace

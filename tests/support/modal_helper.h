@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace soribe::testing {
 
@@ -29,5 +31,35 @@ inline QAbstractButton* ButtonWithText(QWidget* dialog, const QString& text) {
     if (b->text().remove('&') == text) return b;
   return nullptr;
 }
+
+// Answers the message boxes that open from now on, one step each, in
+// order: a look at the open box, then a click on a button. A box that has
+// been answered hides at once, so the next visible box is the next one.
+class BoxAnswers {
+ public:
+  struct Step {
+    QString button;
+    std::function<void(QMessageBox*)> look;
+  };
+
+  explicit BoxAnswers(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(1);
+  }
+  bool Done() const { return next_ == steps_.size(); }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || Done()) return;
+    const Step& step = steps_[next_++];
+    if (step.look) step.look(box);
+    ButtonWithText(box, step.button)->click();
+  }
+
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  QTimer timer_;
+};
 
 }  // namespace soribe::testing
