@@ -1,5 +1,6 @@
 // A dialog built from its template as Qt widgets: every control at its
 // pixel place (dialog units at the 7 × 12 base units of the dialog font),
+// the black frame laid around the dialog's picture panel,
 // up-down controls as pairs of arrows, and the dialog's own pictures shown
 // from the client surface that the dialog draws on: above the group boxes,
 // whose look some styles tint, and beneath every other control.
