@@ -50,9 +50,9 @@ class Platform {
   // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.
   virtual int MessageBox(const std::string& text, int style) = 0;
   // Runs the dialog modally: IDOK when it ends with OK, after its controls'
-  // values have gone back into it; IDCANCEL otherwise. The view's window then
-  // gets a paint request, handled by the event loop, as when the closing
-  // dialog uncovers it.
+  // values have gone back into it; IDCANCEL otherwise. On a screen the
+  // view's window then gets a paint request, handled by the event loop, as
+  // when the closing dialog uncovers it.
   virtual int DoModal(DialogModel& dialog) = 0;
 
   // Timer ticks reach the view's OnTimer through the event loop only;
