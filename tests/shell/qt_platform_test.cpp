@@ -43,6 +43,8 @@ struct BoxCase {
   int expected;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
 void Perform(QMessageBox* box, const BoxAction& a) {
   switch (a.kind) {
     case BoxAction::kClick: ButtonWithText(box, QString::fromUtf8(a.button))->click(); break;
