@@ -12,16 +12,7 @@ namespace {
 
 int ParseDepth(const std::vector<std::string>& args) {
   if (args.size() != 1) throw UsageError{"expected one argument, the depth N"};
-  int depth = -1;
-  try {
-    std::size_t used = 0;
-    depth = std::stoi(args[0], &used);
-    if (used != args[0].size()) depth = -1;
-  } catch (...) {
-    depth = -1;
-  }
-  if (depth < 0 || depth > 60) throw UsageError{"the depth must be a number from 0 to 60"};
-  return depth;
+  return static_cast<int>(ParseInteger("the depth N", args[0], 0, 60));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // play: one one-player game from the start position, run by the same turn
 // driver as the window, with player 1's clicks chosen by a fixed policy.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,13 +26,11 @@ class HumanPolicy {
   explicit HumanPolicy(const std::string& policy) {
     if (policy == "first") return;
     const std::string prefix = kRandomPrefix;
-    if (policy.rfind(prefix, 0) != 0) throw Bad(policy);
-    std::uint32_t seed = 0;
-    const char* begin = policy.data() + prefix.size();
-    const char* end = policy.data() + policy.size();
-    auto [ptr, ec] = std::from_chars(begin, end, seed);
-    if (begin == end || ec != std::errc() || ptr != end) throw Bad(policy);
-    rand_ = RuntimeRand(seed);
+    if (policy.rfind(prefix, 0) != 0)
+      throw UsageError{"--human must be 'first' or 'random:SEED', not '" + policy + "'"};
+    const auto seed = ParseInteger("the SEED of --human random:SEED", policy.substr(prefix.size()), 0,
+                                   std::numeric_limits<std::uint32_t>::max());
+    rand_ = RuntimeRand(static_cast<std::uint32_t>(seed));
     random_ = true;
   }
 
@@ -43,11 +41,6 @@ class HumanPolicy {
   }
 
  private:
-  static UsageError Bad(const std::string& policy) {
-    return UsageError{"--human must be 'first' or 'random:SEED' (SEED from 0 to 4294967295), not '" +
-                      policy + "'"};
-  }
-
   bool random_ = false;
   RuntimeRand rand_;
 };

@@ -1,37 +1,48 @@
 // soribe-engine: the rules and the computer player from the command line.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/engine/commands.h"
+#include "tools/engine/usage.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: soribe-engine <command> [options]\n"
-    "  think [--level L] [--depth D] [--stats] < position\n"
-    "      the computer's move for the position: prints '<code> <depth>'\n"
-    "  perft N\n"
-    "      leaf count N plies deep from the start position\n"
-    "  play --level L [--first human|computer] [--human first|random:SEED]\n"
-    "      one one-player game; prints '<player> <code>' or '<player> pass'\n"
-    "      per turn, then 'end <count1> <count2>'\n"
-    "  render [--style S] [--discs P1,P2] [--progress on|off] < position > board.png\n"
-    "      the board view of the position as a PNG picture\n"
-    "position: 8 lines of 8 cells ('.', '1', '2'), top row first, then\n"
-    "optional lines 'turn N', 'discs N', 'count1 N', 'count2 N'\n";
+using namespace soribe::engine;
 
 struct Command {
   const char* name;
   int (*run)(const std::vector<std::string>&);
+  const char* help;
+  bool readsPosition;
 };
 
 constexpr Command kCommands[] = {
-    {"think", soribe::engine::RunThink},
-    {"perft", soribe::engine::RunPerft},
-    {"play", soribe::engine::RunPlay},
-    {"render", soribe::engine::RunRender},
+    {"think", RunThink, kThinkHelp, true},
+    {"perft", RunPerft, kPerftHelp, false},
+    {"play", RunPlay, kPlayHelp, false},
+    {"render", RunRender, kRenderHelp, true},
 };
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+int Run(const Command& command, const std::vector<std::string>& args) {
+  if (AsksForHelp(args)) {
+    std::fputs(command.help, stdout);
+    if (command.readsPosition) std::fputs(kPositionHelp, stdout);
+    return 0;
+  }
+  try {
+    return command.run(args);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "soribe-engine %s: %s\n", command.name, e.message.c_str());
+    return kBadInput;
+  }
+}
 
 }  // namespace
 
@@ -39,21 +50,18 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::fputs("soribe-engine: missing command (try --help)\n", stderr);
-    return soribe::engine::kBadInput;
+    return kBadInput;
   }
   if (args[0] == "--help" || args[0] == "-h") {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  for (const Command& command : kCommands) {
-    if (args[0] != command.name) continue;
-    try {
-      return command.run({args.begin() + 1, args.end()});
-    } catch (const soribe::engine::UsageError& e) {
-      std::fprintf(stderr, "soribe-engine %s: %s\n", command.name, e.message.c_str());
-      return soribe::engine::kBadInput;
-    }
+  if (args[0] == "--version") {
+    std::puts("soribe-engine " SORIBE_VERSION);
+    return 0;
   }
+  for (const Command& command : kCommands)
+    if (args[0] == command.name) return Run(command, {args.begin() + 1, args.end()});
   std::fprintf(stderr, "soribe-engine: unknown command '%s' (try --help)\n", args[0].c_str());
-  return soribe::engine::kBadInput;
+  return kBadInput;
 }
