@@ -2,10 +2,24 @@
 #include <QApplication>
 
 #include "shell/my_app.h"
+#include "shell/settings_folder.h"
+
+namespace {
+
+// The name of the desktop entry, so that desktops match the window to it.
+constexpr char kDesktopId[] = "io.github.soribe.Soribe";
+
+// The installed game keeps its settings in the user's configuration folder,
+// whatever folder the menu starts it in; the game in the build tree keeps
+// them in the folder it is started from.
+constexpr bool kInstalled = SORIBE_INSTALLED;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  soribe::CMyApp theApp;
+  QGuiApplication::setDesktopFileName(kDesktopId);
+  soribe::CMyApp theApp(kInstalled ? soribe::UserSettingsFolder() : QString());
   if (!theApp.InitInstance(QApplication::arguments().mid(1))) return 1;
   return app.exec();
 }

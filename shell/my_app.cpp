@@ -1,6 +1,7 @@
 #include "shell/my_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QLibraryInfo>
@@ -26,7 +27,8 @@ QString FileArgument(const QStringList& arguments) {
 
 // Every window of the program shows its texts in the one font, and the
 // toolkit's own dialogs (file open and save) speak Japanese.
-CMyApp::CMyApp() {
+CMyApp::CMyApp(const QString& settingsFolder) {
+  platform_.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
   QFont font(QString::fromUtf8(shell_text::kFontFamily));
   font.setPixelSize(shell_text::kFontPixelSize);
   QApplication::setFont(font);

@@ -16,7 +16,8 @@ namespace soribe {
 
 class CMyApp {
  public:
-  CMyApp();
+  // "Set.ini" is kept in `settingsFolder`; empty is the current directory.
+  explicit CMyApp(const QString& settingsFolder = {});
 
   // Start-up with the program's arguments (without the program name):
   // false when the program is to end at once.

@@ -71,7 +71,8 @@ long QtPlatform::Clock() {
 // C streams, since a read error (such as a directory of that name) must
 // mean "cannot be read", never an exception.
 std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string& name) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"),
+  const std::string path = PathOf(name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                              &std::fclose);
   if (!file) return std::nullopt;
   std::vector<std::uint8_t> bytes;
@@ -85,18 +86,23 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string&
 bool QtPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   // Written beside the file and renamed over it, so that a failed write
   // leaves the old file as it was.
-  const std::filesystem::path temp = name + ".tmp";
+  const std::string path = PathOf(name);
+  const std::filesystem::path temp = path + ".tmp";
   std::ofstream out(temp, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   std::error_code error;
-  if (out) std::filesystem::rename(temp, name, error);
+  if (out) std::filesystem::rename(temp, path, error);
   if (!out || error) {
     std::filesystem::remove(temp, error);
     return false;
   }
   return true;
+}
+
+std::string QtPlatform::PathOf(const std::string& name) const {
+  return folder_.empty() ? name : folder_ + "/" + name;
 }
 
 }  // namespace soribe

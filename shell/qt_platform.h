@@ -1,6 +1,7 @@
 // The platform services on Qt Widgets: the window surface shown by a board
 // widget, message boxes, timers delivered by the event loop, the wait
-// cursor, the steady clock and files in the current directory.
+// cursor, the steady clock and files in one folder, the current directory
+// unless another is set.
 #pragma once
 
 #include <QPointer>
@@ -24,6 +25,8 @@ class QtPlatform : public Platform {
   ~QtPlatform() override;
 
   BoardWidget* Board() { return board_; }
+  // Files are read and written in `folder`; empty is the current directory.
+  void SetFileFolder(const std::string& folder) { folder_ = folder; }
   // Ticks of every timer go to this handler, with the timer's id.
   void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
 
@@ -49,6 +52,9 @@ class QtPlatform : public Platform {
   std::map<int, std::unique_ptr<QTimer>> timers_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   RuntimeRand rand_;
+  std::string folder_;
+
+  std::string PathOf(const std::string& name) const;
 };
 
 }  // namespace soribe
