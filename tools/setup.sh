@@ -1,25 +1,115 @@
 #!/usr/bin/env bash
-# Installs what building and testing needs on Debian 12, then configures
-# and builds into build/. Sourced by run.sh and test.sh; SORIBE_WERROR=ON
-# turns compiler warnings into errors.
+# Checks for what building needs, installs what is missing on Debian 12,
+# then configures and builds into build/. Sourced by run.sh ("game": only
+# what the game needs) and test.sh ("all": the tests and benchmarks too).
+# SORIBE_SKIP_SETUP=1 skips the check for people who keep their own tools;
+# SORIBE_WERROR=ON turns compiler warnings into errors.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-ipafont-gothic)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
-fi
+soribe_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+soribe_mode="${1:-all}"
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Warnings are errors when the caller asks (./test.sh does).
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DSORIBE_WERROR="${SORIBE_WERROR:-OFF}" > /dev/null
-cmake --build "$root/build" -j"$(nproc)"
+# Each need: a description, the Debian packages that give it.
+declare -A soribe_debian=(
+  ["C++ compiler"]="g++"
+  ["CMake 3.25 or later"]="cmake"
+  ["make"]="make"
+  ["Qt 6 Widgets for CMake"]="qt6-base-dev libgl-dev"
+  ["GoogleTest for CMake"]="libgtest-dev libgmock-dev"
+  ["Google Benchmark for CMake"]="libbenchmark-dev"
+  ["font IPAPGothic"]="fonts-ipafont-gothic"
+)
+
+# Asks CMake itself, the way the build will, for the libraries.
+soribe_missing_libraries() {
+  local probe="$soribe_root/build/setup-probe"
+  mkdir -p "$probe/src"
+  cat > "$probe/src/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(soribe_probe LANGUAGES CXX)
+find_package(Qt6 QUIET COMPONENTS Gui Widgets)
+if(NOT Qt6_FOUND)
+  message(STATUS "missing: Qt 6 Widgets for CMake")
+endif()
+if(SORIBE_MODE STREQUAL "all")
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND OR NOT TARGET GTest::gmock)
+    message(STATUS "missing: GoogleTest for CMake")
+  endif()
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    message(STATUS "missing: Google Benchmark for CMake")
+  endif()
+endif()
+CMAKE
+  { cmake -S "$probe/src" -B "$probe/build" -DSORIBE_MODE="$soribe_mode" 2>/dev/null || true; } |
+    sed -n 's/^-- missing: //p'
+}
+
+soribe_missing() {
+  local cxx="${CXX:-c++}"
+  command -v "$cxx" > /dev/null || echo "C++ compiler"
+  if ! command -v cmake > /dev/null ||
+     ! printf '3.25\n%s\n' "$(cmake --version | sed -n 's/^cmake version //p')" | sort -VC; then
+    echo "CMake 3.25 or later"
+  fi
+  command -v make > /dev/null || echo "make"
+  local font
+  if command -v fc-list > /dev/null; then
+    font="$(fc-list IPAPGothic family)"
+  else
+    font="$(find /usr/share/fonts /usr/local/share/fonts "$HOME/.local/share/fonts" \
+              "$HOME/.fonts" -name ipagp.ttf -print -quit 2>/dev/null || true)"
+  fi
+  [ -n "$font" ] || echo "font IPAPGothic"
+  if command -v "$cxx" > /dev/null && command -v cmake > /dev/null && command -v make > /dev/null; then
+    soribe_missing_libraries
+  fi
+}
+
+# The Debian packages for the needs named on standard input.
+soribe_packages() {
+  local need packages=()
+  while IFS= read -r need; do packages+=(${soribe_debian[$need]}); done
+  echo "${packages[*]}"
+}
+
+soribe_set_up() {
+  local missing
+  missing="$(soribe_missing)"
+  [ -z "$missing" ] && return
+  local sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && command -v sudo > /dev/null && sudo_cmd=(sudo)
+  if command -v apt-get > /dev/null && { [ "$(id -u)" -eq 0 ] || [ ${#sudo_cmd[@]} -gt 0 ]; }; then
+    local packages
+    packages="$(soribe_packages <<< "$missing")"
+    echo "Installing: $packages"
+    { "${sudo_cmd[@]}" apt-get update -q &&
+      DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q $packages; } || true
+    missing="$(soribe_missing)"
+    [ -z "$missing" ] && return
+  fi
+  echo "soribe: missing $(paste -sd, <<< "$missing" | sed 's/,/, /g');" \
+       "install with 'sudo apt-get install $(soribe_packages <<< "$missing")'" \
+       "or set SORIBE_SKIP_SETUP=1 to build with your own tools" >&2
+  exit 1
+}
+
+[ "${SORIBE_SKIP_SETUP:-0}" = 1 ] || soribe_set_up
+
+# Options given only when asked for, so that switching between ./run.sh and
+# ./test.sh does not rebuild everything.
+soribe_options=()
+[ -n "${SORIBE_WERROR:-}" ] && soribe_options+=(-DSORIBE_WERROR="$SORIBE_WERROR")
+if [ "$soribe_mode" = game ]; then
+  # The game alone; a build folder that the tests have configured keeps them.
+  [ -f "$soribe_root/build/CMakeCache.txt" ] ||
+    soribe_options+=(-DSORIBE_BUILD_TESTS=OFF -DSORIBE_BUILD_BENCH=OFF)
+  cmake -S "$soribe_root" -B "$soribe_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "${soribe_options[@]}" > /dev/null
+  cmake --build "$soribe_root/build" -j"$(nproc)" --target soribe
+else
+  cmake -S "$soribe_root" -B "$soribe_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSORIBE_BUILD_TESTS=ON -DSORIBE_BUILD_BENCH=ON "${soribe_options[@]}" > /dev/null
+  cmake --build "$soribe_root/build" -j"$(nproc)"
+fi
