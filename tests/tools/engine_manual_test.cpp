@@ -1,0 +1,44 @@
+// The engine's manual page keeps up with the engine: every command and
+// every option that the help names is described there.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "tests/tools/engine_run.h"
+
+namespace soribe {
+namespace {
+
+using testing::RunEngine;
+using testing::Slurp;
+
+// Options in the help, "--name"; in roff a minus is written "\-".
+std::set<std::string> OptionsIn(const std::string& help) {
+  std::set<std::string> names;
+  const std::regex option("--([a-z]+)");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+       it != std::sregex_iterator(); ++it)
+    if ((*it)[1] != "help") names.insert((*it)[1]);
+  return names;
+}
+
+TEST(EngineManual, DescribesEveryCommandAndOption) {
+  const std::string manual = Slurp(SORIBE_ENGINE_MANUAL);
+  ASSERT_FALSE(manual.empty());
+  const std::string overview = RunEngine("--help").out;
+  const std::regex commandLine("\n  ([a-z]+) ");
+  int commands = 0;
+  for (auto it = std::sregex_iterator(overview.begin(), overview.end(), commandLine);
+       it != std::sregex_iterator(); ++it, ++commands) {
+    const std::string command = (*it)[1];
+    EXPECT_NE(manual.find("\n.B " + command + "\n"), std::string::npos) << command;
+    for (const std::string& name : OptionsIn(RunEngine(command + " --help").out))
+      EXPECT_NE(manual.find("\\-\\-" + name), std::string::npos) << command << " --" << name;
+  }
+  EXPECT_EQ(commands, 4);
+  EXPECT_NE(manual.find("\\-\\-version"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace soribe
