@@ -1,5 +1,6 @@
-// The engine's manual page keeps up with the engine: every command and
-// every option that the help names is described there.
+// The engine's manual page and help keep up with the engine: every command
+// and every option of the overview is in the command's own help, and all
+// of them are described in the manual.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -27,13 +28,16 @@ TEST(EngineManual, DescribesEveryCommandAndOption) {
   const std::string manual = Slurp(SORIBE_ENGINE_MANUAL);
   ASSERT_FALSE(manual.empty());
   const std::string overview = RunEngine("--help").out;
-  const std::regex commandLine("\n  ([a-z]+) ");
+  const std::regex commandLine("\n  ([a-z]+) ([^\n]*)");
   int commands = 0;
   for (auto it = std::sregex_iterator(overview.begin(), overview.end(), commandLine);
        it != std::sregex_iterator(); ++it, ++commands) {
     const std::string command = (*it)[1];
     EXPECT_NE(manual.find("\n.B " + command + "\n"), std::string::npos) << command;
-    for (const std::string& name : OptionsIn(RunEngine(command + " --help").out))
+    const std::set<std::string> options = OptionsIn(RunEngine(command + " --help").out);
+    for (const std::string& name : OptionsIn((*it)[2]))
+      EXPECT_TRUE(options.count(name)) << command << " --help lacks --" << name;
+    for (const std::string& name : options)
       EXPECT_NE(manual.find("\\-\\-" + name), std::string::npos) << command << " --" << name;
   }
   EXPECT_EQ(commands, 4);
