@@ -14,7 +14,7 @@
 
 #include "shell/my_app.h"
 #include "shell/settings_folder.h"
-#include "tests/shell/modal_helper.h"
+#include "tests/support/modal_helper.h"
 
 namespace soribe {
 namespace {
@@ -112,7 +112,10 @@ TEST_F(SettingsFolder, InstalledGameWritesTheDefaultsOnceUnderTheConfigurationHo
 
 TEST_F(SettingsFolder, InstalledGameSavesTheOptionsThere) {
   Start(UserSettingsFolder());
-  app_->View()->SaveSettings(2, 0, 0, 0, 3, 2, 9, 0, 0);
+  CMyView& view = *app_->View();
+  view.game().m_nLevel = 2;
+  view.settings() = Settings{0, 0, 0, {9, 3, 2}, {0, 0}};
+  view.SaveSettings();
   EXPECT_EQ(Bytes(config_ + "/soribe/Set.ini"),
             (std::vector<std::uint8_t>{2, 0, 0, 0, 3, 2, 9, 0, 0, 2, 0, 0, 0, 9, 0, 0, 3, 2}));
   Stop();

@@ -6,7 +6,7 @@
 #include <regex>
 #include <set>
 
-#include "tests/tools/engine_run.h"
+#include "tests/support/engine_run.h"
 
 namespace soribe {
 namespace {

@@ -2,7 +2,7 @@
 // "--opt=value" beside "--opt value", and one wording for bad numbers.
 #include <gtest/gtest.h>
 
-#include "tests/tools/engine_run.h"
+#include "tests/support/engine_run.h"
 
 namespace soribe {
 namespace {
