@@ -1,5 +1,7 @@
 #include "platform/headless_platform.h"
 
+#include <algorithm>
+
 #include "platform/headless_font.h"
 
 namespace soribe {
@@ -39,10 +41,14 @@ long HeadlessPlatform::Clock() {
   return t;
 }
 
-std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::string& name) {
+std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::string& name,
+                                                                    std::size_t maxBytes) {
   const auto it = files_.find(name);
   if (it == files_.end()) return std::nullopt;
-  return it->second;
+  const std::vector<std::uint8_t>& file = it->second;
+  return std::vector<std::uint8_t>(file.begin(),
+                                   file.begin() + static_cast<std::ptrdiff_t>(
+                                                      std::min(maxBytes, file.size())));
 }
 
 bool HeadlessPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {

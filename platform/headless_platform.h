@@ -70,7 +70,8 @@ class HeadlessPlatform : public Platform {
 
   int Rand() override { return rand_(); }
 
-  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) override;
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
+                                                    std::size_t maxBytes) override;
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
   std::map<std::string, std::vector<std::uint8_t>>& Files() { return files_; }
   // While set, every write fails and leaves the files as they were.

@@ -2,6 +2,7 @@
 // implementation runs on Qt; a headless one serves tests and the engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,8 +69,10 @@ class Platform {
   // The runtime's generator, never seeded.
   virtual int Rand() = 0;
 
-  // The whole file, or nothing when it cannot be opened for reading.
-  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) = 0;
+  // At most the first `maxBytes` of the file, or nothing when it cannot be
+  // read: absent, not a regular file, or a read error. Never waits.
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
+                                                            std::size_t maxBytes) = 0;
   // Replaces the file as a whole: the old file stays intact when the new
   // one cannot be written. False when nothing was written.
   virtual bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;

@@ -81,7 +81,8 @@ std::optional<SettingValues> DecodeSettings(const std::vector<std::uint8_t>& byt
 }
 
 SettingValues LoadSettingsFile(Platform& platform) {
-  const auto bytes = platform.ReadFile(kSettingsFile);
+  // Whatever follows the two copies is ignored, so it is never read.
+  const auto bytes = platform.ReadFile(kSettingsFile, kSettingsFileSize);
   if (bytes) {
     if (const auto values = DecodeSettings(*bytes)) return *values;
   }

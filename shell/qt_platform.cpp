@@ -1,15 +1,36 @@
 #include "shell/qt_platform.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "shell/message_box.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 
 namespace soribe {
+namespace {
+
+// At most `maxBytes` from the start of the open file; nothing on an error.
+std::optional<std::vector<std::uint8_t>> ReadUpTo(int fd, std::size_t maxBytes) {
+  std::vector<std::uint8_t> bytes(maxBytes);
+  std::size_t got = 0;
+  while (got < maxBytes) {
+    const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform()
     : window_(kClientWidth, kClientHeight), board_(new BoardWidget(window_)) {}
@@ -68,37 +89,42 @@ long QtPlatform::Clock() {
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start_).count());
 }
 
-// C streams, since a read error (such as a directory of that name) must
-// mean "cannot be read", never an exception.
-std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string& name) {
+// POSIX calls, so that only a regular file is ever read: a FIFO, a device
+// or a directory of that name counts as a file that cannot be read, and
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
+std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string& name,
+                                                              std::size_t maxBytes) {
   const std::string path = PathOf(name);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[4096];
-  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get()))
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  if (std::ferror(file.get())) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes = ReadUpTo(fd, maxBytes);
+  ::close(fd);
   return bytes;
 }
 
+// QSaveFile writes a new file beside the old one under a fresh name, syncs
+// it and renames it over the old one, so that a failed or interrupted save
+// leaves the old file whole. It writes through a symbolic link to its target
+// and gives the new file the old one's mode.
 bool QtPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  // Written beside the file and renamed over it, so that a failed write
-  // leaves the old file as it was.
+  // Only a regular file is replaced, and not one its owner made read-only,
+  // even for a user (such as root) whom the system would let replace it.
   const std::string path = PathOf(name);
-  const std::filesystem::path temp = path + ".tmp";
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(temp, path, error);
-  if (!out || error) {
-    std::filesystem::remove(temp, error);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)))
+    return false;
+  QSaveFile file(QString::fromStdString(path));
+  // Unbuffered, so that a short write (a full disk, a size limit) shows in
+  // the count written: commit() would keep a file cut short by its flush.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    file.cancelWriting();
     return false;
   }
-  return true;
+  return file.commit();
 }
 
 std::string QtPlatform::PathOf(const std::string& name) const {

@@ -42,7 +42,8 @@ class QtPlatform : public Platform {
   void EndWaitCursor() override;
   long Clock() override;
   int Rand() override { return rand_(); }
-  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name) override;
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
+                                                    std::size_t maxBytes) override;
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
 
  private:

@@ -82,9 +82,16 @@ TEST(HeadlessRand, IsTheUnseededRuntimeGenerator) {
 
 TEST(HeadlessFiles, ReadWhatWasWrittenAndNothingWhenAbsent) {
   HeadlessPlatform p;
-  EXPECT_FALSE(p.ReadFile("Set.ini").has_value());
+  EXPECT_FALSE(p.ReadFile("Set.ini", 18).has_value());
   ASSERT_TRUE(p.WriteFile("Set.ini", {1, 2, 3}));
-  EXPECT_EQ(p.ReadFile("Set.ini"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(p.ReadFile("Set.ini", 18), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(HeadlessFiles, ReadsNoMoreThanAsked) {
+  HeadlessPlatform p;
+  p.Files()["Set.ini"] = {1, 2, 3, 4, 5};
+  EXPECT_EQ(p.ReadFile("Set.ini", 2), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(p.ReadFile("Set.ini", 0), std::vector<std::uint8_t>{});
 }
 
 TEST(HeadlessFiles, FailingWriteLeavesTheOldFile) {
@@ -93,8 +100,8 @@ TEST(HeadlessFiles, FailingWriteLeavesTheOldFile) {
   p.SetWritesFail(true);
   EXPECT_FALSE(p.WriteFile("Set.ini", {9}));
   EXPECT_FALSE(p.WriteFile("Other", {9}));
-  EXPECT_EQ(p.ReadFile("Set.ini"), (std::vector<std::uint8_t>{4, 5}));
-  EXPECT_FALSE(p.ReadFile("Other").has_value());
+  EXPECT_EQ(p.ReadFile("Set.ini", 18), (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_FALSE(p.ReadFile("Other", 18).has_value());
 }
 
 constexpr TextFont kLine12 = {12, false};

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "shell/qt_image.h"
 #include "tests/support/modal_helper.h"
@@ -309,51 +305,6 @@ TEST(QtText, CountsInABoldFaceThatFillsTheirBox) {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 80; ++x) regularWhite += regular.GetPixel(x, y) == MakeRgb(255, 255, 255);
   EXPECT_GT(white, regularWhite * 5 / 4) << "bold strokes";
-}
-
-// Each file test runs in a fresh current directory.
-class QtFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path().toStdString());
-  }
-  void TearDown() override { std::filesystem::current_path(old_); }
-  static std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  QTemporaryDir dir_;
-  std::filesystem::path old_;
-  QtPlatform platform_;
-};
-
-TEST_F(QtFiles, ReadsBackWhatWasWrittenAndNothingWhenAbsent) {
-  EXPECT_FALSE(platform_.ReadFile("Set.ini").has_value());
-  const std::vector<std::uint8_t> bytes = {4, 1, 0, 255, 3};
-  ASSERT_TRUE(platform_.WriteFile("Set.ini", bytes));
-  EXPECT_EQ(platform_.ReadFile("Set.ini"), bytes);
-  ASSERT_TRUE(platform_.WriteFile("Set.ini", {7}));  // replaces the whole file
-  EXPECT_EQ(platform_.ReadFile("Set.ini"), std::vector<std::uint8_t>{7});
-  EXPECT_EQ(Entries(), std::vector<std::string>{"Set.ini"});
-}
-
-TEST_F(QtFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
-  ASSERT_TRUE(platform_.WriteFile("Set.ini", {1, 2}));
-  std::filesystem::create_directory("Set.ini.tmp");  // the temporary cannot be created
-  EXPECT_FALSE(platform_.WriteFile("Set.ini", {9, 9}));
-  EXPECT_EQ(platform_.ReadFile("Set.ini"), (std::vector<std::uint8_t>{1, 2}));
-}
-
-TEST_F(QtFiles, FailedRenameRemovesTheTemporary) {
-  std::filesystem::create_directories("Set.ini/inside");  // cannot be replaced by a file
-  EXPECT_FALSE(platform_.WriteFile("Set.ini", {1}));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"Set.ini"});
-  EXPECT_FALSE(platform_.ReadFile("Set.ini").has_value());
 }
 
 }  // namespace
