@@ -21,23 +21,29 @@ void Surface::SetPixel(int x, int y, Rgb c) {
 }
 
 void Surface::BitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
-  // Clip the rectangle against the source, then against the destination.
-  int x0 = std::max({0, -sx, -x});
-  int y0 = std::max({0, -sy, -y});
-  int x1 = std::min({w, src.width_ - sx, width_ - x});
-  int y1 = std::min({h, src.height_ - sy, height_ - y});
+  // Clip the rectangle against the source and the destination first, so
+  // that only pixels inside both are ever addressed. Offsets are taken in
+  // 64 bits: a far-off rectangle must not overflow them.
+  const long long x0 = std::max({0LL, -static_cast<long long>(sx), -static_cast<long long>(x)});
+  const long long y0 = std::max({0LL, -static_cast<long long>(sy), -static_cast<long long>(y)});
+  const long long x1 = std::min({static_cast<long long>(w), static_cast<long long>(src.width_) - sx,
+                                 static_cast<long long>(width_) - x});
+  const long long y1 = std::min({static_cast<long long>(h), static_cast<long long>(src.height_) - sy,
+                                 static_cast<long long>(height_) - y});
   if (x1 <= x0 || y1 <= y0) return;
+  const auto columns = static_cast<std::size_t>(x1 - x0);
   // A copy within one surface reads a snapshot, so overlapping rectangles
   // behave like a copy through a temporary.
   const std::vector<Rgb> snapshot = (&src == this) ? pixels_ : std::vector<Rgb>();
   const std::vector<Rgb>& from = (&src == this) ? snapshot : src.pixels_;
-  for (int j = y0; j < y1; ++j) {
-    const Rgb* in = &from[static_cast<std::size_t>(sy + j) * src.width_ + sx];
-    Rgb* out = &pixels_[static_cast<std::size_t>(y + j) * width_ + x];
-    for (int i = x0; i < x1; ++i)
+  for (long long j = y0; j < y1; ++j) {
+    const Rgb* in = from.data() + (sy + j) * src.width_ + (sx + x0);
+    Rgb* out = pixels_.data() + (y + j) * width_ + (x + x0);
+    for (std::size_t i = 0; i < columns; ++i)
       out[i] = rop == Rop::kSrcCopy ? in[i] : (in[i] & ~out[i] & 0xffffff);
   }
-  Changed(x + x0, y + y0, x1 - x0, y1 - y0);
+  Changed(static_cast<int>(x + x0), static_cast<int>(y + y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0));
 }
 
 void Surface::FillRect(int l, int t, int r, int b, Rgb c) {
