@@ -2,27 +2,27 @@
 // '.' empty, '1' player 1, '2' player 2.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 
 #include "game/state.h"
+#include "tools/engine/position.h"
 
 namespace soribe::testing {
 
 using Rows = std::array<std::string, 8>;
 
+// Read as the engine reads a position, so tests and engine share one
+// parser of the text.
 inline GameState FromRows(const Rows& rows, int turn) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  text += "turn " + std::to_string(turn) + "\n";
   GameState g;
-  g.m_nCount[0] = g.m_nCount[1] = 0;
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      const char c = rows[y][x];
-      g.m_nBoard[x][y] = c == '.' ? 0 : c - '0';
-      if (c != '.') ++g.m_nCount[c - '1'];
-    }
-  }
-  g.m_nDiscs = g.m_nCount[0] + g.m_nCount[1];
-  g.m_nTurn = turn;
+  const std::string error = engine::ParsePosition(text, g);
+  EXPECT_EQ(error, "") << text;
   return g;
 }
 

@@ -14,6 +14,7 @@
 #include "settings/settings_file.h"
 #include "platform/headless_platform.h"
 #include "tests/support/message_texts.h"
+#include "tools/engine/position.h"
 
 namespace soribe::testing {
 
@@ -72,17 +73,11 @@ class PlayTest : public ::testing::Test {
 
   // Puts a position on the board of a game in play.
   void SetPosition(const Rows& rows, int turn) {
+    std::string text;
+    for (const char* row : rows) text += std::string(row) + "\n";
+    text += "turn " + std::to_string(turn) + "\n";
     GameState& g = game();
-    g.m_nCount[0] = g.m_nCount[1] = 0;
-    for (int y = 0; y < kBoardSize; ++y) {
-      for (int x = 0; x < kBoardSize; ++x) {
-        const int cell = rows[y][x] == '.' ? 0 : rows[y][x] - '0';
-        g.m_nBoard[x][y] = cell;
-        if (cell != 0) ++g.m_nCount[cell - 1];
-      }
-    }
-    g.m_nDiscs = g.m_nCount[0] + g.m_nCount[1];
-    g.m_nTurn = turn;
+    ASSERT_EQ(engine::ParsePosition(text, g), "") << text;
     g.m_nPhase = kPhasePlaying;
     view.painter().DrawBoard();
   }

@@ -88,7 +88,7 @@ int RunRender(const std::vector<std::string>& args) {
   painter.OnPaint();
   const QByteArray png = Png(platform.Window());
   std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return 0;
 }
 
 }  // namespace soribe::engine

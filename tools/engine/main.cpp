@@ -1,6 +1,9 @@
 // soribe-engine: the rules and the computer player from the command line.
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,20 @@
 namespace {
 
 using namespace soribe::engine;
+
+constexpr int kWriteFailed = 1;
+
+// Output that could not be written (a full disk, a closed pipe) is a
+// failure of the command, told in one line.
+int CheckOutput(const char* command, int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout)) return status;
+  const int error = flushed ? 0 : errno;
+  std::fprintf(stderr, "soribe-engine %s: cannot write standard output%s%s\n", command,
+               error ? ": " : "", error ? std::strerror(error) : "");
+  return status == 0 ? kWriteFailed : status;
+}
 
 struct Command {
   const char* name;
@@ -37,7 +54,7 @@ int Run(const Command& command, const std::vector<std::string>& args) {
     return 0;
   }
   try {
-    return command.run(args);
+    return CheckOutput(command.name, command.run(args));
   } catch (const UsageError& e) {
     std::fprintf(stderr, "soribe-engine %s: %s\n", command.name, e.message.c_str());
     return kBadInput;
@@ -47,6 +64,8 @@ int Run(const Command& command, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe shows as a failed write, reported like any other.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::fputs("soribe-engine: missing command (try --help)\n", stderr);
