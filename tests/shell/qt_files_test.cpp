@@ -138,6 +138,16 @@ TEST_F(QtFiles, ReadsNoMoreThanTheFirstBytesAsked) {
   EXPECT_EQ(platform_.ReadFile("Set.ini", 2), (Bytes{3, 0}));
 }
 
+TEST_F(QtFiles, ADeviceIsNoFileToRead) {
+  // Read only: a save through this link must never be tried in a test, as
+  // a fault in it could replace the device.
+  for (const char* device : {"/dev/zero", "/dev/null"}) {
+    fs::create_symlink(device, "Set.ini");
+    EXPECT_FALSE(ReadWithoutWaiting("Set.ini").has_value()) << device;
+    fs::remove("Set.ini");
+  }
+}
+
 struct OddFile {
   const char* name;
   void (*make)();
@@ -150,6 +160,7 @@ class QtOddSettingsFile : public QtFiles, public ::testing::WithParamInterface<O
 
 TEST_P(QtOddSettingsFile, CannotBeReadNeverWaitsAndIsNotReplaced) {
   GetParam().make();
+  const std::vector<std::string> entries = Entries();
   const fs::file_status before = fs::symlink_status("Set.ini");
   EXPECT_FALSE(ReadWithoutWaiting("Set.ini").has_value());
 
@@ -157,14 +168,18 @@ TEST_P(QtOddSettingsFile, CannotBeReadNeverWaitsAndIsNotReplaced) {
   EXPECT_EQ(Load(texts), kDefaultSettings);
   EXPECT_EQ(texts, std::vector<std::string>{kMissing});
   EXPECT_EQ(fs::symlink_status("Set.ini").type(), before.type());
-  EXPECT_EQ(Entries(), std::vector<std::string>{"Set.ini"});
-  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+  EXPECT_EQ(Entries(), entries);
+  if (fs::exists("pipe")) EXPECT_TRUE(fs::is_fifo("pipe"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, QtOddSettingsFile,
     ::testing::Values(OddFile{"fifo", [] { ASSERT_EQ(::mkfifo("Set.ini", 0644), 0); }},
-                      OddFile{"link_to_dev_zero", [] { fs::create_symlink("/dev/zero", "Set.ini"); }},
+                      OddFile{"link_to_fifo",
+                              [] {
+                                ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+                                fs::create_symlink("pipe", "Set.ini");
+                              }},
                       OddFile{"directory", [] { fs::create_directory("Set.ini"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -181,9 +196,13 @@ TEST_F(QtFiles, AHugeFileLoadsInBoundedMemory) {
     ::alarm(30);  // a message box would wait forever here
     const rlimit limit{1ull << 30, 1ull << 30};
     ::setrlimit(RLIMIT_AS, &limit);
-    const auto bytes = platform_.ReadFile("Set.ini", 18);
-    const bool good = bytes == kCustomBytes && DecodeSettings(*bytes).has_value();
-    ::_exit(good ? 0 : 1);
+    try {
+      const auto bytes = platform_.ReadFile("Set.ini", 18);
+      const bool good = bytes == kCustomBytes && DecodeSettings(*bytes).has_value();
+      ::_exit(good ? 0 : 1);
+    } catch (...) {
+      ::_exit(2);  // out of memory
+    }
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

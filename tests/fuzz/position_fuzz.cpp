@@ -1,0 +1,61 @@
+// The engine's think on any input: the first line holds the options, the
+// rest is the position. The result is a clear error or a legal move for
+// the side to move.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/move.h"
+#include "game/computer.h"
+#include "tools/engine/commands.h"
+#include "tools/engine/position.h"
+#include "tools/engine/think.h"
+
+namespace {
+
+// Deeper searches only take longer; they parse nothing more.
+constexpr int kMaxFuzzDepth = 3;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace soribe;
+  using namespace soribe::engine;
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t eol = input.find('\n');
+  const std::vector<std::string> args = Words(input.substr(0, eol));
+  const std::string text = eol == std::string::npos ? "" : input.substr(eol + 1);
+
+  std::istringstream in(text);
+  ThinkRequest request;
+  try {
+    request = ReadThinkRequest(args, in);
+  } catch (const UsageError& e) {
+    Check(!e.message.empty() && e.message.find('\n') == std::string::npos);
+    return 0;
+  }
+  // The position the engine accepted, read again to judge the move.
+  GameState judge;
+  Check(ParsePosition(text, judge).empty());
+  Check(judge.m_nTurn == request.game.m_nTurn);
+
+  if (request.game.m_nDepth > kMaxFuzzDepth) request.game.m_nDepth = kMaxFuzzDepth;
+  const int code = ThinkMove(request, nullptr);
+  Check(code >= 0 && code <= 77 && CodeX(code) < kBoardSize);
+  Check(TryMove(judge, CodeX(code), CodeY(code), 1, 0) != 0);
+  return 0;
+}
