@@ -17,6 +17,7 @@
 #include "res/sprite_sheets.h"
 #include "platform/headless_platform.h"
 #include "tests/support/synthetic_sheets.h"
+#include "tools/engine/position.h"
 
 namespace soribe::testing {
 
@@ -72,20 +73,14 @@ class RenderTest : public ::testing::Test {
  protected:
   RenderTest() { game.m_pHooks = &hooks; }
 
-  // Board rows top to bottom, '.' empty, '1' and '2' the players' discs;
-  // counts follow the board.
+  // Board rows top to bottom, '.' empty, '1' and '2' the players' discs,
+  // read as the engine reads a position; counts follow the board and the
+  // player to move stays.
   void SetBoard(std::initializer_list<std::string> rows) {
-    game.m_nCount[0] = game.m_nCount[1] = 0;
-    int y = 0;
-    for (const std::string& row : rows) {
-      for (int x = 0; x < kBoardSize; ++x) {
-        const int v = row[x] == '.' ? 0 : row[x] - '0';
-        game.m_nBoard[x][y] = v;
-        if (v) ++game.m_nCount[v - 1];
-      }
-      ++y;
-    }
-    game.m_nDiscs = game.m_nCount[0] + game.m_nCount[1];
+    std::string text;
+    for (const std::string& row : rows) text += row + "\n";
+    text += "turn " + std::to_string(game.m_nTurn) + "\n";
+    ASSERT_EQ(engine::ParsePosition(text, game), "") << text;
   }
 
   // A game in play, painted once (which prepares the sprites).
