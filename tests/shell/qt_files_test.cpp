@@ -169,7 +169,7 @@ TEST_P(QtOddSettingsFile, CannotBeReadNeverWaitsAndIsNotReplaced) {
   EXPECT_EQ(texts, std::vector<std::string>{kMissing});
   EXPECT_EQ(fs::symlink_status("Set.ini").type(), before.type());
   EXPECT_EQ(Entries(), entries);
-  if (fs::exists("pipe")) EXPECT_TRUE(fs::is_fifo("pipe"));
+  EXPECT_TRUE(!fs::exists("pipe") || fs::is_fifo("pipe"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
