@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 fs::create_symlink("pipe", "Set.ini");
                               }},
                       OddFile{"directory", [] { fs::create_directory("Set.ini"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Bytes past the two copies are never read, so a huge file needs no more
 // memory than a small one: checked in a child process whose address space

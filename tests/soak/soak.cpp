@@ -78,7 +78,7 @@ class SoakView : public CMyView {
  public:
   using CMyView::CMyView;
 
-  void DrawMove(GameState& g, int x, int y) override {
+  void DrawMove(const GameState& g, int x, int y) override {
     GameState before = shadow_;
     before.m_pHooks = nullptr;
     before.m_nTurn = g.m_nTurn;
