@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/move.h"
 #include "game/computer.h"
+#include "game/move.h"
+#include "game/move_code.h"
 #include "tools/engine/commands.h"
 #include "tools/engine/position.h"
 #include "tools/engine/think.h"
