@@ -28,7 +28,7 @@ void Check(bool condition) {
 class FilePlatform : public Platform {
  public:
   Surface& Window() override { return window_; }
-  void TextOut(Surface&, int, int, const std::string&, Rgb, Rgb) override {}
+  void TextOut(Surface&, int, int, const std::string&, const TextFont&, Rgb, Rgb) override {}
   int MessageBox(const std::string& text, int) override {
     boxes.push_back(text);
     return IDOK;
