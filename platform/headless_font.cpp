@@ -61,7 +61,8 @@ std::u32string CodePoints(const std::string& text) {
   return out;
 }
 
-// Each glyph pixel is a scale × scale block, one pixel wider in bold.
+// Each glyph pixel is a scale × scale block, one pixel wider in bold; the
+// pixels are the target's logical ones.
 void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont& font,
                Rgb color) {
   const int scale = HeadlessScale(font);
@@ -71,8 +72,8 @@ void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont
   for (int r = 0; r < kGlyphHeight; ++r)
     for (int c = 0; c < kGlyphWidth; ++c)
       if (glyph[r] & (0x10 >> c))
-        target.FillRect(left + c * scale, top + r * scale, left + c * scale + stroke,
-                        top + (r + 1) * scale, color);
+        target.ScaledFillRect(left + c * scale, top + r * scale, left + c * scale + stroke,
+                              top + (r + 1) * scale, color);
 }
 
 }  // namespace
@@ -87,8 +88,8 @@ void DrawHeadlessText(Surface& target, int x, int y, const std::string& text,
                       const TextFont& font, Rgb color, Rgb background) {
   const std::u32string chars = CodePoints(text);
   const int cell = HeadlessCellWidth(font);
-  target.FillRect(x, y, x + cell * static_cast<int>(chars.size()), y + font.lineHeight,
-                  background);
+  target.ScaledFillRect(x, y, x + cell * static_cast<int>(chars.size()), y + font.lineHeight,
+                        background);
   for (std::size_t i = 0; i < chars.size(); ++i)
     DrawGlyph(target, x + cell * static_cast<int>(i), y, GlyphOf(chars[i]), font, color);
 }

@@ -21,7 +21,8 @@ int HeadlessScale(const TextFont& font);
 // A cell is 7 glyph pixels wide and one line high.
 int HeadlessCellWidth(const TextFont& font);
 
-// Draws UTF-8 `text` opaquely: one cell per character, filled with
+// Draws UTF-8 `text` opaquely at logical (x, y), in the target's logical
+// pixels: one cell per character, filled with
 // `background`, its glyph in `color`. Digits and '-' have readable shapes;
 // other printable ASCII characters get a pattern unique to their code and
 // all other characters a hollow box.

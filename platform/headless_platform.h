@@ -30,7 +30,9 @@ class HeadlessPlatform : public Platform {
     friend bool operator==(const TimerCall&, const TimerCall&) = default;
   };
 
-  HeadlessPlatform() = default;
+  // The window at the given scale: 1, or 2 for a high-density screen.
+  explicit HeadlessPlatform(int scale = 1)
+      : window_(kClientWidth * scale, kClientHeight * scale, 0, scale) {}
 
   Surface& Window() override { return window_; }
   void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
@@ -78,7 +80,7 @@ class HeadlessPlatform : public Platform {
   void SetWritesFail(bool fail) { writesFail_ = fail; }
 
  private:
-  Surface window_{kClientWidth, kClientHeight};
+  Surface window_;
   std::deque<int> answers_;
   std::vector<MessageBoxCall> boxes_;
   std::function<int(DialogModel&)> dialogHandler_;

@@ -4,10 +4,22 @@
 
 namespace soribe {
 
-Surface::Surface(int width, int height, Rgb fill)
+Surface::Surface(int width, int height, Rgb fill, int scale)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
+      scale_(std::max(scale, 1)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill & 0xffffff) {}
+
+void Surface::Rescale(int scale) {
+  scale = std::max(scale, 1);
+  const int logicalWidth = width_ / scale_;
+  const int logicalHeight = height_ / scale_;
+  width_ = logicalWidth * scale;
+  height_ = logicalHeight * scale;
+  scale_ = scale;
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  Changed(0, 0, width_, height_);
+}
 
 Rgb Surface::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;

@@ -1,6 +1,13 @@
 // A 24-bit picture in memory: the window's client area, a sprite surface or
 // a loaded sheet. Block copies, pixels and rectangles are exact bit
 // operations; everything is clipped to both surfaces.
+//
+// A surface has a scale: the device pixels across (and down) that stand for
+// one pixel of the drawing code, 1 on an ordinary screen and 2 on a
+// high-density one. BitBlt, FillRect and the pixel operations address
+// device pixels; the Scaled operations take the drawing code's (logical)
+// coordinates and multiply them by the scale, so the same drawing steps
+// paint the same picture at either resolution.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +35,16 @@ enum class Rop {
 class Surface {
  public:
   Surface() = default;
-  Surface(int width, int height, Rgb fill = 0);
+  // width × height device pixels.
+  Surface(int width, int height, Rgb fill = 0, int scale = 1);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
+  int Scale() const { return scale_; }
+  // Starts afresh at another scale with the same logical size, all black;
+  // the change listener stays.
+  void Rescale(int scale);
 
   Rgb GetPixel(int x, int y) const;  // kInvalidColor outside
   void SetPixel(int x, int y, Rgb c);
@@ -43,6 +55,17 @@ class Surface {
   // Solid rectangle (l, t)–(r, b), right and bottom edges exclusive.
   void FillRect(int l, int t, int r, int b, Rgb c);
 
+  // BitBlt and FillRect in logical pixels. Both surfaces of a copy have the
+  // same scale.
+  void ScaledBitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+    const int k = scale_;
+    BitBlt(x * k, y * k, w * k, h * k, src, sx * k, sy * k, rop);
+  }
+  void ScaledFillRect(int l, int t, int r, int b, Rgb c) {
+    const int k = scale_;
+    FillRect(l * k, t * k, r * k, b * k, c);
+  }
+
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 
   // Called with the rectangle (x, y, w, h) after every change, so that a
@@ -52,7 +75,8 @@ class Surface {
   }
 
   friend bool operator==(const Surface& a, const Surface& b) {
-    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.scale_ == b.scale_ &&
+           a.pixels_ == b.pixels_;
   }
 
  private:
@@ -62,6 +86,7 @@ class Surface {
 
   int width_ = 0;
   int height_ = 0;
+  int scale_ = 1;
   std::vector<Rgb> pixels_;  // row-major
   std::function<void(int, int, int, int)> listener_;
 };

@@ -10,13 +10,20 @@ namespace soribe {
 
 using namespace layout;
 
+BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings)
+    : platform_(platform), game_(game), settings_(settings), load_(LoadBitmapResourceAt) {}
+
 BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
                            SheetLoader load)
-    : platform_(platform), game_(game), settings_(settings), load_(std::move(load)) {}
+    : platform_(platform),
+      game_(game),
+      settings_(settings),
+      load_([load = std::move(load)](int id, int) { return load(id); }) {}
 
 void BoardPainter::PrepareSprites() {
+  const int scale = platform_.Window().Scale();
   soribe::PrepareSprites(sprites_, BoardStyleOf(settings_), DiscTypeOf(settings_, 1),
-                         DiscTypeOf(settings_, 2), load_);
+                         DiscTypeOf(settings_, 2), [&](int id) { return load_(id, scale); });
 }
 
 // The platform erases and validates; all drawing is DrawBoard's.
@@ -30,7 +37,8 @@ void BoardPainter::DrawBoard() {
   } else {
     Fill({0, 0, kClientWidth, kClientHeight}, kBlack);
   }
-  if (!sprites_.m_bSpritesReady) PrepareSprites();
+  if (!sprites_.m_bSpritesReady || sprites_.m_dcTiles.Scale() != platform_.Window().Scale())
+    PrepareSprites();
   if (!playing) return;
 
   const int style = BoardStyleOf(settings_);
@@ -66,8 +74,8 @@ void BoardPainter::DrawRect(int l, int t, int r, int b, int fillR, int fillG, in
   Surface& window = platform_.Window();
   const Rgb pen = MakeRgb(penR, penG, penB);
   const Rgb fill = MakeRgb(fillR, fillG, fillB);
-  window.FillRect(l, t, r, b, pen);
-  if (fill != pen) window.FillRect(l + 1, t + 1, r - 1, b - 1, fill);
+  window.ScaledFillRect(l, t, r, b, pen);
+  if (fill != pen) window.ScaledFillRect(l + 1, t + 1, r - 1, b - 1, fill);
 }
 
 void BoardPainter::Fill(const Rect& r, Rgb colour) {
@@ -76,13 +84,13 @@ void BoardPainter::Fill(const Rect& r, Rgb colour) {
 }
 
 void BoardPainter::CopyTile(int tile, int x, int y) {
-  platform_.Window().BitBlt(x, y, kTileWidth, kTileHeight, sprites_.m_dcTiles, kTileWidth * tile,
-                            0, Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, sprites_.m_dcTiles,
+                                  kTileWidth * tile, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::CopyDisc(int discType, int x, int y) {
-  platform_.Window().BitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcDiscs,
-                            kDiscWidth * discType, 0, Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcDiscs,
+                                  kDiscWidth * discType, 0, Rop::kSrcCopy);
 }
 
 }  // namespace soribe

@@ -17,24 +17,30 @@ namespace soribe {
 
 class BoardPainter {
  public:
-  // `load` supplies the sprite sheets; tests may pass their own.
+  // Draws at the scale of the platform's window, from the program's sheets
+  // drawn for that scale.
+  BoardPainter(Platform& platform, const GameState& game, const Settings& settings);
+  // Draws from the sheets `load` supplies, which must match the window's
+  // scale; tests pass their own.
   BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
-               SheetLoader load = LoadBitmapResource);
+               SheetLoader load);
 
-  // Rebuilds the sprites for m_nStyle[0..2]; the tile sheet is loaded once.
+  // Rebuilds the sprites for m_nStyle[0..2] at the window's scale; the tile
+  // sheet is loaded once for each scale.
   void PrepareSprites();
 
   // The whole view, as the paint handler draws it.
   void OnPaint();
   // Black outside a game; during one the board, turn indicator, progress
-  // strip and side panel. Prepares the sprites at the first call.
+  // strip and side panel. Prepares the sprites at the first call, and again
+  // when the window's scale has changed.
   void DrawBoard();
   // The tile of the player to move, above the board.
   void DrawTurnIndicator();
   // The side panel: each player's composite tile and disc count.
   void DrawScores();
   // A solid rectangle (l, t)–(r, b), right and bottom exclusive; each colour
-  // component is taken modulo 256.
+  // component is taken modulo 256. The pen is one logical pixel wide.
   void DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR, int penG,
                 int penB);
 
@@ -69,7 +75,8 @@ class BoardPainter {
   Platform& platform_;
   const GameState& game_;
   const Settings& settings_;
-  SheetLoader load_;
+  // Sheets by resource id and scale.
+  std::function<Surface(int id, int scale)> load_;
   Sprites sprites_;
 };
 

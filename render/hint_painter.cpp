@@ -10,15 +10,16 @@ using namespace layout;
 void BoardPainter::DrawHints(const std::vector<CPoint>& cells) {
   const int marker = DiscTypeOf(settings_, game_.m_nTurn);
   for (const CPoint& c : cells)
-    platform_.Window().BitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
-                              sprites_.m_dcHint, kHintWidth * marker, 0, Rop::kSrcCopy);
+    platform_.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth,
+                                    kHintCopyHeight, sprites_.m_dcHint, kHintWidth * marker, 0,
+                                    Rop::kSrcCopy);
 }
 
 void BoardPainter::EraseHints(const std::vector<CPoint>& cells) {
   const int style = BoardStyleOf(settings_);
   for (const CPoint& c : cells)
-    platform_.Window().BitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
-                              sprites_.m_dcTiles, kCellWidth * style, 0, Rop::kSrcCopy);
+    platform_.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
+                                    sprites_.m_dcTiles, kCellWidth * style, 0, Rop::kSrcCopy);
 }
 
 }  // namespace soribe

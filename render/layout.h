@@ -22,6 +22,11 @@ struct Rect {
 using soribe::kClientHeight;
 using soribe::kClientWidth;
 
+// The rectangle in the device pixels of a surface of the given scale.
+constexpr Rect Scaled(const Rect& r, int scale) {
+  return {r.l * scale, r.t * scale, r.r * scale, r.b * scale};
+}
+
 // Board cell (x, y) and what stands inside it.
 inline constexpr int kBoardLeft = 30;
 inline constexpr int kBoardTop = 70;

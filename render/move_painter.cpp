@@ -67,9 +67,9 @@ void BoardPainter::Ripple(const GameState& game) {
 void BoardPainter::DrawFlipFrame(int fromType, int toType, int f, int x, int y) {
   const FlipFrames frames = FlipFramesFor(fromType, toType);
   if (frames.None()) return;
-  platform_.Window().BitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcFlip,
-                            kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
-                            Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcFlip,
+                                  kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
+                                  Rop::kSrcCopy);
 }
 
 // The pace of the ripple; nothing else is handled meanwhile.

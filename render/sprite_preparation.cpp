@@ -1,14 +1,31 @@
 #include "render/sprite_preparation.h"
 
+#include <span>
+
 #include "render/disc_outline.h"
+#include "render/disc_outline_2x.h"
 #include "res/sprite_sheets.h"
 
 namespace soribe {
 namespace {
 
-// Where a disc-shaped sprite and a hint marker stand on tile `style`.
-int DiscBackgroundX(int style) { return kTileWidth * style + kDiscInTileX; }
-int HintBackgroundX(int style) { return kTileWidth * style + kHintInTileX; }
+// The outline of the disc shape in the sheets of the given scale.
+std::span<const OutlinePoint> OutlineAt(int scale) {
+  if (scale == 2) return kDiscOutline2x;
+  return kDiscOutline;
+}
+
+// Sheet coordinates at the sheets' scale: every size and place of the
+// layout times the scale; only the outline is drawn for each scale itself.
+struct SheetGeometry {
+  int k;  // the scale
+  std::span<const OutlinePoint> outline;
+
+  int operator()(int v) const { return v * k; }
+  // Where a disc-shaped sprite and a hint marker stand on tile `style`.
+  int DiscBackgroundX(int style) const { return k * (kTileWidth * style + kDiscInTileX); }
+  int HintBackgroundX(int style) const { return k * (kTileWidth * style + kHintInTileX); }
+};
 
 // The hint copies are one row taller than the hint sheet; the extra row
 // falls outside it and changes nothing.
@@ -22,10 +39,11 @@ Rgb Average(Rgb a, Rgb b) {
 
 // Blends the outline of the disc-shaped cell at (cx, cy) of `sheet` with the
 // board square it will stand on, so its edge does not look jagged.
-void SmoothEdge(Surface& sheet, int cx, int cy, const Surface& tiles, int style) {
-  for (const OutlinePoint& p : kDiscOutline) {
+void SmoothEdge(const SheetGeometry& g, Surface& sheet, int cx, int cy, const Surface& tiles,
+                int style) {
+  for (const OutlinePoint& p : g.outline) {
     const Rgb sprite = sheet.GetPixel(cx + p.x, cy + p.y);
-    const Rgb square = tiles.GetPixel(DiscBackgroundX(style) + p.x, kDiscInTileY + p.y);
+    const Rgb square = tiles.GetPixel(g.DiscBackgroundX(style) + p.x, g(kDiscInTileY) + p.y);
     sheet.SetPixel(cx + p.x, cy + p.y, Average(sprite, square));
   }
 }
@@ -55,44 +73,46 @@ void Composite(Area scratch, int w, int h, SourceArea background, SourceArea mas
   sprite.surface->BitBlt(sprite.x, sprite.y, w, h, r, scratch.x, scratch.y, Rop::kSrcCopy);
 }
 
-void PrepareDiscs(Sprites& s, Surface& scratch, int style) {
-  const int bx = DiscBackgroundX(style);
-  for (int d = 0; d < kDiscTypes; ++d) SmoothEdge(s.m_dcDiscs, kDiscWidth * d, 0, s.m_dcTiles, style);
+void PrepareDiscs(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
+  const int bx = g.DiscBackgroundX(style);
+  const int by = g(kDiscInTileY);
   for (int d = 0; d < kDiscTypes; ++d)
-    Composite({&scratch, bx, kDiscInTileY}, kDiscWidth, kDiscHeight,
-              {&s.m_dcTiles, bx, kDiscInTileY}, {&s.m_dcDiscs, kDiscMaskX, 0},
-              {&s.m_dcDiscs, kDiscWidth * d, 0});
+    SmoothEdge(g, s.m_dcDiscs, g(kDiscWidth * d), 0, s.m_dcTiles, style);
+  for (int d = 0; d < kDiscTypes; ++d)
+    Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.m_dcTiles, bx, by},
+              {&s.m_dcDiscs, g(kDiscMaskX), 0}, {&s.m_dcDiscs, g(kDiscWidth * d), 0});
 }
 
-void PrepareFlipFrames(Sprites& s, Surface& scratch, int style) {
-  const int bx = DiscBackgroundX(style);
+void PrepareFlipFrames(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
+  const int bx = g.DiscBackgroundX(style);
+  const int by = g(kDiscInTileY);
   for (int c = 0; c < kFlipFrames; ++c)
     for (int r = 0; r < kFlipRows; ++r)
-      SmoothEdge(s.m_dcFlip, kDiscWidth * c, kDiscHeight * r, s.m_dcTiles, style);
+      SmoothEdge(g, s.m_dcFlip, g(kDiscWidth * c), g(kDiscHeight * r), s.m_dcTiles, style);
   for (int c = 0; c < kFlipFrames; ++c)
     for (int r = 0; r < kFlipRows; ++r)
-      Composite({&scratch, bx, kDiscInTileY}, kDiscWidth, kDiscHeight,
-                {&s.m_dcTiles, bx, kDiscInTileY}, {&s.m_dcDiscs, kDiscMaskX, 0},
-                {&s.m_dcFlip, kDiscWidth * c, kDiscHeight * r});
+      Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.m_dcTiles, bx, by},
+                {&s.m_dcDiscs, g(kDiscMaskX), 0},
+                {&s.m_dcFlip, g(kDiscWidth * c), g(kDiscHeight * r)});
 }
 
-void PrepareHints(Sprites& s, Surface& scratch, int style) {
+void PrepareHints(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
   for (int i = 0; i < kDiscTypes; ++i)
-    Composite({&scratch, 0, 0}, kMarkerAreaWidth, kMarkerAreaHeight,
-              {&s.m_dcTiles, HintBackgroundX(style), kHintInTileY}, {&s.m_dcHint, kHintMaskX, 0},
-              {&s.m_dcHint, kHintWidth * i, 0});
+    Composite({&scratch, 0, 0}, g(kMarkerAreaWidth), g(kMarkerAreaHeight),
+              {&s.m_dcTiles, g.HintBackgroundX(style), g(kHintInTileY)},
+              {&s.m_dcHint, g(kHintMaskX), 0}, {&s.m_dcHint, g(kHintWidth * i), 0});
 }
 
 // Tiles 10 and 11: the board square with each player's prepared disc.
-void PreparePlayerTiles(Sprites& s, int style, int disc1, int disc2) {
+void PreparePlayerTiles(const SheetGeometry& g, Sprites& s, int style, int disc1, int disc2) {
   const int discs[2] = {disc1, disc2};
   const int tiles[2] = {kPlayer1Tile, kPlayer2Tile};
   for (int p = 0; p < 2; ++p) {
-    const int tx = kTileWidth * tiles[p];
-    s.m_dcTiles.BitBlt(tx, 0, kTileWidth, kTileHeight, s.m_dcTiles, kTileWidth * style, 0,
-                       Rop::kSrcCopy);
-    s.m_dcTiles.BitBlt(tx + kDiscInTileX, kDiscInTileY, kDiscWidth, kDiscHeight, s.m_dcDiscs,
-                       kDiscWidth * discs[p], 0, Rop::kSrcCopy);
+    const int tx = g(kTileWidth * tiles[p]);
+    s.m_dcTiles.BitBlt(tx, 0, g(kTileWidth), g(kTileHeight), s.m_dcTiles, g(kTileWidth * style),
+                       0, Rop::kSrcCopy);
+    s.m_dcTiles.BitBlt(tx + g(kDiscInTileX), g(kDiscInTileY), g(kDiscWidth), g(kDiscHeight),
+                       s.m_dcDiscs, g(kDiscWidth * discs[p]), 0, Rop::kSrcCopy);
   }
 }
 
@@ -102,7 +122,9 @@ void PrepareSprites(Sprites& s, int style, int disc1, int disc2, const SheetLoad
   Surface discs = load(kDiscSheetId);
   Surface flip = load(kFlipSheetId);
   Surface hint = load(kHintSheetId);
-  if (!s.m_bSpritesReady) {
+  // The tile sheet is loaded once for each scale: again only when the
+  // sprites move to a screen of another density.
+  if (!s.m_bSpritesReady || s.m_dcTiles.Scale() != discs.Scale()) {
     s.m_dcTiles = load(kTileSheetId);
     s.m_bSpritesReady = 1;
   }
@@ -110,11 +132,12 @@ void PrepareSprites(Sprites& s, int style, int disc1, int disc2, const SheetLoad
   s.m_dcFlip = std::move(flip);
   s.m_dcHint = std::move(hint);
 
+  const SheetGeometry g{s.m_dcDiscs.Scale(), OutlineAt(s.m_dcDiscs.Scale())};
   Surface scratch = load(kTileSheetId);
-  PrepareDiscs(s, scratch, style);
-  PrepareFlipFrames(s, scratch, style);
-  PrepareHints(s, scratch, style);
-  PreparePlayerTiles(s, style, disc1, disc2);
+  PrepareDiscs(g, s, scratch, style);
+  PrepareFlipFrames(g, s, scratch, style);
+  PrepareHints(g, s, scratch, style);
+  PreparePlayerTiles(g, s, style, disc1, disc2);
 }
 
 }  // namespace soribe

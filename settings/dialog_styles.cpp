@@ -29,18 +29,19 @@ void CStyleDialog::StylesTo(Settings& settings) const {
   for (int i = 0; i < 3; ++i) settings.m_nStyle[i] = m_nStyle[i];
 }
 
-void CStyleDialog::LoadSheets() {
-  m_dcDiscSheet = LoadBitmapResource(kDiscSheetId);
-  m_dcWork = LoadBitmapResource(kTileSheetId);
-  m_dcTileSheet = LoadBitmapResource(kTileSheetId);
+// The sheets drawn for the scale of the dialog's window.
+void CStyleDialog::LoadSheets(int scale) {
+  m_dcDiscSheet = LoadBitmapResourceAt(kDiscSheetId, scale);
+  m_dcWork = LoadBitmapResourceAt(kTileSheetId, scale);
+  m_dcTileSheet = LoadBitmapResourceAt(kTileSheetId, scale);
   m_bSheetsLoaded = 1;
 }
 
 void CStyleDialog::OnPaint() {
   Surface& dc = GetWindowSurface();
-  if (!m_bSheetsLoaded) LoadSheets();
-  dc.FillRect(m_pictures.panelLeft, m_pictures.panelTop, m_pictures.panelRight,
-              m_pictures.panelBottom, kBlack);
+  if (!m_bSheetsLoaded || m_dcDiscSheet.Scale() != dc.Scale()) LoadSheets(dc.Scale());
+  dc.ScaledFillRect(m_pictures.panelLeft, m_pictures.panelTop, m_pictures.panelRight,
+                    m_pictures.panelBottom, kBlack);
   DrawDisc(dc, 1, m_nStyle[1]);
   DrawDisc(dc, 2, m_nStyle[2]);
   DrawTile(dc);
@@ -54,17 +55,18 @@ PixelRect CStyleDialog::PicturePanel() const {
 // The disc sheet's discs stand on white; erasing the mask and then the disc
 // into a black work area leaves the disc on black.
 void CStyleDialog::DrawDisc(Surface& dc, int player, int type) {
-  m_dcWork.FillRect(0, 0, kDiscWidth, kDiscHeight, kBlack);
-  m_dcWork.BitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscMaskX, 0, Rop::kSrcErase);
-  m_dcWork.BitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscWidth * type, 0,
-                  Rop::kSrcErase);
+  m_dcWork.ScaledFillRect(0, 0, kDiscWidth, kDiscHeight, kBlack);
+  m_dcWork.ScaledBitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscMaskX, 0,
+                        Rop::kSrcErase);
+  m_dcWork.ScaledBitBlt(0, 0, kDiscWidth, kDiscHeight, m_dcDiscSheet, kDiscWidth * type, 0,
+                        Rop::kSrcErase);
   const PicturePoint at = m_pictures.disc[player - 1];
-  dc.BitBlt(at.x, at.y, kDiscWidth, kDiscHeight, m_dcWork, 0, 0, Rop::kSrcCopy);
+  dc.ScaledBitBlt(at.x, at.y, kDiscWidth, kDiscHeight, m_dcWork, 0, 0, Rop::kSrcCopy);
 }
 
 void CStyleDialog::DrawTile(Surface& dc) {
-  dc.BitBlt(m_pictures.tile.x, m_pictures.tile.y, kTileWidth, kTileHeight, m_dcTileSheet,
-            kTileWidth * m_nStyle[0], 0, Rop::kSrcCopy);
+  dc.ScaledBitBlt(m_pictures.tile.x, m_pictures.tile.y, kTileWidth, kTileHeight, m_dcTileSheet,
+                  kTileWidth * m_nStyle[0], 0, Rop::kSrcCopy);
 }
 
 void CStyleDialog::OnDeltaPos(NMUPDOWN* pNMUpDown, int* pResult) {

@@ -19,8 +19,10 @@ class CStyleDialog : public DialogModel {
   // handlers change them, never the data exchange.
   int m_nStyle[3] = {0, 0, 1};
   // The disc sheet, the tile sheet, and a second tile sheet whose top-left
-  // disc-sized corner is the work area for composing a disc. Loaded at the
-  // first paint; they serve every later opening of the same dialog object.
+  // disc-sized corner is the work area for composing a disc, drawn for the
+  // scale of the dialog's window. Loaded at the first paint; they serve
+  // every later opening of the same dialog object on a screen of the same
+  // density.
   Surface m_dcDiscSheet;
   Surface m_dcTileSheet;
   Surface m_dcWork;
@@ -44,7 +46,7 @@ class CStyleDialog : public DialogModel {
   void StylesTo(Settings& settings) const;
 
  private:
-  void LoadSheets();
+  void LoadSheets(int scale);
   // Player `player`'s disc of type `type`, on black, at its picture place.
   void DrawDisc(Surface& dc, int player, int type);
   void DrawTile(Surface& dc);

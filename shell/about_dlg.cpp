@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "shell/app_icon.h"
+#include "shell/qt_image.h"
 #include "res/resources.h"
 #include "res/shell_strings.h"
 
@@ -36,7 +37,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(AppIconPixmap(kAppIconLarge));
+  icon->setPixmap(AppIconPixmap(kAppIconLarge, SurfaceScaleFor(devicePixelRatioF())));
   // An icon control takes the size of its icon.
   icon->setGeometry(QRect(kIconRect.ToPixels().topLeft(), QSize(kAppIconLarge, kAppIconLarge)));
 

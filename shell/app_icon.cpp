@@ -6,21 +6,22 @@
 
 namespace soribe {
 
-QPixmap AppIconPixmap(int size) {
-  const Surface s = LoadAppIcon(size);
+QPixmap AppIconPixmap(int size, int scale) {
+  const Surface s = LoadAppIcon(size, scale);
   QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x) {
       const Rgb c = s.GetPixel(x, y);
       image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
+  image.setDevicePixelRatio(scale);
   return QPixmap::fromImage(image);
 }
 
-QIcon AppIcon() {
+QIcon AppIcon(int scale) {
   QIcon icon;
-  icon.addPixmap(AppIconPixmap(kAppIconLarge));
-  icon.addPixmap(AppIconPixmap(kAppIconSmall));
+  icon.addPixmap(AppIconPixmap(kAppIconLarge, scale));
+  icon.addPixmap(AppIconPixmap(kAppIconSmall, scale));
   return icon;
 }
 

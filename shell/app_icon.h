@@ -6,9 +6,10 @@
 
 namespace soribe {
 
-// Both sizes, for the window icon.
-QIcon AppIcon();
-// One size (kAppIconLarge or kAppIconSmall).
-QPixmap AppIconPixmap(int size);
+// Both sizes drawn for a screen of the given scale, for the window icon.
+QIcon AppIcon(int scale = 1);
+// One size (kAppIconLarge or kAppIconSmall) in logical pixels, drawn for a
+// screen of the given scale.
+QPixmap AppIconPixmap(int size, int scale = 1);
 
 }  // namespace soribe

@@ -29,16 +29,19 @@ int MouseFlags(const QMouseEvent& event) {
 }  // namespace
 
 BoardWidget::BoardWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
-  setFixedSize(surface.Width(), surface.Height());
+  setFixedSize(surface.Width() / surface.Scale(), surface.Height() / surface.Scale());
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.SetChangeListener([this](int x, int y, int w, int h) { ShowChange(x, y, w, h); });
 }
 
 BoardWidget::~BoardWidget() { surface_.SetChangeListener(nullptr); }
 
+// The change comes in the surface's device pixels; the widget works in
+// logical ones.
 void BoardWidget::ShowChange(int x, int y, int w, int h) {
+  const QRect changed = LogicalRect(x, y, w, h, surface_.Scale());
   if (painting_) {
-    changedWhilePainting_ += QRect(x, y, w, h);
+    changedWhilePainting_ += changed;
     return;
   }
   if (!isVisible()) return;
@@ -46,7 +49,14 @@ void BoardWidget::ShowChange(int x, int y, int w, int h) {
   // would wait for the event loop, which a busy-wait never reaches. Only
   // the surface is shown: running the paint handler here would redraw the
   // whole board over what was just drawn (markers, animation frames).
-  ShowOnly(QRegion(x, y, w, h));
+  ShowOnly(QRegion(changed));
+}
+
+// A screen of another density (the window moved, or the first show) gets a
+// surface of its scale, which the paint handler then fills afresh.
+void BoardWidget::MatchScreenScale() {
+  const int scale = SurfaceScaleFor(devicePixelRatioF());
+  if (surface_.Scale() != scale) surface_.Rescale(scale);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
@@ -61,6 +71,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     // the requested area goes out with this paint, the rest right after,
     // without running the handler again.
     painting_ = true;
+    MatchScreenScale();
     paintHandler_();
     painting_ = false;
     const QRegion rest = changedWhilePainting_ - event->region();
@@ -68,10 +79,23 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (!rest.isEmpty())
       QMetaObject::invokeMethod(this, [this, rest] { ShowOnly(rest); }, Qt::QueuedConnection);
   }
-  const QRect rect = event->rect() & QRect(0, 0, surface_.Width(), surface_.Height());
+  const QRect rect = event->rect() & this->rect();
   if (rect.isEmpty()) return;
   QPainter painter(this);
-  painter.drawImage(rect.topLeft(), ImageOf(surface_, rect));
+  const int scale = surface_.Scale();
+  if (scale == 1 && devicePixelRatioF() == 1.0) {
+    painter.drawImage(rect.topLeft(), ImageOf(surface_, rect));
+    return;
+  }
+  // Scaled to the screen: smoothly where its ratio is not the surface's,
+  // from an image one pixel wider all round so that the filter at the
+  // rectangle's edges reads the pixels beyond them, not a clamped edge.
+  const QRect device = DeviceRect(rect, scale);
+  const QRect source =
+      device.adjusted(-scale, -scale, scale, scale) & QRect(0, 0, surface_.Width(), surface_.Height());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(rect), ImageOf(surface_, source),
+                    QRectF(device.translated(-source.topLeft())));
 }
 
 void BoardWidget::ShowOnly(const QRegion& region) {

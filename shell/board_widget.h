@@ -1,5 +1,6 @@
 // The widget that shows the window surface: its client area is the surface,
-// pixel for pixel. Each change of the surface reaches the screen at once,
+// pixel for pixel on an ordinary screen; on a denser one the surface has
+// twice the pixels across and down, scaled to the screen's ratio. Each change of the surface reaches the screen at once,
 // also while the program busy-waits without handling events, because the
 // game animates by drawing and waiting.
 #pragma once
@@ -22,7 +23,7 @@ class BoardWidget : public QWidget {
   // Called at each paint request to bring the surface up to date first.
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
   // Called with the button and key flags and the client point of each left
-  // click.
+  // click, in logical pixels whatever the screen's density.
   void SetClickHandler(std::function<void(int, int, int)> handler) {
     clickHandler_ = std::move(handler);
   }
@@ -33,6 +34,7 @@ class BoardWidget : public QWidget {
 
  private:
   void ShowChange(int x, int y, int w, int h);
+  void MatchScreenScale();
   // Shows the surface in the region as it is, without the paint handler.
   void ShowOnly(const QRegion& region);
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "shell/app_icon.h"
+#include "shell/qt_image.h"
 #include "res/shell_strings.h"
 
 namespace soribe {
@@ -14,7 +15,7 @@ CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(AppIcon());
+  setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
   AddAccelerators(*this, onCommand);
   setCentralWidget(board);

@@ -116,7 +116,9 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
   const int h = DialogUnitsToPixelsY(t.cy);
   setFixedSize(w, h);
   pictures_->setGeometry(0, 0, w, h);
-  client_ = Surface(w, h);
+  // The pictures are drawn at the screen's scale, like the board.
+  const int scale = SurfaceScaleFor(devicePixelRatioF());
+  client_ = Surface(w * scale, h * scale, 0, scale);
   client_.SetChangeListener([this](int x, int y, int cx, int cy) { ShowChange(x, y, cx, cy); });
   // Template order is creation order, which is also the Tab order.
   std::vector<QWidget*> controls;
@@ -241,7 +243,7 @@ void QtDialog::CheckDlgButton(int id, int check) {
 
 // Whatever the model draws shows at once; a paint of its own redraws it.
 void QtDialog::ShowChange(int x, int y, int w, int h) {
-  const QRect r(x, y, w, h);
+  const QRect r = LogicalRect(x, y, w, h, client_.Scale());
   drawn_ += r;
   if (!painting_) pictures_->update(r);
 }
@@ -253,7 +255,8 @@ void QtDialog::PaintPictures(QWidget* layer, const QRegion& region) {
   painting_ = false;
   QPainter painter(layer);
   painter.setClipRegion(drawn_ & region);
-  painter.drawImage(0, 0, ImageOf(client_));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(layer->rect()), ImageOf(client_));
 }
 
 }  // namespace soribe

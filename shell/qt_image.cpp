@@ -10,15 +10,34 @@ namespace soribe {
 
 QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+int SurfaceScaleFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
+
+QRect DeviceRect(const QRect& rect, int scale) {
+  return QRect(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale);
+}
+
+QRect LogicalRect(int x, int y, int w, int h, int scale) {
+  const int l = x / scale;
+  const int t = y / scale;
+  const int r = (x + w + scale - 1) / scale;
+  const int b = (y + h + scale - 1) / scale;
+  return QRect(l, t, r - l, b - t);
+}
+
+// Whole rows at a time: the window at twice the resolution is a million
+// pixels, converted at every full repaint.
 QImage ImageOf(const Surface& surface, const QRect& rect) {
   QImage image(rect.size(), QImage::Format_RGB32);
-  for (int y = 0; y < rect.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < rect.width(); ++x) {
-      const Rgb c = surface.GetPixel(rect.x() + x, rect.y() + y);
-      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
+  const QRect inside = rect & QRect(0, 0, surface.Width(), surface.Height());
+  if (inside != rect) image.fill(Qt::black);
+  const std::vector<Rgb>& pixels = surface.Pixels();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y - rect.y())) + (inside.x() - rect.x());
+    const Rgb* in = &pixels[static_cast<std::size_t>(y) * surface.Width() + inside.x()];
+    for (int x = 0; x < inside.width(); ++x)
+      line[x] = qRgb(RedOf(in[x]), GreenOf(in[x]), BlueOf(in[x]));
   }
+  image.setDevicePixelRatio(surface.Scale());
   return image;
 }
 
@@ -50,7 +69,8 @@ QFont FontOf(const TextFont& face) {
 
 void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& face,
               Rgb color, Rgb background) {
-  const QFont font = FontOf(face);
+  const int scale = target.Scale();
+  const QFont font = FontOf({face.lineHeight * scale, face.bold});
   const QFontMetrics metrics(font);
   const QString s = QString::fromStdString(text);
   const int w = metrics.horizontalAdvance(s);
@@ -63,7 +83,7 @@ void DrawText(Surface& target, int x, int y, const std::string& text, const Text
   painter.setPen(ColorOf(color));
   painter.drawText(0, metrics.ascent(), s);
   painter.end();
-  target.BitBlt(x, y, w, h, SurfaceOf(image), 0, 0, Rop::kSrcCopy);
+  target.BitBlt(x * scale, y * scale, w, h, SurfaceOf(image), 0, 0, Rop::kSrcCopy);
 }
 
 }  // namespace soribe

@@ -13,7 +13,19 @@
 namespace soribe {
 
 QColor ColorOf(Rgb c);
-// The rectangle `rect` of the surface as an image.
+
+// The scale to draw at for a screen of this device pixel ratio: 1 on an
+// ordinary screen, 2 on any denser one (which scales the picture down
+// smoothly when its ratio lies between 1 and 2).
+int SurfaceScaleFor(qreal devicePixelRatio);
+// The device pixels of a surface of that scale that show the logical
+// rectangle `rect`.
+QRect DeviceRect(const QRect& rect, int scale);
+// The logical rectangle that covers the device rectangle (x, y, w, h).
+QRect LogicalRect(int x, int y, int w, int h, int scale);
+
+// The rectangle `rect` (device pixels) of the surface as an image whose
+// device pixel ratio is the surface's scale.
 QImage ImageOf(const Surface& surface, const QRect& rect);
 QImage ImageOf(const Surface& surface);
 Surface SurfaceOf(const QImage& image);
@@ -21,8 +33,9 @@ Surface SurfaceOf(const QImage& image);
 // The program's font (IPAPGothic) in the face `font` asks for.
 QFont FontOf(const TextFont& font);
 
-// Opaque two-colour text with its top-left corner at (x, y), one line of
-// the face's height, copied onto the surface in one step.
+// Opaque two-colour text with its top-left corner at logical (x, y), one
+// line of the face's height, copied onto the surface in one step; on a
+// surface of scale 2 the face is twice the size.
 void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
               Rgb color, Rgb background);
 

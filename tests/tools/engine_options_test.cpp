@@ -32,7 +32,7 @@ TEST(EngineOptions, EachCommandHasItsOwnHelp) {
       {"play -h", "usage: soribe-engine play --level L [--first human|computer] "
                   "[--human first|random:SEED]\n", false},
       {"render --help", "usage: soribe-engine render [--style S] [--discs P1,P2] "
-                        "[--progress on|off] < position > board.png\n", true},
+                        "[--progress on|off] [--scale 1|2] < position > board.png\n", true},
       // Help wins over options that would be refused.
       {"think --level 9 --help", "usage: soribe-engine think", true},
   };

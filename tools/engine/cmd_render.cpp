@@ -21,6 +21,7 @@ namespace {
 // picture looks like the window.
 class PicturePlatform : public HeadlessPlatform {
  public:
+  using HeadlessPlatform::HeadlessPlatform;
   void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
                Rgb color, Rgb background) override {
     DrawText(target, x, y, text, font, color, background);
@@ -64,7 +65,8 @@ QByteArray Png(const Surface& window) {
 }  // namespace
 
 int RunRender(const std::vector<std::string>& args) {
-  const Options options(args, {"style", "discs", "progress"}, {});
+  const Options options(args, {"style", "discs", "progress", "scale"}, {});
+  const int scale = options.Int("scale", 1, 2, 1);
   Settings settings;
   settings.m_nStyle[0] = options.Int("style", 0, kBoardStyles - 1, settings.m_nStyle[0]);
   if (auto discs = options.Value("discs")) ReadDiscs(*discs, settings);
@@ -83,7 +85,7 @@ int RunRender(const std::vector<std::string>& args) {
   char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
 
-  PicturePlatform platform;
+  PicturePlatform platform(scale);
   BoardPainter painter(platform, game, settings);
   painter.OnPaint();
   const QByteArray png = Png(platform.Window());

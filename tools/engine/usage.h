@@ -15,7 +15,8 @@ inline constexpr char kUsage[] =
     "  play --level L [--first human|computer] [--human first|random:SEED]\n"
     "      one one-player game; prints '<player> <code>' or '<player> pass'\n"
     "      per turn, then 'end <count1> <count2>'\n"
-    "  render [--style S] [--discs P1,P2] [--progress on|off] < position > board.png\n"
+    "  render [--style S] [--discs P1,P2] [--progress on|off] [--scale 1|2] < position "
+    "> board.png\n"
     "      the board view of the position as a PNG picture\n"
     "Options take their value as '--opt value' or '--opt=value'.\n"
     "position: 8 lines of 8 cells ('.', '1', '2'), top row first, then\n"
@@ -53,13 +54,15 @@ inline constexpr char kPlayHelp[] =
     "                  by column) or random:SEED (SEED 0 to 4294967295)\n";
 
 inline constexpr char kRenderHelp[] =
-    "usage: soribe-engine render [--style S] [--discs P1,P2] [--progress on|off] < position > "
-    "board.png\n"
+    "usage: soribe-engine render [--style S] [--discs P1,P2] [--progress on|off] [--scale 1|2] "
+    "< position > board.png\n"
     "The board view of the position on standard input, as the window paints\n"
     "it during a game, written as a PNG picture to standard output.\n"
     "  --style S          the board style, 0 to 9 (default 0)\n"
     "  --discs P1,P2      the players' disc types: 0 blue, 1 red, 2 yellow,\n"
     "                     3 green (default 0,1)\n"
-    "  --progress on|off  the progress strip's colour (default off)\n";
+    "  --progress on|off  the progress strip's colour (default off)\n"
+    "  --scale 1|2        the picture at 1x (610 x 477) or, as a high-density\n"
+    "                     screen shows it, at 2x (1220 x 954) (default 1)\n";
 
 }  // namespace soribe::engine
