@@ -27,6 +27,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetSize{kDiscSheetId, 250, 41}, SheetSize{kTileSheetId, 708, 49}),
     [](const auto& test) { return "sheet" + std::to_string(test.param.id); });
 
+// The sheets for high-density screens: every size doubled, scale 2.
+TEST_P(BitmapResource, ComesAtTwiceTheSizeForScaleTwo) {
+  const Surface sheet = LoadBitmapResourceAt(GetParam().id, 2);
+  EXPECT_EQ(sheet.Width(), 2 * GetParam().width);
+  EXPECT_EQ(sheet.Height(), 2 * GetParam().height);
+  EXPECT_EQ(sheet.Scale(), 2);
+  EXPECT_EQ(LoadBitmapResourceAt(GetParam().id, 1), LoadBitmapResource(GetParam().id));
+  EXPECT_TRUE(LoadBitmapResourceAt(GetParam().id, 3).Empty());
+}
+
 TEST(BitmapResourceTest, UnknownIdsGiveAnEmptySurface) {
   EXPECT_TRUE(LoadBitmapResource(130).Empty());
   EXPECT_TRUE(LoadBitmapResource(135).Empty());
@@ -45,6 +55,16 @@ TEST(AppIcon, ComesInBothSizes) {
     EXPECT_EQ(icon.Height(), size);
   }
   EXPECT_TRUE(LoadAppIcon(48).Empty());
+}
+
+TEST(AppIcon, ComesAtTwiceTheSizeForScaleTwo) {
+  for (int size : {kAppIconLarge, kAppIconSmall}) {
+    const Surface icon = LoadAppIcon(size, 2);
+    EXPECT_EQ(icon.Width(), 2 * size);
+    EXPECT_EQ(icon.Height(), 2 * size);
+    EXPECT_EQ(icon.Scale(), 2);
+  }
+  EXPECT_TRUE(LoadAppIcon(kAppIconLarge, 3).Empty());
 }
 
 }  // namespace
