@@ -42,6 +42,20 @@ TEST(EngineRender, SameInputSamePictureAndOptionsChangeIt) {
   EXPECT_NE(a.out, progress.out);
 }
 
+TEST(EngineRender, ScaleTwoWritesThePictureAtTwiceTheSize) {
+  const auto r = RunEngine("render --scale 2 --progress on", kPosition);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_GT(r.out.size(), 24u);
+  EXPECT_EQ(PngField(r.out, 16), 1220);
+  EXPECT_EQ(PngField(r.out, 20), 954);
+  EXPECT_EQ(RunEngine("render --scale 1", kPosition).out, RunEngine("render", kPosition).out);
+  for (const char* args : {"render --scale 3", "render --scale 0", "render --scale"}) {
+    const auto bad = RunEngine(args, kPosition);
+    EXPECT_EQ(bad.status, 2) << args;
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << args << ": " << bad.err;
+  }
+}
+
 TEST(EngineRender, BadOptionsAreOneLineAndStatusTwo) {
   for (const char* args : {"render --style 10", "render --style x", "render --discs 0,4",
                            "render --discs 0", "render --discs 0:1", "render --progress yes",
