@@ -83,16 +83,17 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   if (rect.isEmpty()) return;
   QPainter painter(this);
   const int scale = surface_.Scale();
-  if (scale == 1 && devicePixelRatioF() == 1.0) {
-    painter.drawImage(rect.topLeft(), ImageOf(surface_, rect));
+  // A screen of the surface's own density takes its pixels as they are.
+  if (scale == devicePixelRatioF()) {
+    painter.drawImage(rect.topLeft(), ImageOf(surface_, DeviceRect(rect, scale)));
     return;
   }
   // Scaled to the screen: smoothly where its ratio is not the surface's,
   // from an image one pixel wider all round so that the filter at the
   // rectangle's edges reads the pixels beyond them, not a clamped edge.
   const QRect device = DeviceRect(rect, scale);
-  const QRect source =
-      device.adjusted(-scale, -scale, scale, scale) & QRect(0, 0, surface_.Width(), surface_.Height());
+  const QRect whole(0, 0, surface_.Width(), surface_.Height());
+  const QRect source = device.adjusted(-scale, -scale, scale, scale) & whole;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(rect), ImageOf(surface_, source),
                     QRectF(device.translated(-source.topLeft())));
