@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "shell/app_icon.h"
-#include "shell/qt_image.h"
 #include "res/resources.h"
 #include "res/shell_strings.h"
 
@@ -37,7 +36,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(AppIconPixmap(kAppIconLarge, SurfaceScaleFor(devicePixelRatioF())));
+  icon->setPixmap(AppIconForScreen(kAppIconLarge, devicePixelRatioF()));
   // An icon control takes the size of its icon.
   icon->setGeometry(QRect(kIconRect.ToPixels().topLeft(), QSize(kAppIconLarge, kAppIconLarge)));
 

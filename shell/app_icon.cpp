@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "res/resources.h"
+#include "shell/qt_image.h"
 
 namespace soribe {
 
@@ -16,6 +17,16 @@ QPixmap AppIconPixmap(int size, int scale) {
     }
   image.setDevicePixelRatio(scale);
   return QPixmap::fromImage(image);
+}
+
+QPixmap AppIconForScreen(int size, qreal devicePixelRatio) {
+  const int scale = SurfaceScaleFor(devicePixelRatio);
+  QPixmap pixmap = AppIconPixmap(size, scale);
+  if (devicePixelRatio == scale) return pixmap;
+  const int pixels = qRound(size * devicePixelRatio);
+  pixmap = pixmap.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  return pixmap;
 }
 
 QIcon AppIcon(int scale) {

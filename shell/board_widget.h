@@ -1,8 +1,9 @@
 // The widget that shows the window surface: its client area is the surface,
 // pixel for pixel on an ordinary screen; on a denser one the surface has
-// twice the pixels across and down, scaled to the screen's ratio. Each change of the surface reaches the screen at once,
-// also while the program busy-waits without handling events, because the
-// game animates by drawing and waiting.
+// twice the pixels across and down, scaled to the screen's ratio. Each
+// change of the surface reaches the screen at once, also while the program
+// busy-waits without handling events, because the game animates by drawing
+// and waiting.
 #pragma once
 
 #include <QRegion>

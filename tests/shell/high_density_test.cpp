@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,8 @@
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
+#include "res/resources.h"
+#include "shell/about_dlg.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
 
@@ -137,6 +140,21 @@ TEST_F(HighDensity, ClicksArriveInLogicalCoordinates) {
   board->SetClickHandler([&](int, int x, int y) { clicked = QPoint(x, y); });
   QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(CellLeft(7) + 3, CellTop(7) + 4));
   EXPECT_EQ(clicked, QPoint(CellLeft(7) + 3, CellTop(7) + 4));
+}
+
+// The about box's icon keeps its 32 logical pixels, drawn from the 2×
+// icon: 64 device pixels at 2, smoothly 48 at 1.5.
+TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
+  CAboutDlg about;
+  QPixmap icon;
+  for (const QLabel* label : about.findChildren<QLabel*>())
+    if (!label->pixmap().isNull()) icon = label->pixmap();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
+  EXPECT_EQ(icon.size(), (QSizeF(32, 32) * ratio).toSize());
+  if (ratio == 2.0)
+    EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_RGB32),
+              ImageOf(LoadAppIcon(kAppIconLarge, 2)).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
