@@ -15,7 +15,10 @@
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/resources.h"
+#include "res/sprite_sheets.h"
+#include "settings/settei.h"
 #include "shell/about_dlg.h"
+#include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
 
@@ -155,6 +158,28 @@ TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
   if (ratio == 2.0)
     EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_RGB32),
               ImageOf(LoadAppIcon(kAppIconLarge, 2)).convertToFormat(QImage::Format_RGB32));
+}
+
+// The options dialog draws its live pictures at 2× too: at ratio 2 the
+// board-square picture is the 2× tile itself, down to the frame's inner
+// line, which crosses the picture's last rows at every scale.
+TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
+  CSettei model;
+  model.m_nStyle[0] = 4;
+  QtDialog dialog(model);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QImage picture = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(picture.size(), (QSizeF(dialog.size()) * ratio).toSize());
+  if (ratio != 2.0) return;
+  const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
+  const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * (kTileHeight - 4));
+  const QImage shown = picture.copy(QRect(QPoint(2 * 255, 2 * 135), tile.size()));
+  const QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
+  int differ = 0;
+  for (int y = 0; y < tile.height(); ++y)
+    for (int x = 0; x < tile.width(); ++x) differ += shown.pixel(x, y) != drawn.pixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
