@@ -115,6 +115,33 @@ TEST_F(HighDensity, BetweenOneAndTwoNoPixelIsRepeated) {
   EXPECT_EQ(repeatedRows, 0);
 }
 
+// The mean difference per colour channel of two pictures over an area.
+double MeanDifference(const QImage& a, const QImage& b, const QRect& area) {
+  long total = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+               std::abs(qBlue(p) - qBlue(q));
+    }
+  return total / (3.0 * area.width() * area.height());
+}
+
+// The scaling down is a smooth one: the shown board is closer to a smooth
+// reduction of the 2× surface than to one that keeps whole pixels.
+TEST_F(HighDensity, BetweenOneAndTwoTheBoardIsScaledDownSmoothly) {
+  if (ratio >= 2.0) GTEST_SKIP() << "ratio " << ratio;
+  const QImage drawn = ImageOf(platform.Window());
+  const QImage smooth = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+  const QImage nearest = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+  const QRect area = BoardArea();
+  EXPECT_LT(MeanDifference(shown, smooth, area), MeanDifference(shown, nearest, area));
+}
+
 // Brought to the layout's size, the shown board is the 1× board: every
 // square in its place.
 TEST_F(HighDensity, AtTheLayoutsSizeItMatchesThe1xBoardSquareBySquare) {
