@@ -182,9 +182,10 @@ TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
   EXPECT_EQ(icon.size(), (QSizeF(32, 32) * ratio).toSize());
-  if (ratio == 2.0)
+  if (ratio == 2.0) {
     EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_RGB32),
               ImageOf(LoadAppIcon(kAppIconLarge, 2)).convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 // The options dialog draws its live pictures at 2× too: at ratio 2 the
@@ -201,11 +202,11 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
   if (ratio != 2.0) return;
   const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
   const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * (kTileHeight - 4));
-  const QImage shown = picture.copy(QRect(QPoint(2 * 255, 2 * 135), tile.size()));
+  const QImage square = picture.copy(QRect(QPoint(2 * 255, 2 * 135), tile.size()));
   const QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
   int differ = 0;
   for (int y = 0; y < tile.height(); ++y)
-    for (int x = 0; x < tile.width(); ++x) differ += shown.pixel(x, y) != drawn.pixel(x, y);
+    for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
   EXPECT_EQ(differ, 0);
 }
 
