@@ -38,8 +38,7 @@ struct Opponent {
 constexpr Opponent kOpponents[2] = {{1, 2}, {3, 10}};
 
 int OpponentMove(GameState& g, const Opponent& opponent, std::mt19937& rng) {
-  if (rng() % opponent.randomOneIn == 0 || g.m_nDiscs == kOpeningDiscs)
-    return RandomMove(g, rng);
+  if (rng() % opponent.randomOneIn == 0 || g.m_nDiscs == kOpeningDiscs) return RandomMove(g, rng);
   GameState search = g;
   SetUpSearch(search);
   search.m_nDepth = opponent.depth;

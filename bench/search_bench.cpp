@@ -55,8 +55,8 @@ void TimeThink(benchmark::State& state, const std::vector<GameState>& positions)
     for (GameState g : positions) benchmark::DoNotOptimize(Think(g, &nodes));
   }
   state.counters["positions"] = static_cast<double>(positions.size());
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["nodes/s"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
 void BM_Think(benchmark::State& state) {
@@ -184,7 +184,11 @@ void BM_WholeGames(benchmark::State& state) {
   state.counters["mean_us"] = totalUs / moves;
   state.counters["nodes/s"] = static_cast<double>(nodes) / totalUs * 1e6;
 }
-BENCHMARK(BM_WholeGames)->DenseRange(1, 5)->ArgName("level")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGames)
+    ->DenseRange(1, 5)
+    ->ArgName("level")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace soribe::bench

@@ -18,9 +18,9 @@ inline constexpr int kExtraForEdgeFlip = kFlipOnEdge - kFlip;
 // that depend on the cells around it.
 struct CellRule {
   int bonus = 0;
-  Bitboard xCorner = 0;   // X-square: this corner must be empty for the penalty
-  Bitboard cEmpty = 0;    // C-square: corner and three edge cells that must be empty
-  Bitboard cOwn = 0;      // ... and the edge cell that must hold an own disc
+  Bitboard xCorner = 0;  // X-square: this corner must be empty for the penalty
+  Bitboard cEmpty = 0;   // C-square: corner and three edge cells that must be empty
+  Bitboard cOwn = 0;     // ... and the edge cell that must hold an own disc
 };
 
 constexpr bool IsEdge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }
@@ -65,7 +65,7 @@ class MoveScorer {
  public:
   explicit MoveScorer(int discs)
       : extraForEdgeFlip_(discs < score_detail::kEdgeFlipsUntil ? score_detail::kExtraForEdgeFlip
-                                                                  : 0),
+                                                                : 0),
         adjust_(discs < score_detail::kAdjustmentsUntil) {}
 
   // Score of the legal move at `index` flipping `flips`, with the board as

@@ -10,7 +10,7 @@
 namespace soribe {
 namespace {
 
-constexpr int kDeepenFrom = 47;   // the depth grows above this many discs
+constexpr int kDeepenFrom = 47;    // the depth grows above this many discs
 constexpr int kDepthCapBase = 67;  // ... up to 67 − m_nDiscs
 
 struct Counts {

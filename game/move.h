@@ -32,8 +32,8 @@ struct Direction {
   int dx;
   int dy;
 };
-inline constexpr Direction kDirections[8] = {
-    {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+inline constexpr Direction kDirections[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                             {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
 inline bool OnBoard(int x, int y) { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize; }
 inline bool OnEdge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }

@@ -13,9 +13,9 @@ namespace soribe {
 inline constexpr int kInnerMaxStart = -100000;
 inline constexpr int kInnerMinStart = 100000;
 inline constexpr int kLeafStart = -1000;
-inline constexpr int kPassValue = 200;      // -200 for the searcher, +200 for the other
+inline constexpr int kPassValue = 200;  // -200 for the searcher, +200 for the other
 inline constexpr int kOpponentFactor = -7;
-inline constexpr int kProgressPly = 2;      // nodes at this ply draw one progress step
+inline constexpr int kProgressPly = 2;  // nodes at this ply draw one progress step
 inline constexpr int kMaxSearchPlies = kSaveSlots;
 
 // Plies the search looks ahead for the current m_nDepth: the save slots

@@ -9,14 +9,14 @@ namespace soribe {
 class GameHooks;
 
 inline constexpr int kBoardSize = 8;
-inline constexpr int kMaxPlayers = 5;   // m_nCount has room for five players
-inline constexpr int kSaveSlots = 9;    // plies 0..8 of the search
-inline constexpr int kMaxFlips = 18;    // most discs one move can flip
+inline constexpr int kMaxPlayers = 5;  // m_nCount has room for five players
+inline constexpr int kSaveSlots = 9;   // plies 0..8 of the search
+inline constexpr int kMaxFlips = 18;   // most discs one move can flip
 
 // Game phases (m_nPhase).
-inline constexpr int kPhaseNone = -1;     // no game started since launch
-inline constexpr int kPhaseSetup = 0;     // inside the restart sequence
-inline constexpr int kPhasePlaying = 1;   // a game is in play
+inline constexpr int kPhaseNone = -1;    // no game started since launch
+inline constexpr int kPhaseSetup = 0;    // inside the restart sequence
+inline constexpr int kPhasePlaying = 1;  // a game is in play
 
 struct CPoint {
   int x = 0;

@@ -7,7 +7,7 @@ namespace soribe {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; later versions only add fields
+constexpr std::size_t kInfoHeaderSize = 40;     // BITMAPINFOHEADER; later versions only add fields
 constexpr std::uint16_t kBitmapMagic = 0x4d42;  // "BM"
 constexpr int kBitsPerPixel = 24;
 constexpr std::uint32_t kUncompressed = 0;  // BI_RGB
@@ -23,7 +23,9 @@ void WriteLe(std::vector<std::uint8_t>& out, std::uint32_t value, int size) {
 }
 
 // Each row of pixels is padded to a multiple of four bytes.
-std::size_t RowStride(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
+std::size_t RowStride(int width) {
+  return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+}
 
 }  // namespace
 
@@ -46,12 +48,14 @@ std::optional<Surface> DecodeBmp(std::span<const std::uint8_t> bytes) {
   const bool bottomUp = height > 0;
   const int rows = std::abs(height);
   const std::size_t stride = RowStride(width);
-  if (pixelOffset > bytes.size() || (bytes.size() - pixelOffset) / stride < static_cast<std::size_t>(rows))
+  if (pixelOffset > bytes.size() ||
+      (bytes.size() - pixelOffset) / stride < static_cast<std::size_t>(rows))
     return std::nullopt;
 
   Surface surface(width, rows);
   for (int y = 0; y < rows; ++y) {
-    const std::size_t row = pixelOffset + stride * static_cast<std::size_t>(bottomUp ? rows - 1 - y : y);
+    const std::size_t row =
+        pixelOffset + stride * static_cast<std::size_t>(bottomUp ? rows - 1 - y : y);
     for (int x = 0; x < width; ++x) {
       const std::size_t at = row + 3 * static_cast<std::size_t>(x);
       surface.SetPixel(x, y, MakeRgb(bytes[at + 2], bytes[at + 1], bytes[at]));  // stored B, G, R

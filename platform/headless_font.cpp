@@ -63,8 +63,7 @@ std::u32string CodePoints(const std::string& text) {
 
 // Each glyph pixel is a scale × scale block, one pixel wider in bold; the
 // pixels are the target's logical ones.
-void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont& font,
-               Rgb color) {
+void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont& font, Rgb color) {
   const int scale = HeadlessScale(font);
   const int left = x + kGlyphLeft * scale;
   const int top = y + std::max(0, font.lineHeight - kLineGlyphHeight * scale);
@@ -78,14 +77,12 @@ void DrawGlyph(Surface& target, int x, int y, const Glyph& glyph, const TextFont
 
 }  // namespace
 
-int HeadlessScale(const TextFont& font) {
-  return std::max(1, font.lineHeight / kLineGlyphHeight);
-}
+int HeadlessScale(const TextFont& font) { return std::max(1, font.lineHeight / kLineGlyphHeight); }
 
 int HeadlessCellWidth(const TextFont& font) { return kCellGlyphWidth * HeadlessScale(font); }
 
-void DrawHeadlessText(Surface& target, int x, int y, const std::string& text,
-                      const TextFont& font, Rgb color, Rgb background) {
+void DrawHeadlessText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                      Rgb color, Rgb background) {
   const std::u32string chars = CodePoints(text);
   const int cell = HeadlessCellWidth(font);
   target.ScaledFillRect(x, y, x + cell * static_cast<int>(chars.size()), y + font.lineHeight,

@@ -26,7 +26,7 @@ int HeadlessCellWidth(const TextFont& font);
 // `background`, its glyph in `color`. Digits and '-' have readable shapes;
 // other printable ASCII characters get a pattern unique to their code and
 // all other characters a hollow box.
-void DrawHeadlessText(Surface& target, int x, int y, const std::string& text,
-                      const TextFont& font, Rgb color, Rgb background);
+void DrawHeadlessText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                      Rgb color, Rgb background);
 
 }  // namespace soribe

@@ -46,9 +46,8 @@ std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::s
   const auto it = files_.find(name);
   if (it == files_.end()) return std::nullopt;
   const std::vector<std::uint8_t>& file = it->second;
-  return std::vector<std::uint8_t>(file.begin(),
-                                   file.begin() + static_cast<std::ptrdiff_t>(
-                                                      std::min(maxBytes, file.size())));
+  return std::vector<std::uint8_t>(
+      file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(maxBytes, file.size())));
 }
 
 bool HeadlessPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {

@@ -44,8 +44,8 @@ class Platform {
   virtual Surface& Window() = 0;
   // Opaque text with its top-left corner at (x, y), in a face of the
   // program's font.
-  virtual void TextOut(Surface& target, int x, int y, const std::string& text,
-                       const TextFont& font, Rgb color, Rgb background) = 0;
+  virtual void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                       Rgb color, Rgb background) = 0;
 
   // A modal message box with the application title as caption; style is
   // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.

@@ -40,8 +40,9 @@ void Surface::BitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
   const long long y0 = std::max({0LL, -static_cast<long long>(sy), -static_cast<long long>(y)});
   const long long x1 = std::min({static_cast<long long>(w), static_cast<long long>(src.width_) - sx,
                                  static_cast<long long>(width_) - x});
-  const long long y1 = std::min({static_cast<long long>(h), static_cast<long long>(src.height_) - sy,
-                                 static_cast<long long>(height_) - y});
+  const long long y1 =
+      std::min({static_cast<long long>(h), static_cast<long long>(src.height_) - sy,
+                static_cast<long long>(height_) - y});
   if (x1 <= x0 || y1 <= y0) return;
   const auto columns = static_cast<std::size_t>(x1 - x0);
   // A copy within one surface reads a snapshot, so overlapping rectangles

@@ -1,6 +1,6 @@
 // The start commands, StartGame and the restart sequence of the board view.
-#include "res/messages.h"
 #include "play/my_view.h"
+#include "res/messages.h"
 
 namespace soribe {
 

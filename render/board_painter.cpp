@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "res/sprite_sheets.h"
 #include "render/styles.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 

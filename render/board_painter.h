@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/state.h"
+#include "platform/platform.h"
 #include "render/layout.h"
 #include "render/sprite_preparation.h"
 #include "render/sprites.h"
-#include "settings/settings.h"
-#include "platform/platform.h"
 #include "res/resources.h"
+#include "settings/settings.h"
 
 namespace soribe {
 

@@ -10,9 +10,8 @@ using namespace layout;
 void BoardPainter::DrawHints(const std::vector<CPoint>& cells) {
   const int marker = DiscTypeOf(settings_, game_.m_nTurn);
   for (const CPoint& c : cells)
-    platform_.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth,
-                                    kHintCopyHeight, sprites_.m_dcHint, kHintWidth * marker, 0,
-                                    Rop::kSrcCopy);
+    platform_.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
+                                    sprites_.m_dcHint, kHintWidth * marker, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::EraseHints(const std::vector<CPoint>& cells) {

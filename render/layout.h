@@ -32,8 +32,8 @@ inline constexpr int kBoardLeft = 30;
 inline constexpr int kBoardTop = 70;
 // A cell is one tile; discs and markers stand in it where the sprite
 // preparation put them on their board square.
-inline constexpr int kCellWidth = kTileWidth;    // 59
-inline constexpr int kCellHeight = kTileHeight;  // 49
+inline constexpr int kCellWidth = kTileWidth;      // 59
+inline constexpr int kCellHeight = kTileHeight;    // 49
 inline constexpr int kDiscInCellX = kDiscInTileX;  // 5
 inline constexpr int kDiscInCellY = kDiscInTileY;  // 5
 inline constexpr int kHintInCellX = kHintInTileX;  // 14
@@ -81,18 +81,18 @@ constexpr int PanelSlotStep(int players) { return kPanelHeight / players; }
 // indicator, the progress strip and the side-panel tiles they cover the
 // whole client area.
 inline constexpr Rect kBlackFrame[12] = {
-    {0, 0, 30, 477},      // left margin
-    {30, 462, 502, 477},  // below the board
-    {30, 0, 205, 70},     // above the board, left of the progress strip
-    {320, 0, 502, 70},    // above the board, right of the progress strip
-    {234, 0, 293, 8},     // above the turn indicator
-    {205, 0, 234, 57},    // left of the turn indicator
-    {293, 0, 320, 57},    // right of the turn indicator
-    {502, 0, 610, 76},    // top of the side panel
-    {502, 0, 526, 477},   // left strip of the side panel
-    {585, 76, 610, 477},  // right strip of the side panel
-    {526, 125, 585, 291}, // between the two side-panel tiles
-    {526, 340, 585, 477}, // below the second side-panel tile
+    {0, 0, 30, 477},       // left margin
+    {30, 462, 502, 477},   // below the board
+    {30, 0, 205, 70},      // above the board, left of the progress strip
+    {320, 0, 502, 70},     // above the board, right of the progress strip
+    {234, 0, 293, 8},      // above the turn indicator
+    {205, 0, 234, 57},     // left of the turn indicator
+    {293, 0, 320, 57},     // right of the turn indicator
+    {502, 0, 610, 76},     // top of the side panel
+    {502, 0, 526, 477},    // left strip of the side panel
+    {585, 76, 610, 477},   // right strip of the side panel
+    {526, 125, 585, 291},  // between the two side-panel tiles
+    {526, 340, 585, 477},  // below the second side-panel tile
 };
 
 inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);

@@ -4,8 +4,8 @@
 
 #include "render/board_painter.h"
 #include "render/flip_animation.h"
-#include "res/sprite_sheets.h"
 #include "render/styles.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 namespace {

@@ -109,8 +109,8 @@ void PreparePlayerTiles(const SheetGeometry& g, Sprites& s, int style, int disc1
   const int tiles[2] = {kPlayer1Tile, kPlayer2Tile};
   for (int p = 0; p < 2; ++p) {
     const int tx = g(kTileWidth * tiles[p]);
-    s.m_dcTiles.BitBlt(tx, 0, g(kTileWidth), g(kTileHeight), s.m_dcTiles, g(kTileWidth * style),
-                       0, Rop::kSrcCopy);
+    s.m_dcTiles.BitBlt(tx, 0, g(kTileWidth), g(kTileHeight), s.m_dcTiles, g(kTileWidth * style), 0,
+                       Rop::kSrcCopy);
     s.m_dcTiles.BitBlt(tx + g(kDiscInTileX), g(kDiscInTileY), g(kDiscWidth), g(kDiscHeight),
                        s.m_dcDiscs, g(kDiscWidth * discs[p]), 0, Rop::kSrcCopy);
   }

@@ -81,13 +81,21 @@ inline constexpr ControlTemplate kHutariSetteiControls[] = {
 }  // namespace dialog_templates
 
 // The one-player options: level, game options, styles.
-inline constexpr DialogTemplate kSetteiTemplate = {
-    IDD_SETTEI, kOptionsCaption, kDialogFontFace, kDialogFontPoints, 211, 167,
-    dialog_templates::kSetteiControls};
+inline constexpr DialogTemplate kSetteiTemplate = {IDD_SETTEI,
+                                                   kOptionsCaption,
+                                                   kDialogFontFace,
+                                                   kDialogFontPoints,
+                                                   211,
+                                                   167,
+                                                   dialog_templates::kSetteiControls};
 
 // The two-player options: per-player hints, animation, styles.
-inline constexpr DialogTemplate kHutariSetteiTemplate = {
-    IDD_HUTARI_SETTEI, kOptionsCaption, kDialogFontFace, kDialogFontPoints, 211, 179,
-    dialog_templates::kHutariSetteiControls};
+inline constexpr DialogTemplate kHutariSetteiTemplate = {IDD_HUTARI_SETTEI,
+                                                         kOptionsCaption,
+                                                         kDialogFontFace,
+                                                         kDialogFontPoints,
+                                                         211,
+                                                         179,
+                                                         dialog_templates::kHutariSetteiControls};
 
 }  // namespace soribe

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "res/sprite_sheets.h"
 #include "platform/bmp.h"
+#include "res/sprite_sheets.h"
 
 // The files of res/, turned into byte arrays at build time.
 namespace soribe::embedded {
-#define SORIBE_EMBEDDED(name)           \
-  extern const std::uint8_t name[];     \
+#define SORIBE_EMBEDDED(name)       \
+  extern const std::uint8_t name[]; \
   extern const std::size_t name##_size;
 SORIBE_EMBEDDED(flip_bmp)
 SORIBE_EMBEDDED(hint_bmp)
@@ -55,9 +55,12 @@ struct Picture {
   Embedded scale2;
 };
 
-#define SORIBE_PICTURE(key, name) \
-  { key, {embedded::name##_bmp, embedded::name##_bmp_size}, \
-    {embedded::name##_2x_bmp, embedded::name##_2x_bmp_size} }
+#define SORIBE_PICTURE(key, name)                             \
+  {                                                           \
+    key, {embedded::name##_bmp, embedded::name##_bmp_size}, { \
+      embedded::name##_2x_bmp, embedded::name##_2x_bmp_size   \
+    }                                                         \
+  }
 const Picture kSheets[] = {
     SORIBE_PICTURE(kFlipSheetId, flip),
     SORIBE_PICTURE(kHintSheetId, hint),

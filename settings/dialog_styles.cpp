@@ -1,8 +1,8 @@
 #include "settings/dialog_styles.h"
 
 #include "res/dialog_templates.h"
-#include "res/sprite_sheets.h"
 #include "res/resources.h"
+#include "res/sprite_sheets.h"
 
 namespace soribe {
 namespace {
@@ -71,10 +71,17 @@ void CStyleDialog::DrawTile(Surface& dc) {
 
 void CStyleDialog::OnDeltaPos(NMUPDOWN* pNMUpDown, int* pResult) {
   switch (pNMUpDown->idFrom) {
-    case IDC_SPIN_PLAYER1: OnDeltaposSpinPlayer1(pNMUpDown, pResult); break;
-    case IDC_SPIN_PLAYER2: OnDeltaposSpinPlayer2(pNMUpDown, pResult); break;
-    case IDC_SPIN_BOARD: OnDeltaposSpinBoard(pNMUpDown, pResult); break;
-    default: DialogModel::OnDeltaPos(pNMUpDown, pResult);
+    case IDC_SPIN_PLAYER1:
+      OnDeltaposSpinPlayer1(pNMUpDown, pResult);
+      break;
+    case IDC_SPIN_PLAYER2:
+      OnDeltaposSpinPlayer2(pNMUpDown, pResult);
+      break;
+    case IDC_SPIN_BOARD:
+      OnDeltaposSpinBoard(pNMUpDown, pResult);
+      break;
+    default:
+      DialogModel::OnDeltaPos(pNMUpDown, pResult);
   }
 }
 

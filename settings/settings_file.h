@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "settings/settings.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 namespace soribe {
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/app_icon.h"
 #include "res/resources.h"
 #include "res/shell_strings.h"
+#include "shell/app_icon.h"
 
 namespace soribe {
 namespace {

@@ -65,7 +65,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     // handler still owes those parts a paint of their own.
     const QRegion owed = event->region() - showing_;
     if (!owed.isEmpty())
-      QMetaObject::invokeMethod(this, [this, owed] { update(owed); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, owed] { update(owed); }, Qt::QueuedConnection);
   } else if (paintHandler_) {
     // No repaint from inside a paint event: what the handler draws inside
     // the requested area goes out with this paint, the rest right after,
@@ -77,7 +78,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const QRegion rest = changedWhilePainting_ - event->region();
     changedWhilePainting_ = QRegion();
     if (!rest.isEmpty())
-      QMetaObject::invokeMethod(this, [this, rest] { ShowOnly(rest); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, rest] { ShowOnly(rest); }, Qt::QueuedConnection);
   }
   const QRect rect = event->rect() & this->rect();
   if (rect.isEmpty()) return;

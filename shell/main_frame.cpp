@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "res/shell_strings.h"
 #include "shell/app_icon.h"
 #include "shell/qt_image.h"
-#include "res/shell_strings.h"
 
 namespace soribe {
 
@@ -36,6 +36,8 @@ QPoint CMainFrame::FramePosition(const QRect& screen) {
 
 // move() places the frame's top-left corner, as the window's creation
 // parameters do.
-void CMainFrame::CentreOnScreen() { move(FramePosition(QGuiApplication::primaryScreen()->geometry())); }
+void CMainFrame::CentreOnScreen() {
+  move(FramePosition(QGuiApplication::primaryScreen()->geometry()));
+}
 
 }  // namespace soribe

@@ -7,10 +7,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include "shell/about_dlg.h"
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
+#include "shell/about_dlg.h"
 
 namespace soribe {
 namespace {
@@ -33,7 +33,8 @@ CMyApp::CMyApp(const QString& settingsFolder) {
   font.setPixelSize(shell_text::kFontPixelSize);
   QApplication::setFont(font);
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  if (translator_.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator_.load(QLocale(), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator_);
 }
 
@@ -44,7 +45,9 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   view_ = std::make_unique<CMyView>(platform_);
   BoardWidget* board = platform_.Board();
   board->SetPaintHandler([this] { view_->OnPaint(); });
-  board->SetClickHandler([this](int flags, int x, int y) { view_->OnLButtonDown(flags, CPoint{x, y}); });
+  board->SetClickHandler([this](int flags, int x, int y) {
+    view_->OnLButtonDown(flags, CPoint{x, y});
+  });
   platform_.SetTimerHandler([this](int id) { view_->OnTimer(id); });
   frame_ = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
 
@@ -57,16 +60,35 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
 
 void CMyApp::OnCommand(int id) {
   switch (id) {
-    case ID_ONE_PLAYER_START: view_->OnOnePlayerStart(); break;
-    case ID_TWO_PLAYER_START: view_->OnTwoPlayerStart(); break;
-    case ID_ONE_PLAYER_OPTIONS: view_->OnOnePlayerOptions(); break;
-    case ID_TWO_PLAYER_OPTIONS: view_->OnTwoPlayerOptions(); break;
-    case ID_APP_ABOUT: OnAppAbout(); break;
-    case ID_APP_EXIT: frame_->close(); break;
-    case ID_FILE_NEW: OnFileNew(); break;
-    case ID_FILE_OPEN: OnFileOpen(); break;
-    case ID_FILE_SAVE: OnFileSave(); break;
-    default: break;  // commands without a handler do nothing
+    case ID_ONE_PLAYER_START:
+      view_->OnOnePlayerStart();
+      break;
+    case ID_TWO_PLAYER_START:
+      view_->OnTwoPlayerStart();
+      break;
+    case ID_ONE_PLAYER_OPTIONS:
+      view_->OnOnePlayerOptions();
+      break;
+    case ID_TWO_PLAYER_OPTIONS:
+      view_->OnTwoPlayerOptions();
+      break;
+    case ID_APP_ABOUT:
+      OnAppAbout();
+      break;
+    case ID_APP_EXIT:
+      frame_->close();
+      break;
+    case ID_FILE_NEW:
+      OnFileNew();
+      break;
+    case ID_FILE_OPEN:
+      OnFileOpen();
+      break;
+    case ID_FILE_SAVE:
+      OnFileSave();
+      break;
+    default:
+      break;  // commands without a handler do nothing
   }
 }
 
@@ -82,7 +104,8 @@ void CMyApp::OnFileNew() {
 }
 
 void CMyApp::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(frame_.get(), QString::fromUtf8(shell_text::kOpenDialogTitle));
+  const QString path =
+      QFileDialog::getOpenFileName(frame_.get(), QString::fromUtf8(shell_text::kOpenDialogTitle));
   if (!path.isEmpty() && OpenDocument(path)) DocumentChanged();
 }
 
@@ -90,8 +113,8 @@ void CMyApp::OnFileOpen() {
 void CMyApp::OnFileSave() {
   QString path = doc_.GetPathName();
   if (path.isEmpty())
-    path = QFileDialog::getSaveFileName(frame_.get(), QString::fromUtf8(shell_text::kSaveDialogTitle),
-                                        doc_.GetTitle());
+    path = QFileDialog::getSaveFileName(
+        frame_.get(), QString::fromUtf8(shell_text::kSaveDialogTitle), doc_.GetTitle());
   if (path.isEmpty()) return;
   if (!doc_.OnSaveDocument(path)) {
     platform_.MessageBox(kMsgSaveFailed, MB_OK);

@@ -1,5 +1,7 @@
 #include "shell/qt_dialog.h"
 
+#include <qdrawutil.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -10,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
-#include <qdrawutil.h>
 
 #include "platform/platform.h"
 #include "shell/qt_image.h"
@@ -157,9 +158,15 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
   if (c.kind != ControlKind::kRadioButton) radioGroup_ = nullptr;
   QWidget* w = nullptr;
   switch (c.kind) {
-    case ControlKind::kRadioButton: w = MakeRadioButton(c); break;
-    case ControlKind::kCheckBox: w = new QCheckBox(TextOf(c), this); break;
-    case ControlKind::kUpDown: w = MakeUpDown(c); break;
+    case ControlKind::kRadioButton:
+      w = MakeRadioButton(c);
+      break;
+    case ControlKind::kCheckBox:
+      w = new QCheckBox(TextOf(c), this);
+      break;
+    case ControlKind::kUpDown:
+      w = MakeUpDown(c);
+      break;
     case ControlKind::kPushButton: {
       auto* button = new QPushButton(TextOf(c), this);
       button->setDefault(c.style & kBsDefault);
@@ -170,9 +177,15 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
       w = button;
       break;
     }
-    case ControlKind::kGroupBox: w = new GroupFrame(TextOf(c), this); break;
-    case ControlKind::kStatic: w = new QLabel(TextOf(c), this); break;
-    case ControlKind::kBlackFrame: w = new BlackFrame(this); break;
+    case ControlKind::kGroupBox:
+      w = new GroupFrame(TextOf(c), this);
+      break;
+    case ControlKind::kStatic:
+      w = new QLabel(TextOf(c), this);
+      break;
+    case ControlKind::kBlackFrame:
+      w = new BlackFrame(this);
+      break;
   }
   if (c.kind == ControlKind::kGroupBox || c.kind == ControlKind::kStatic ||
       c.kind == ControlKind::kBlackFrame) {

@@ -1,11 +1,11 @@
 #include "shell/qt_platform.h"
 
-#include <QApplication>
-#include <QSaveFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QSaveFile>
 #include <cerrno>
 
 #include "shell/message_box.h"
@@ -32,8 +32,7 @@ std::optional<std::vector<std::uint8_t>> ReadUpTo(int fd, std::size_t maxBytes) 
 
 }  // namespace
 
-QtPlatform::QtPlatform()
-    : window_(kClientWidth, kClientHeight), board_(new BoardWidget(window_)) {}
+QtPlatform::QtPlatform() : window_(kClientWidth, kClientHeight), board_(new BoardWidget(window_)) {}
 
 // Deletes the board widget unless a window that owned it has done so.
 QtPlatform::~QtPlatform() { delete board_.data(); }

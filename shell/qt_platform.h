@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "game/runtime_rand.h"
-#include "shell/board_widget.h"
 #include "platform/platform.h"
+#include "shell/board_widget.h"
 
 namespace soribe {
 

@@ -35,9 +35,14 @@ void QtUpDown::Step(int delta) {
 
 void QtUpDown::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Left: Step(kForward); break;
-    case Qt::Key_Right: Step(kBackward); break;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+      Step(kForward);
+      break;
+    case Qt::Key_Right:
+      Step(kBackward);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "tests/support/dialog_driver.h"
-#include "res/sprite_sheets.h"
 #include "res/dialog_templates.h"
+#include "res/sprite_sheets.h"
 #include "settings/hutari_settei.h"
 #include "settings/settei.h"
 #include "shell/qt_platform.h"
+#include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
 namespace {
@@ -67,8 +67,7 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
   auto* ok = qobject_cast<QPushButton*>(dlg.Control(IDOK));
   ASSERT_NE(ok, nullptr);
   EXPECT_TRUE(ok->isDefault());
-  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL))->text(),
-            QString::fromUtf8("ｷｬﾝｾﾙ"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL))->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
 }
 
 // The picture places are fixed pixels, the controls follow the fixed base

@@ -2,10 +2,10 @@
 // to the settings, the file, the game, the progress strip and the hints.
 #include <gtest/gtest.h>
 
-#include "tests/support/message_texts.h"
-#include "tests/support/options_fixture.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"
+#include "tests/support/message_texts.h"
+#include "tests/support/options_fixture.h"
 
 namespace soribe::testing {
 namespace {
@@ -49,8 +49,7 @@ TEST_P(CancelTest, ChangesNothingButTheDepth) {
   EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
-                         ::testing::Values(&ClickCancel, &PressEscape, &CloseBox),
+INSTANTIATE_TEST_SUITE_P(Ways, CancelTest, ::testing::Values(&ClickCancel, &PressEscape, &CloseBox),
                          [](const auto& test) -> std::string {
                            if (test.param == &ClickCancel) return "cancel_button";
                            if (test.param == &PressEscape) return "escape_key";

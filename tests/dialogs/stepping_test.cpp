@@ -3,9 +3,9 @@
 // and to "Set.ini".
 #include <gtest/gtest.h>
 
-#include "tests/support/options_fixture.h"
 #include "res/dialog_templates.h"
 #include "settings/settei.h"
+#include "tests/support/options_fixture.h"
 
 namespace soribe::testing {
 namespace {
@@ -22,10 +22,18 @@ struct StepCase {
 
 void Step(QtDialog& dlg, int control, Action action) {
   switch (action) {
-    case Action::kLeftArrow: ClickLeftArrow(dlg, control); break;
-    case Action::kRightArrow: ClickRightArrow(dlg, control); break;
-    case Action::kLeftKey: PressKey(dlg, control, Qt::Key_Left); break;
-    case Action::kRightKey: PressKey(dlg, control, Qt::Key_Right); break;
+    case Action::kLeftArrow:
+      ClickLeftArrow(dlg, control);
+      break;
+    case Action::kRightArrow:
+      ClickRightArrow(dlg, control);
+      break;
+    case Action::kLeftKey:
+      PressKey(dlg, control, Qt::Key_Left);
+      break;
+    case Action::kRightKey:
+      PressKey(dlg, control, Qt::Key_Right);
+      break;
   }
 }
 

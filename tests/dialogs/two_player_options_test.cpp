@@ -2,9 +2,9 @@
 // and styles and touches nothing else; Cancel changes nothing at all.
 #include <gtest/gtest.h>
 
-#include "tests/support/options_fixture.h"
 #include "res/dialog_templates.h"
 #include "settings/hutari_settei.h"
+#include "tests/support/options_fixture.h"
 
 namespace soribe::testing {
 namespace {

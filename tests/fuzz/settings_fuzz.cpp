@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(EncodeSettings(values) == Padded(file));
     Check(platform.file == file);
   } else {
-    Check(platform.boxes == std::vector<std::string>{"設定ファイルが壊れています。復旧しておきます。"});
+    Check(platform.boxes ==
+          std::vector<std::string>{"設定ファイルが壊れています。復旧しておきます。"});
     Check(values == kDefaultSettings);
     Check(platform.file == EncodeSettings(kDefaultSettings));
   }

@@ -1,9 +1,10 @@
+#include "game/computer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/computer.h"
 #include "game/hooks.h"
 #include "game/move.h"
 #include "game/move_code.h"
@@ -15,9 +16,9 @@ namespace soribe {
 namespace {
 
 using testing::FromRows;
-using testing::StartPosition;
 using testing::Rows;
 using testing::SameBoard;
+using testing::StartPosition;
 
 // Hooks with a generator of their own, fresh and unseeded.
 class GeneratorHooks : public GameHooks {
@@ -85,8 +86,8 @@ TEST(Think, EqualValuesGoToTheLowestXThenY) {
 }
 
 TEST(Think, LeavesBoardCountsTurnAndPlyAsTheyWere) {
-  GameState g = FromRows({"..1222..", "..2122..", "2212221.", "22121...", "2.212...",
-                          "..1.2...", "........", "........"},
+  GameState g = FromRows({"..1222..", "..2122..", "2212221.", "22121...", "2.212...", "..1.2...",
+                          "........", "........"},
                          2);
   g.m_nDepth = 4;
   g.m_nSearcher = 2;
@@ -100,8 +101,8 @@ TEST(Think, LeavesBoardCountsTurnAndPlyAsTheyWere) {
 }
 
 TEST(Think, DepthBeyondNinePliesSearchesNine) {
-  GameState g = FromRows({"21111111", "22211112", "22221122", "22212112", "2221.21.",
-                          "2221112.", "22.112..", "2.211..."},
+  GameState g = FromRows({"21111111", "22211112", "22221122", "22212112", "2221.21.", "2221112.",
+                          "22.112..", "2.211..."},
                          2);
   g.m_nSearcher = 2;
   g.m_nDepth = 9;
@@ -120,31 +121,45 @@ TEST(Think, LeafValues) {
       {"other player cannot move",
        {"1.......", "........", "........", "........", "........", "........", "........",
         ".......2"},
-       1, 2, 200},
+       1,
+       2,
+       200},
       {"searcher cannot move",
        {"1.......", "........", "........", "........", "........", "........", "........",
         ".......2"},
-       2, 2, -200},
+       2,
+       2,
+       -200},
       {"searcher has only an X-square",
        {"........", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1, 1, -200},
+       1,
+       1,
+       -200},
       {"other player has only an X-square",
        {"........", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1, 2, 200},
+       1,
+       2,
+       200},
       {"other player's best is a C-square",
        {".....1..", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1, 2, 496},
+       1,
+       2,
+       496},
       {"other player's best is positive",
        {"........", "........", "........", "...12...", "...21...", "........", "........",
         "........"},
-       1, 2, -21},
+       1,
+       2,
+       -21},
       {"searcher's best counts as it is",
        {"........", "........", "........", "...12...", "...21...", "........", "........",
         "........"},
-       1, 1, 3},
+       1,
+       1,
+       3},
   };
   for (const Case& c : cases) {
     GameState g = FromRows(c.rows, c.turn);

@@ -11,9 +11,9 @@ namespace soribe {
 namespace {
 
 using testing::FromRows;
-using testing::StartPosition;
 using testing::Rows;
 using testing::SameBoard;
+using testing::StartPosition;
 
 const Rows kEmptyRows = {"........", "........", "........", "........",
                          "........", "........", "........", "........"};
@@ -27,8 +27,8 @@ std::vector<std::tuple<int, int, int>> ScoredCells(GameState& g) {
 }
 
 TEST(NewGame, ResetsBoardCountsAndDepthButNotTurnOrPhase) {
-  GameState g = FromRows({"12121212", "21212121", "12121212", "21212121", "12121212",
-                          "21212121", "12121212", "2121212."},
+  GameState g = FromRows({"12121212", "21212121", "12121212", "21212121", "12121212", "21212121",
+                          "12121212", "2121212."},
                          2);
   g.m_nLevel = 3;
   g.m_nDepth = 9;
@@ -72,17 +72,17 @@ TEST(AdvanceTurn, EndsWhenNobodyHasDiscs) {
 
 TEST(TryMove, StartPositionCellsAndScores) {
   GameState p2 = StartPosition(2);
-  EXPECT_EQ(ScoredCells(p2), (std::vector<std::tuple<int, int, int>>{
-                                {2, 3, 3}, {3, 2, 3}, {4, 5, 3}, {5, 4, 3}}));
+  EXPECT_EQ(ScoredCells(p2),
+            (std::vector<std::tuple<int, int, int>>{{2, 3, 3}, {3, 2, 3}, {4, 5, 3}, {5, 4, 3}}));
   GameState p1 = StartPosition(1);
-  EXPECT_EQ(ScoredCells(p1), (std::vector<std::tuple<int, int, int>>{
-                                {2, 4, 3}, {3, 5, 3}, {4, 2, 3}, {5, 3, 3}}));
+  EXPECT_EQ(ScoredCells(p1),
+            (std::vector<std::tuple<int, int, int>>{{2, 4, 3}, {3, 5, 3}, {4, 2, 3}, {5, 3, 3}}));
 }
 
 TEST(TryMove, IllegalCellsChangeNothingInAnyMode) {
   // A line of opponent discs running into the edge brackets nothing.
-  GameState g = FromRows({".2222222", "2.......", "2.......", "2.......", "2.......",
-                          "2.......", "2.......", "2......1"},
+  GameState g = FromRows({".2222222", "2.......", "2.......", "2.......", "2.......", "2.......",
+                          "2.......", "2......1"},
                          1);
   for (auto [testOnly, draw] : {std::pair{1, 0}, {0, 0}, {0, 1}}) {
     for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {4, 4}, {1, 0}}) {
@@ -119,15 +119,15 @@ class RecordingHooks : public GameHooks {
 };
 
 TEST(TryMove, FlipRecordFollowsDirectionOrderOutwards) {
-  GameState g = FromRows({"........", ".....1..", "....2...", ".12.21..", "...2....",
-                          "...2....", "...1....", "........"},
+  GameState g = FromRows({"........", ".....1..", "....2...", ".12.21..", "...2....", "...2....",
+                          "...1....", "........"},
                          1);
   RecordingHooks hooks;
   g.m_pHooks = &hooks;
   EXPECT_EQ(TryMove(g, 3, 3, 0, 1), 5 + 2);
   using F = RecordingHooks::Flip;
-  EXPECT_EQ(hooks.flips, (std::vector<F>{{4, 3, 2, 0}, {3, 4, 2, 0}, {3, 5, 2, 1},
-                                         {2, 3, 2, 0}, {4, 2, 2, 0}}));
+  EXPECT_EQ(hooks.flips,
+            (std::vector<F>{{4, 3, 2, 0}, {3, 4, 2, 0}, {3, 5, 2, 1}, {2, 3, 2, 0}, {4, 2, 2, 0}}));
   EXPECT_EQ(hooks.calls, 1);
   EXPECT_TRUE(hooks.placedOnBoard);
   EXPECT_EQ(hooks.countsAtDraw, std::make_pair(4 + 5 + 1, 5 - 5));
@@ -135,8 +135,8 @@ TEST(TryMove, FlipRecordFollowsDirectionOrderOutwards) {
 }
 
 TEST(TryMove, CornerMoveFlipsAndRecordsEighteenDiscs) {
-  GameState g = FromRows({".2222221", "22......", "2.2.....", "2..2....", "2...2...",
-                          "2....2..", "2.....2.", "1......1"},
+  GameState g = FromRows({".2222221", "22......", "2.2.....", "2..2....", "2...2...", "2....2..",
+                          "2.....2.", "1......1"},
                          1);
   RecordingHooks hooks;
   g.m_pHooks = &hooks;
@@ -159,8 +159,8 @@ TEST(TryMove, EdgeFlipsAndCellAdjustmentsDependOnDiscCount) {
   };
   // One flipped edge disc next to a corner move.
   for (Case c : {Case{58, 3 + 3 + 400}, Case{59, 1 + 3 + 400}, Case{60, 1}}) {
-    GameState g = FromRows({".21.....", "........", "........", "........", "........",
-                            "........", "........", "........"},
+    GameState g = FromRows({".21.....", "........", "........", "........", "........", "........",
+                            "........", "........"},
                            1);
     g.m_nDiscs = c.discs;
     EXPECT_EQ(TryMove(g, 0, 0, 1, 0), c.score) << c.discs << " discs";
@@ -177,27 +177,39 @@ TEST(TryMove, SquarePenalties) {
       {"X-square, corner empty",
        {"........", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1, 1, 1 - 4000},
+       1,
+       1,
+       1 - 4000},
       {"X-square, corner taken",
        {"2.......", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1, 1, 1},
+       1,
+       1,
+       1},
       {"C-square pattern",
        {".....1..", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1, 0, 1 + 3 - 500},
+       1,
+       0,
+       1 + 3 - 500},
       {"C-square without the own disc",
        {"........", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1, 0, 1 + 3},
+       1,
+       0,
+       1 + 3},
       {"C-square with a disc between",
        {"...2.1..", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1, 0, 1 + 3},
+       1,
+       0,
+       1 + 3},
       {"C-square at the far corner",
        {"........", "........", "........", "........", "........", "......1.", "......2.",
         "..1....."},
-       6, 7, 1 + 3 - 500},
+       6,
+       7,
+       1 + 3 - 500},
   };
   for (const Case& c : cases) {
     GameState g = FromRows(c.rows, 1);
@@ -223,8 +235,8 @@ TEST(TryMove, SilentPlayLeavesThePlacedDiscUncounted) {
 }
 
 TEST(CannotMove, FullBoardAndPlayerWithoutDiscs) {
-  GameState full = FromRows({"11111111", "11111111", "11111111", "11111111", "22222222",
-                             "22222222", "22222222", "22222222"},
+  GameState full = FromRows({"11111111", "11111111", "11111111", "11111111", "22222222", "22222222",
+                             "22222222", "22222222"},
                             1);
   EXPECT_EQ(CannotMove(full), 1);
   full.m_nTurn = 2;

@@ -1,5 +1,7 @@
 // A turn as the game plays it: the verbs that the turn driver, the engine,
 // the benchmarks and the tests share.
+#include "game/turn.h"
+
 #include <gtest/gtest.h>
 
 #include "game/computer.h"
@@ -7,7 +9,6 @@
 #include "game/move.h"
 #include "game/move_code.h"
 #include "game/runtime_rand.h"
-#include "game/turn.h"
 #include "tests/support/board_rows.h"
 
 namespace soribe {
@@ -38,8 +39,8 @@ TEST(PlayMove, IllegalMoveChangesNothing) {
 }
 
 TEST(PlayMove, TheMoverGoesOnWhenTheOtherHasNoDiscsLeft) {
-  GameState g = FromRows({"12......", "........", "........", "........", "........",
-                          "........", "........", "........"},
+  GameState g = FromRows({"12......", "........", "........", "........", "........", "........",
+                          "........", "........"},
                          1);
   EXPECT_NE(PlayMove(g, 2, 0), 0);
   EXPECT_EQ(g.m_nCount[1], 0);
@@ -48,8 +49,8 @@ TEST(PlayMove, TheMoverGoesOnWhenTheOtherHasNoDiscsLeft) {
 
 TEST(CannotMoveFor, AsksAboutThePlayerAndKeepsTheTurn) {
   // Player 1 has a legal cell, player 2 none.
-  GameState g = FromRows({"12......", "........", "........", "........", "........",
-                          "........", "........", "........"},
+  GameState g = FromRows({"12......", "........", "........", "........", "........", "........",
+                          "........", "........"},
                          2);
   EXPECT_TRUE(CannotMoveFor(g, 2));
   EXPECT_FALSE(CannotMoveFor(g, 1));
@@ -91,8 +92,8 @@ TEST(PlayComputerTurn, PlaysTheOpeningCountsTheDiscAndPassesTheTurn) {
 }
 
 TEST(PlayComputerTurn, PassesTheTurnEvenWhenNoDiscWasPlaced) {
-  GameState g = FromRows({"12......", "........", "........", "........", "........",
-                          "........", "........", "........"},
+  GameState g = FromRows({"12......", "........", "........", "........", "........", "........",
+                          "........", "........"},
                          2);
   g.m_nDiscs = 2;
   GeneratorHooks hooks;

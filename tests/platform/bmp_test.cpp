@@ -90,14 +90,15 @@ TEST_P(BmpRejects, OtherFormatsAndBrokenFiles) {
   EXPECT_FALSE(DecodeBmp(file).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BmpRejects,
-    ::testing::Values(Damage{"magic", 0, 'X'}, Damage{"eight_bits", 28, 8},
-                      Damage{"thirty_two_bits", 28, 32}, Damage{"compressed", 30, 1},
-                      Damage{"two_planes", 26, 2}, Damage{"small_header", 14, 12},
-                      Damage{"zero_width", 18, 0}, Damage{"zero_height", 22, 0},
-                      Damage{"pixels_past_end", 10, 200}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BmpRejects,
+                         ::testing::Values(Damage{"magic", 0, 'X'}, Damage{"eight_bits", 28, 8},
+                                           Damage{"thirty_two_bits", 28, 32},
+                                           Damage{"compressed", 30, 1}, Damage{"two_planes", 26, 2},
+                                           Damage{"small_header", 14, 12},
+                                           Damage{"zero_width", 18, 0},
+                                           Damage{"zero_height", 22, 0},
+                                           Damage{"pixels_past_end", 10, 200}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Bmp, RejectsTruncatedFiles) {
   std::vector<std::uint8_t> file = EncodeBmp(Sample(3, 3));

@@ -113,12 +113,15 @@ TEST(HeadlessText, OpaqueCellsOfFixedSize) {
   int white = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) {
-      const bool inBox = x >= 2 && x < 2 + 2 * kHeadlessCellWidth && y >= 3 &&
-                         y < 3 + kHeadlessCellHeight;
+      const bool inBox =
+          x >= 2 && x < 2 + 2 * kHeadlessCellWidth && y >= 3 && y < 3 + kHeadlessCellHeight;
       const Rgb c = s.GetPixel(x, y);
-      if (!inBox) EXPECT_EQ(c, MakeRgb(0, 0, 255)) << x << "," << y;
-      else if (c == MakeRgb(255, 255, 255)) ++white;
-      else EXPECT_EQ(c, 0u) << x << "," << y;
+      if (!inBox)
+        EXPECT_EQ(c, MakeRgb(0, 0, 255)) << x << "," << y;
+      else if (c == MakeRgb(255, 255, 255))
+        ++white;
+      else
+        EXPECT_EQ(c, 0u) << x << "," << y;
     }
   EXPECT_GT(white, 0);
 }
@@ -148,8 +151,8 @@ std::array<int, 4> InkBounds(const Surface& s) {
   std::array<int, 4> b = {s.Width(), s.Height(), -1, -1};
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x)
-      if (s.GetPixel(x, y) != 0u) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x),
-                                       std::max(b[3], y)};
+      if (s.GetPixel(x, y) != 0u)
+        b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
   return b;
 }
 
@@ -170,7 +173,7 @@ TEST(HeadlessText, TallerLinesScaleTheGlyphsAndBoldWidensTheStrokes) {
 
   Surface two(40, 24, MakeRgb(0, 0, 255));
   p.TextOut(two, 0, 0, "88", {20, true}, 0xffffff, 0);
-  EXPECT_EQ(two.GetPixel(27, 19), 0u);                // the second cell's corner
+  EXPECT_EQ(two.GetPixel(27, 19), 0u);                 // the second cell's corner
   EXPECT_EQ(two.GetPixel(28, 0), MakeRgb(0, 0, 255));  // and nothing beyond it
   EXPECT_EQ(two.GetPixel(0, 20), MakeRgb(0, 0, 255));
 }

@@ -21,11 +21,12 @@ TEST_P(BitmapResource, HasTheSizeOfItsSheet) {
   EXPECT_EQ(sheet.Height(), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, BitmapResource,
-    ::testing::Values(SheetSize{kFlipSheetId, 550, 246}, SheetSize{kHintSheetId, 160, 24},
-                      SheetSize{kDiscSheetId, 250, 41}, SheetSize{kTileSheetId, 708, 49}),
-    [](const auto& test) { return "sheet" + std::to_string(test.param.id); });
+INSTANTIATE_TEST_SUITE_P(Sheets, BitmapResource,
+                         ::testing::Values(SheetSize{kFlipSheetId, 550, 246},
+                                           SheetSize{kHintSheetId, 160, 24},
+                                           SheetSize{kDiscSheetId, 250, 41},
+                                           SheetSize{kTileSheetId, 708, 49}),
+                         [](const auto& test) { return "sheet" + std::to_string(test.param.id); });
 
 // The sheets for high-density screens: every size doubled, scale 2.
 TEST_P(BitmapResource, ComesAtTwiceTheSizeForScaleTwo) {

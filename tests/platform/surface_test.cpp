@@ -67,29 +67,28 @@ TEST_P(SurfaceClip, OnlyPixelsInsideBothSurfacesChange) {
     for (int x = 0; x < 8; ++x) {
       const int i = x - c.x, j = y - c.y;
       const int fx = c.sx + i, fy = c.sy + j;
-      const bool copied = i >= 0 && i < c.w && j >= 0 && j < c.h && fx >= 0 && fx < 6 &&
-                          fy >= 0 && fy < 5;
+      const bool copied =
+          i >= 0 && i < c.w && j >= 0 && j < c.h && fx >= 0 && fx < 6 && fy >= 0 && fy < 5;
       EXPECT_EQ(dst.GetPixel(x, y), copied ? src.GetPixel(fx, fy) : background)
           << c.name << " at " << x << "," << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SurfaceClip,
-    ::testing::Values(ClipCase{"inside", 1, 1, 3, 3, 1, 1},
-                      ClipCase{"negative destination", -2, -1, 5, 4, 0, 0},
-                      ClipCase{"past destination edge", 6, 5, 5, 5, 0, 0},
-                      ClipCase{"negative source", 2, 2, 4, 4, -2, -1},
-                      ClipCase{"past source edge", 0, 0, 8, 7, 3, 2},
-                      ClipCase{"both sides", -1, -1, 10, 10, -1, -1},
-                      ClipCase{"entirely outside", 9, 0, 3, 3, 0, 0},
-                      ClipCase{"zero size", 1, 1, 0, 3, 0, 0}),
-    [](const auto& test) {
-      std::string n = test.param.name;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceClip,
+                         ::testing::Values(ClipCase{"inside", 1, 1, 3, 3, 1, 1},
+                                           ClipCase{"negative destination", -2, -1, 5, 4, 0, 0},
+                                           ClipCase{"past destination edge", 6, 5, 5, 5, 0, 0},
+                                           ClipCase{"negative source", 2, 2, 4, 4, -2, -1},
+                                           ClipCase{"past source edge", 0, 0, 8, 7, 3, 2},
+                                           ClipCase{"both sides", -1, -1, 10, 10, -1, -1},
+                                           ClipCase{"entirely outside", 9, 0, 3, 3, 0, 0},
+                                           ClipCase{"zero size", 1, 1, 0, 3, 0, 0}),
+                         [](const auto& test) {
+                           std::string n = test.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 TEST(SurfaceBitBlt, OverlappingCopyWithinOneSurfaceActsThroughATemporary) {
   Surface s = Numbered(10, 1);

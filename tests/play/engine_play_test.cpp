@@ -25,8 +25,7 @@ struct PlayCase {
 };
 
 bool Decided(GameState& g) {
-  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 ||
-         (CannotMoveFor(g, 1) && CannotMoveFor(g, 2));
+  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 || (CannotMoveFor(g, 1) && CannotMoveFor(g, 2));
 }
 
 // Replays the transcript with the rules: every move is legal for the player

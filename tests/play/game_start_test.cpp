@@ -26,9 +26,7 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
   CMyView view(platform);
-  EXPECT_EQ(platform.MessageBoxes(),
-            (std::vector<Box>{
-                {shown::kSettingsMissing, MB_OK}}));
+  EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MB_OK}}));
   EXPECT_EQ(view.game().m_nLevel, 4);
   EXPECT_EQ(view.game().m_nDepth, 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -183,8 +181,8 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     int firstMoveAnswer;
     int paints;  // StartGame's, then the restart's own
   };
-  for (const Case& c : {Case{false, IDYES, 2}, Case{true, IDYES, 2}, Case{false, IDNO, 3},
-                        Case{true, IDNO, 3}}) {
+  for (const Case& c :
+       {Case{false, IDYES, 2}, Case{true, IDYES, 2}, Case{false, IDNO, 3}, Case{true, IDNO, 3}}) {
     Start(c.twoPlayer);
     boardPaints = 0;
     CountBoardPaints();

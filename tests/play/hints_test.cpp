@@ -57,11 +57,13 @@ TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
 TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
   Start(false);
   std::set<std::array<int, 4>> changed;
-  platform.Window().SetChangeListener(
-      [&](int x, int y, int w, int h) { changed.insert({x, y, w, h}); });
+  platform.Window().SetChangeListener([&](int x, int y, int w, int h) {
+    changed.insert({x, y, w, h});
+  });
   view.OnTimer(kHintTimer);
   std::set<std::array<int, 4>> expected;
-  for (CPoint cell : LegalCells(game())) expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
+  for (CPoint cell : LegalCells(game()))
+    expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
   EXPECT_EQ(changed, expected);
   EXPECT_TRUE(changed.contains({44 + 59 * 3, 82 + 49 * 2, 31, 24}) ||
               changed.contains({44 + 59 * 4, 82 + 49 * 2, 31, 24}));

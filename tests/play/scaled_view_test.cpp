@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/move.h"
+#include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "settings/settings_file.h"
-#include "platform/headless_platform.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -27,9 +27,8 @@ struct ScaledView {
     platform.Files()[kSettingsFile] = EncodeSettings(kAnimatedHints);
     platform.SetClockStep(1);
     view = std::make_unique<CMyView>(platform);
-    platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
-      changes.emplace_back(x, y, w, h, platform.Now());
-    });
+    platform.Window().SetChangeListener(
+        [this](int x, int y, int w, int h) { changes.emplace_back(x, y, w, h, platform.Now()); });
   }
 
   // A game where player 1 begins, markers blinking, then player 1's first

@@ -54,12 +54,12 @@ TEST_F(TurnDriverTest, ClicksJustOffTheBoardPlaceNothing) {
   Start(true);
   // Player 1 could play (0,4), (4,0), (7,4) and (4,7), the cells next to
   // each point below.
-  SetPosition({"........", "....2...", "....1...", "........",
-               ".21..12.", "....1...", "....2...", "........"},
+  SetPosition({"........", "....2...", "....1...", "........", ".21..12.", "....1...", "....2...",
+               "........"},
               1);
   const GameState before = game();
-  for (CPoint point : {CPoint{29, 270}, CPoint{286, 69}, CPoint{502, 270}, CPoint{286, 462},
-                       CPoint{560, 140}})
+  for (CPoint point :
+       {CPoint{29, 270}, CPoint{286, 69}, CPoint{502, 270}, CPoint{286, 462}, CPoint{560, 140}})
     view.OnLButtonDown(0, point);
   EXPECT_EQ(0, std::memcmp(game().m_nBoard, before.m_nBoard, sizeof before.m_nBoard));
   EXPECT_EQ(game().m_nTurn, 1);
@@ -89,7 +89,7 @@ struct EndCase {
   bool twoPlayer;
   Rows rows;
   int turn;
-  CPoint click;  // (-1, -1): outside the board
+  CPoint click;            // (-1, -1): outside the board
   std::vector<Box> boxes;  // after the start's question; yes/no boxes answered No
 };
 
@@ -97,20 +97,45 @@ std::vector<EndCase> EndCases() {
   const CPoint outside{-1, -1};
   return {
       {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MB_YESNO}}},
-      {"player_one_wipes_out", true, kPlayer1WipesOut, 1, {2, 0}, {{shown::kPlayer1Wins, MB_YESNO}}},
-      {"computer_wipes_out", false, kPlayer2WipesOut, 2, outside,
+      {"player_one_wipes_out",
+       true,
+       kPlayer1WipesOut,
+       1,
+       {2, 0},
+       {{shown::kPlayer1Wins, MB_YESNO}}},
+      {"computer_wipes_out",
+       false,
+       kPlayer2WipesOut,
+       2,
+       outside,
        {{shown::kComputerWins, MB_YESNO}}},
-      {"player_two_wipes_out", true, kPlayer2WipesOut, 2, {2, 0},
+      {"player_two_wipes_out",
+       true,
+       kPlayer2WipesOut,
+       2,
+       {2, 0},
        {{shown::kPlayer2Wins, MB_YESNO}}},
-      {"human_passes_then_computer_wins", false, kPlayer1MustPass, 1, outside,
+      {"human_passes_then_computer_wins",
+       false,
+       kPlayer1MustPass,
+       1,
+       outside,
        {{shown::kPleasePass, MB_OK}, {shown::kComputerWins, MB_YESNO}}},
       {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{shown::kPleasePass, MB_OK}}},
       {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{shown::kComputerPasses, MB_OK}}},
       {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{shown::kPleasePass, MB_OK}}},
-      {"blocked_even_draws_once", false, kBlockedEven, 1, outside,
+      {"blocked_even_draws_once",
+       false,
+       kBlockedEven,
+       1,
+       outside,
        {{shown::kDraw, MB_OK}, {shown::kYouMoveFirst, MB_YESNO}}},
       {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{shown::kPlayer1Wins, MB_YESNO}}},
-      {"full_even_draws_twice", true, kFullEven, 1, {3, 3},
+      {"full_even_draws_twice",
+       true,
+       kFullEven,
+       1,
+       {3, 3},
        {{shown::kDraw, MB_OK}, {shown::kDraw, MB_OK}, {shown::kPlayer1MovesFirst, MB_YESNO}}},
       {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{shown::kComputerWins, MB_YESNO}}},
   };
@@ -160,8 +185,8 @@ TEST_F(TurnDriverTest, StartAfterADecidedGameAsksBeforeStartingOver) {
   platform.QueueAnswer(IDYES);
   platform.QueueAnswer(IDYES);
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(2), (std::vector<Box>{{shown::kStartOver, MB_YESNO},
-                                            {shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(2),
+            (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nDiscs, 4);
 }
 
@@ -171,8 +196,8 @@ TEST_F(TurnDriverTest, WinAnsweredYesRestartsAndTheComputerMayOpen) {
   platform.QueueAnswer(IDYES);  // new game
   platform.QueueAnswer(IDNO);   // the computer begins
   Click(2, 0);
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kYouWin, MB_YESNO},
-                                            {shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1),
+            (std::vector<Box>{{shown::kYouWin, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_EQ(game().m_nPhase, kPhasePlaying);
   EXPECT_EQ(game().m_nDiscs, 5);
   EXPECT_EQ(game().m_nBoard[2][3], 2);  // the fresh generator's opening, code 32

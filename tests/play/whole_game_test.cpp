@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "tests/support/play_fixture.h"
 #include "tests/support/engine_run.h"
+#include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
 namespace {
 
 bool IsAnnouncement(const Box& box) {
-  for (const char* text : {shown::kYouWin, shown::kComputerWins, shown::kPlayer1Wins, shown::kPlayer2Wins})
+  for (const char* text :
+       {shown::kYouWin, shown::kComputerWins, shown::kPlayer1Wins, shown::kPlayer2Wins})
     if (box == Box{text, MB_YESNO}) return true;
   return false;
 }
@@ -52,11 +53,13 @@ TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
   // the computer plays on alone.
   EXPECT_GT(CountBoxes({shown::kPleasePass, MB_OK}), 0u);
   for (const Box& box : BoxesFrom(1)) {
-    const bool pass = box == Box{shown::kPleasePass, MB_OK} || box == Box{shown::kComputerPasses, MB_OK};
+    const bool pass =
+        box == Box{shown::kPleasePass, MB_OK} || box == Box{shown::kComputerPasses, MB_OK};
     EXPECT_TRUE(pass || IsAnnouncement(box)) << box.text;
   }
   ASSERT_NE(g.m_nCount[0], g.m_nCount[1]);
-  EXPECT_EQ(Boxes().back().text, g.m_nCount[0] > g.m_nCount[1] ? shown::kYouWin : shown::kComputerWins);
+  EXPECT_EQ(Boxes().back().text,
+            g.m_nCount[0] > g.m_nCount[1] ? shown::kYouWin : shown::kComputerWins);
   // The depth grew in the ending and never beyond the search's nine plies.
   EXPECT_GT(g.m_nDepth, g.m_nLevel);
   EXPECT_LE(g.m_nDepth, 9);

@@ -57,8 +57,8 @@ TEST_F(BoardPaint, DuringAGameEveryPixelIsPainted) {
 }
 
 TEST_F(BoardPaint, CellsShowTheTileOfTheirOwner) {
-  SetBoard({"........", "..2.....", "........", "...12...", "...21...", "........",
-            "......1.", "........"});
+  SetBoard({"........", "..2.....", "........", "...12...", "...21...", "........", "......1.",
+            "........"});
   StartPainted();
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y) {

@@ -93,16 +93,16 @@ TEST_F(MoveDrawing, DiscsStandAt35Plus59XAnd75Plus49Y) {
             (std::array{271, 222, 50, 41}));
   EXPECT_EQ((std::array{drawings[2].x, drawings[2].y, drawings[2].w, drawings[2].h}),
             (std::array{234, 8, 59, 49}));
-  SetBoard({"12......", "........", "........", "........", "........", "........",
-            "........", "........"});
+  SetBoard({"12......", "........", "........", "........", "........", "........", "........",
+            "........"});
   ASSERT_NE(Play(1, 2, 0), 0);
   EXPECT_EQ((std::array{drawings[0].x, drawings[0].y}), (std::array{153, 75}));
   EXPECT_EQ((std::array{drawings[1].x, drawings[1].y}), (std::array{94, 75}));
 }
 
 TEST_F(MoveDrawing, ALineOfSixTakes37PassesAndEachDiscStartsFivePassesLater) {
-  SetBoard({".2222221", "........", "........", "........", "........", "........",
-            "........", "........"});
+  SetBoard({".2222221", "........", "........", "........", "........", "........", "........",
+            "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
   std::vector<CPoint> line;
   for (int x = 1; x <= 6; ++x) line.push_back({x, 0});
@@ -118,8 +118,8 @@ TEST_F(MoveDrawing, ALineOfSixTakes37PassesAndEachDiscStartsFivePassesLater) {
 }
 
 TEST_F(MoveDrawing, DiscsAtEqualDistanceInTwoLinesTurnTogether) {
-  SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........",
-            "........", "........"});
+  SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........", "........",
+            "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
   EXPECT_EQ(Times(1, 0), Times(0, 1));
   EXPECT_EQ(Times(2, 0), Times(0, 2));
@@ -151,12 +151,12 @@ TEST_F(MoveDrawing, EachFlipPlaysItsRowOfTheFrameTable) {
     bool forward;
   };
   const Case cases[] = {
-      {kDiscBlue, kDiscRed, 0, true},      {kDiscRed, kDiscBlue, 0, false},
-      {kDiscBlue, kDiscYellow, 3, false},  {kDiscYellow, kDiscBlue, 3, true},
-      {kDiscBlue, kDiscGreen, 1, false},   {kDiscGreen, kDiscBlue, 1, true},
-      {kDiscRed, kDiscYellow, 4, false},   {kDiscYellow, kDiscRed, 4, true},
-      {kDiscRed, kDiscGreen, 2, false},    {kDiscGreen, kDiscRed, 2, true},
-      {kDiscYellow, kDiscGreen, 5, true},  {kDiscGreen, kDiscYellow, 5, false},
+      {kDiscBlue, kDiscRed, 0, true},     {kDiscRed, kDiscBlue, 0, false},
+      {kDiscBlue, kDiscYellow, 3, false}, {kDiscYellow, kDiscBlue, 3, true},
+      {kDiscBlue, kDiscGreen, 1, false},  {kDiscGreen, kDiscBlue, 1, true},
+      {kDiscRed, kDiscYellow, 4, false},  {kDiscYellow, kDiscRed, 4, true},
+      {kDiscRed, kDiscGreen, 2, false},   {kDiscGreen, kDiscRed, 2, true},
+      {kDiscYellow, kDiscGreen, 5, true}, {kDiscGreen, kDiscYellow, 5, false},
   };
   for (const Case& c : cases) {
     const FlipFrames frames = FlipFramesFor(c.from, c.to);
@@ -197,8 +197,8 @@ TEST_F(MoveDrawing, EqualDiscTypesDrawNothingUntilTheFinalDisc) {
 
 TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
   settings.m_bAnimation = 0;
-  SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........",
-            "........", "........"});
+  SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........", "........",
+            "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
   EXPECT_EQ(platform.ClockReadings(), 0);
   // Placed disc, the four flips in record order, then the turn indicator.

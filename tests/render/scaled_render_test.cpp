@@ -45,9 +45,8 @@ struct View {
     settings.m_nStyle[0] = 3;
     settings.m_nStyle[1] = kDiscYellow;
     settings.m_nStyle[2] = kDiscRed;
-    platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
-      log.emplace_back(x, y, w, h, platform.Now());
-    });
+    platform.Window().SetChangeListener(
+        [this](int x, int y, int w, int h) { log.emplace_back(x, y, w, h, platform.Now()); });
   }
 
   HeadlessPlatform platform;
@@ -100,7 +99,8 @@ TEST(ScaledRender, ProgressStepsUseTheFinerColumns) {
 }
 
 bool HaveArtwork() {
-  return !LoadBitmapResource(kTileSheetId).Empty() && !LoadBitmapResourceAt(kTileSheetId, 2).Empty();
+  return !LoadBitmapResource(kTileSheetId).Empty() &&
+         !LoadBitmapResourceAt(kTileSheetId, 2).Empty();
 }
 
 Rgb Average(Rgb a, Rgb b) {
@@ -126,8 +126,8 @@ TEST(ScaledRender, SpritesArePreparedFromThe2xSheetsWithThe2xOutline) {
   std::vector<bool> outline(static_cast<std::size_t>(w) * h);
   for (const OutlinePoint& p : kDiscOutline2x) outline[p.y * w + p.x] = true;
   auto expect = [&](const Surface& sheet, const Surface& prepared, int cx, int cy, int x, int y) {
-    const Rgb square = tiles.GetPixel(2 * (kTileWidth * style + kDiscInTileX) + x,
-                                      2 * kDiscInTileY + y);
+    const Rgb square =
+        tiles.GetPixel(2 * (kTileWidth * style + kDiscInTileX) + x, 2 * kDiscInTileY + y);
     const bool inside = discs.GetPixel(2 * kDiscMaskX + x, y) == 0;
     const Rgb own = sheet.GetPixel(cx + x, cy + y);
     const Rgb want = !inside ? square : outline[y * w + x] ? Average(own, square) : own;
@@ -142,9 +142,9 @@ TEST(ScaledRender, SpritesArePreparedFromThe2xSheetsWithThe2xOutline) {
       for (int x = 0; x < w; ++x) wrong += !expect(flip, s.m_dcFlip, w * 5, h * r, x, y);
   EXPECT_EQ(wrong, 0);
   // Player 2's composite tile: the square with the prepared blue disc.
-  EXPECT_EQ(Crop(s.m_dcTiles, 2 * kTileWidth * kPlayer2Tile + 2 * kDiscInTileX, 2 * kDiscInTileY,
-                 w, h),
-            Crop(s.m_dcDiscs, w * kDiscBlue, 0, w, h));
+  EXPECT_EQ(
+      Crop(s.m_dcTiles, 2 * kTileWidth * kPlayer2Tile + 2 * kDiscInTileX, 2 * kDiscInTileY, w, h),
+      Crop(s.m_dcDiscs, w * kDiscBlue, 0, w, h));
 }
 
 // The 2× picture with every 2 × 2 block averaged.
@@ -195,17 +195,17 @@ TEST(ScaledRender, TheHalved2xPictureMatchesThe1xPictureSquareBySquare) {
           << "square " << x << "," << y;
   EXPECT_LT(MeanDifference(a, b, kTurnLeft, kTurnTop, kTileWidth, kTileHeight), kSquareTolerance);
   for (int i = 0; i < 2; ++i)
-    EXPECT_LT(MeanDifference(a, b, kPanelTileLeft, kPanelTileTop + 215 * i, kTileWidth,
-                             kTileHeight),
-              kSquareTolerance)
+    EXPECT_LT(
+        MeanDifference(a, b, kPanelTileLeft, kPanelTileTop + 215 * i, kTileWidth, kTileHeight),
+        kSquareTolerance)
         << "panel tile " << i;
   // Frame and progress strip are solid colours, exact at both scales.
   for (const Rect& r : kBlackFrame)
     EXPECT_EQ(MeanDifference(a, b, r.l, r.t, r.r - r.l, r.b - r.t), 0.0) << r.l << "," << r.t;
-  EXPECT_EQ(MeanDifference(a, b, kProgressStrip.l, kProgressStrip.t,
-                           kProgressStrip.r - kProgressStrip.l,
-                           kProgressStrip.b - kProgressStrip.t),
-            0.0);
+  EXPECT_EQ(
+      MeanDifference(a, b, kProgressStrip.l, kProgressStrip.t, kProgressStrip.r - kProgressStrip.l,
+                     kProgressStrip.b - kProgressStrip.t),
+      0.0);
 }
 
 // Moved to a screen of another density, the window surface changes scale;
@@ -215,18 +215,17 @@ TEST(ScaledRender, APaintAfterAChangeOfScalePreparesTheSpritesAgain) {
   v.painter.DrawBoard();
   const Surface tiles1 = v.painter.sprites().m_dcTiles;
   int scale = 1;
-  View w(1, [&scale](int id) {
-    return scale == 2 ? DoubledSyntheticSheet(id) : SyntheticSheet(id);
-  });
+  View w(1,
+         [&scale](int id) { return scale == 2 ? DoubledSyntheticSheet(id) : SyntheticSheet(id); });
   w.painter.DrawBoard();
   scale = 2;
   w.platform.Window().Rescale(2);
   w.painter.DrawBoard();
   EXPECT_EQ(w.painter.sprites().m_dcTiles.Scale(), 2);
-  EXPECT_EQ(Crop(w.platform.Window(), 2 * CellLeft(0), 2 * CellTop(0), 2 * kCellWidth,
-                 2 * kCellHeight),
-            Crop(DoubledSyntheticSheet(kTileSheetId), 2 * kTileWidth * 3, 0, 2 * kCellWidth,
-                 2 * kCellHeight));
+  EXPECT_EQ(
+      Crop(w.platform.Window(), 2 * CellLeft(0), 2 * CellTop(0), 2 * kCellWidth, 2 * kCellHeight),
+      Crop(DoubledSyntheticSheet(kTileSheetId), 2 * kTileWidth * 3, 0, 2 * kCellWidth,
+           2 * kCellHeight));
   scale = 1;
   w.platform.Window().Rescale(1);
   w.painter.DrawBoard();

@@ -1,6 +1,8 @@
 // What the sprite preparation bakes into the sprites: the board square
 // around every disc, frame and marker, the smoothed edge, the composite
 // player tiles, and nothing read or written outside the sheets.
+#include "render/sprite_preparation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +10,8 @@
 #include <utility>
 
 #include "render/disc_outline.h"
-#include "render/sprite_preparation.h"
-#include "res/sprite_sheets.h"
 #include "res/resources.h"
+#include "res/sprite_sheets.h"
 #include "tests/support/render_fixture.h"
 #include "tests/support/synthetic_sheets.h"
 

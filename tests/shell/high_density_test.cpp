@@ -132,11 +132,9 @@ double MeanDifference(const QImage& a, const QImage& b, const QRect& area) {
 TEST_F(HighDensity, BetweenOneAndTwoTheBoardIsScaledDownSmoothly) {
   if (ratio >= 2.0) GTEST_SKIP() << "ratio " << ratio;
   const QImage drawn = ImageOf(platform.Window());
-  const QImage smooth = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation)
+  const QImage smooth = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
-  const QImage nearest = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation)
+  const QImage nearest = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                              .convertToFormat(QImage::Format_RGB32);
   const QRect area = BoardArea();
   EXPECT_LT(MeanDifference(shown, smooth, area), MeanDifference(shown, nearest, area));

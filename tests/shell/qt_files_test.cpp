@@ -1,12 +1,11 @@
 // "Set.ini" on the real Qt platform: the bounded read that never waits and
 // the atomic save, alone and through the load's recovery.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,7 +47,8 @@ Bytes ReadRaw(const fs::path& path) {
 
 void WriteRaw(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 unsigned Mode(const fs::path& path) {
@@ -272,7 +272,8 @@ TEST_F(QtFiles, NeverWritesThroughANamePlantedBesideTheFile) {
   EXPECT_EQ(ReadRaw("Set.ini"), kDefaultBytes);
   EXPECT_EQ(ReadRaw("victim"), (Bytes{'k', 'e', 'e', 'p'}));
   EXPECT_EQ(fs::read_symlink("Set.ini.tmp"), "victim");
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"Set.ini", "Set.ini.new", "Set.ini.tmp", "victim"}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"Set.ini", "Set.ini.new", "Set.ini.tmp", "victim"}));
 }
 
 TEST_F(QtFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {

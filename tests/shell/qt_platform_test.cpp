@@ -43,9 +43,15 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 void Perform(QMessageBox* box, const BoxAction& a) {
   switch (a.kind) {
-    case BoxAction::kClick: ButtonWithText(box, QString::fromUtf8(a.button))->click(); break;
-    case BoxAction::kKey: QTest::keyClick(box, a.key); break;
-    case BoxAction::kClose: box->close(); break;
+    case BoxAction::kClick:
+      ButtonWithText(box, QString::fromUtf8(a.button))->click();
+      break;
+    case BoxAction::kKey:
+      QTest::keyClick(box, a.key);
+      break;
+    case BoxAction::kClose:
+      box->close();
+      break;
   }
 }
 
@@ -71,29 +77,35 @@ TEST_P(QtMessageBox, AnswersOnlyAsTheUserMeansIt) {
   EXPECT_EQ(caption, QString::fromUtf8("ソリベ"));
   EXPECT_EQ(text, QString::fromUtf8("パスしてください。"));
   const QStringList expectedButtons =
-      c.style == MB_YESNO ? QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}
-                          : QStringList{"OK"};
+      c.style == MB_YESNO
+          ? QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}
+          : QStringList{"OK"};
   EXPECT_EQ(buttons, expectedButtons);
   ASSERT_EQ(openAfter.size(), c.actions.size());
-  for (std::size_t i = 0; i + 1 < openAfter.size(); ++i) EXPECT_TRUE(openAfter[i]) << "action " << i;
+  for (std::size_t i = 0; i + 1 < openAfter.size(); ++i)
+    EXPECT_TRUE(openAfter[i]) << "action " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QtMessageBox,
-    ::testing::Values(
-        BoxCase{"yes", MB_YESNO, {Click("はい(Y)")}, IDYES},
-        BoxCase{"no", MB_YESNO, {Click("いいえ(N)")}, IDNO},
-        BoxCase{"y_key", MB_YESNO, {Key(Qt::Key_Y)}, IDYES},
-        BoxCase{"n_key", MB_YESNO, {Key(Qt::Key_N)}, IDNO},
-        BoxCase{"return_is_yes", MB_YESNO, {Key(Qt::Key_Return)}, IDYES},
-        BoxCase{"escape_and_close_do_nothing_on_a_question", MB_YESNO,
-                {Key(Qt::Key_Escape), kClose, Key(Qt::Key_Escape), Click("いいえ(N)")}, IDNO},
-        BoxCase{"escape_and_close_then_yes", MB_YESNO, {kClose, Key(Qt::Key_Escape), Key(Qt::Key_Y)},
-                IDYES},
-        BoxCase{"ok", MB_OK, {Click("OK")}, IDOK},
-        BoxCase{"ok_by_return", MB_OK, {Key(Qt::Key_Return)}, IDOK},
-        BoxCase{"ok_by_escape", MB_OK, {Key(Qt::Key_Escape)}, IDOK},
-        BoxCase{"ok_closed", MB_OK, {kClose}, IDOK}),
+    ::testing::Values(BoxCase{"yes", MB_YESNO, {Click("はい(Y)")}, IDYES},
+                      BoxCase{"no", MB_YESNO, {Click("いいえ(N)")}, IDNO},
+                      BoxCase{"y_key", MB_YESNO, {Key(Qt::Key_Y)}, IDYES},
+                      BoxCase{"n_key", MB_YESNO, {Key(Qt::Key_N)}, IDNO},
+                      BoxCase{"return_is_yes", MB_YESNO, {Key(Qt::Key_Return)}, IDYES},
+                      BoxCase{
+                          "escape_and_close_do_nothing_on_a_question",
+                          MB_YESNO,
+                          {Key(Qt::Key_Escape), kClose, Key(Qt::Key_Escape), Click("いいえ(N)")},
+                          IDNO},
+                      BoxCase{"escape_and_close_then_yes",
+                              MB_YESNO,
+                              {kClose, Key(Qt::Key_Escape), Key(Qt::Key_Y)},
+                              IDYES},
+                      BoxCase{"ok", MB_OK, {Click("OK")}, IDOK},
+                      BoxCase{"ok_by_return", MB_OK, {Key(Qt::Key_Return)}, IDOK},
+                      BoxCase{"ok_by_escape", MB_OK, {Key(Qt::Key_Escape)}, IDOK},
+                      BoxCase{"ok_closed", MB_OK, {kClose}, IDOK}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // However short the text, a box leaves its title bar room for the whole

@@ -1,6 +1,8 @@
 // Where the game keeps "Set.ini": the installed game under
 // ${XDG_CONFIG_HOME:-$HOME/.config}/soribe whatever folder it is started
 // in, the game in the build tree in the folder it is started from.
+#include "shell/settings_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <optional>
 
 #include "shell/my_app.h"
-#include "shell/settings_folder.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
@@ -35,12 +36,16 @@ class EnvironmentVariable {
  public:
   EnvironmentVariable(const char* name, const std::optional<QString>& value)
       : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    if (value) qputenv(name, value->toLocal8Bit());
-    else qunsetenv(name);
+    if (value)
+      qputenv(name, value->toLocal8Bit());
+    else
+      qunsetenv(name);
   }
   ~EnvironmentVariable() {
-    if (had_) qputenv(name_, old_);
-    else qunsetenv(name_);
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
   }
 
  private:

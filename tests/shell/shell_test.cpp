@@ -67,7 +67,8 @@ class Shell : public ::testing::Test {
     const Surface& window = app_->Platform().Window();
     for (int dy = 0; dy < 49; ++dy)
       for (int dx = 0; dx < 59; ++dx)
-        if (window.GetPixel(30 + 59 * x + dx, 70 + 49 * y + dy) != tiles.GetPixel(59 * tile + dx, dy))
+        if (window.GetPixel(30 + 59 * x + dx, 70 + 49 * y + dy) !=
+            tiles.GetPixel(59 * tile + dx, dy))
           return false;
     return true;
   }
@@ -161,8 +162,7 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
   EXPECT_FALSE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(Frame().windowIcon().isNull());
-  EXPECT_EQ(Frame().windowIcon().availableSizes(),
-            (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+  EXPECT_EQ(Frame().windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
 }
 
 // Half the room a 620 × 525 frame leaves, truncated toward zero; a screen
@@ -209,8 +209,10 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk) {
   WhenModalOpens([&](QWidget* modal) {
     caption = modal->windowTitle();
     for (QLabel* label : modal->findChildren<QLabel*>()) {
-      if (!label->pixmap().isNull()) hasIcon = label->pixmap().size() == QSize(32, 32);
-      else texts << label->text();
+      if (!label->pixmap().isNull())
+        hasIcon = label->pixmap().size() == QSize(32, 32);
+      else
+        texts << label->text();
     }
     for (QPushButton* b : modal->findChildren<QPushButton*>()) texts << b->text();
     ButtonWithText(modal, "OK")->click();
@@ -308,8 +310,8 @@ TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
 TEST_F(Shell, KeysWithoutHandlersDoNothing) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_C, Qt::SHIFT | Qt::Key_Insert,
-                               QKeyCombination(Qt::Key_F6)})
+  for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_C,
+                               Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6)})
     PressKeys(keys);
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -363,7 +365,8 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
     seen.emplace_back(box->text(), platform.TimerActive(kHintTimer) || !BoardShownAsItIs());
   };
   {
-    BoxAnswers answers({{QString::fromUtf8("はい(Y)"), look}, {QString::fromUtf8("はい(Y)"), look}});
+    BoxAnswers answers(
+        {{QString::fromUtf8("はい(Y)"), look}, {QString::fromUtf8("はい(Y)"), look}});
     App().OnCommand(ID_ONE_PLAYER_START);
     ASSERT_TRUE(answers.Done());
   }
@@ -382,7 +385,9 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
     App().OnCommand(ID_TWO_PLAYER_START);
     ASSERT_TRUE(answers.Done());
   }
-  EXPECT_EQ(seen, (std::vector<std::pair<QString, bool>>{{QString::fromUtf8("最初からやりますか"), false}}));
+  EXPECT_EQ(
+      seen,
+      (std::vector<std::pair<QString, bool>>{{QString::fromUtf8("最初からやりますか"), false}}));
   EXPECT_EQ(View().game().m_nDiscs, 6);
   EXPECT_TRUE(platform.TimerActive(kHintTimer));
 }

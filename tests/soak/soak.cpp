@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/move.h"
+#include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/hutari_settei.h"
 #include "settings/settei.h"
 #include "settings/settings_file.h"
-#include "platform/headless_platform.h"
 
 namespace soribe::soak {
 namespace {
@@ -22,8 +22,9 @@ namespace {
 // A session gives up when its games take more events than this each.
 constexpr long kEventsPerGame = 2000;
 
-const std::string kWins[] = {"あなたの勝ち！  新しくはじめますか", "コンピューターの勝ち！  新しくはじめますか",
-                             "プレイヤー１の勝ち！  新しくはじめますか", "プレイヤー２の勝ち！  新しくはじめますか"};
+const std::string kWins[] = {
+    "あなたの勝ち！  新しくはじめますか", "コンピューターの勝ち！  新しくはじめますか",
+    "プレイヤー１の勝ち！  新しくはじめますか", "プレイヤー２の勝ち！  新しくはじめますか"};
 const std::string kDraw = "ドロー";
 const std::string kPasses[] = {"パスしてください。", "パスします。"};
 
@@ -44,7 +45,8 @@ bool CanMove(const GameState& g, int player) {
 // neither side able to move.
 bool GameOver(const GameState& g) {
   const int c1 = Count(g, 1), c2 = Count(g, 2);
-  return c1 == 0 || c2 == 0 || c1 + c2 == kBoardSize * kBoardSize || (!CanMove(g, 1) && !CanMove(g, 2));
+  return c1 == 0 || c2 == 0 || c1 + c2 == kBoardSize * kBoardSize ||
+         (!CanMove(g, 1) && !CanMove(g, 2));
 }
 
 // The platform's side of the soak: answers every question at random and
@@ -135,11 +137,14 @@ class Session {
 
   std::vector<std::uint8_t> RandomSettingsFile() {
     switch (Pick(8)) {
-      case 0: return {};                    // damaged: empty
-      case 1: return {1, 2, 3};             // damaged: short
-      default: break;
+      case 0:
+        return {};  // damaged: empty
+      case 1:
+        return {1, 2, 3};  // damaged: short
+      default:
+        break;
     }
-    const SettingValues values = {1 + Pick(5), Pick(2), Pick(2), Pick(2), Pick(4),
+    const SettingValues values = {1 + Pick(5), Pick(2),  Pick(2), Pick(2), Pick(4),
                                   Pick(4),     Pick(10), Pick(2), Pick(2)};
     return EncodeSettings(values);
   }

@@ -10,8 +10,8 @@
 namespace soribe::soak {
 
 struct SoakResult {
-  long games = 0;   // games decided
-  long events = 0;  // clicks, ticks, paints, commands and message boxes
+  long games = 0;       // games decided
+  long events = 0;      // clicks, ticks, paints, commands and message boxes
   std::string failure;  // the first broken invariant, empty when none
 };
 

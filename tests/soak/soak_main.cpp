@@ -15,9 +15,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     const char* value = argv[i + 1];
-    if (name == "--games") games = std::atol(value);
-    else if (name == "--seed") seed = std::strtoul(value, nullptr, 10);
-    else if (name == "--per-session") perSession = std::atoi(value);
+    if (name == "--games")
+      games = std::atol(value);
+    else if (name == "--seed")
+      seed = std::strtoul(value, nullptr, 10);
+    else if (name == "--per-session")
+      perSession = std::atoi(value);
     else {
       std::fprintf(stderr, "usage: soak [--games N] [--seed S] [--per-session G]\n");
       return 2;
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("games %ld events %ld seconds %.0f last seed %lu\n", played, events, seconds, seed - 1);
+  std::printf("games %ld events %ld seconds %.0f last seed %lu\n", played, events, seconds,
+              seed - 1);
   return 0;
 }

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "res/sprite_sheets.h"
-#include "res/dialog_templates.h"
 #include "platform/platform.h"
-#include "shell/qt_updown.h"
+#include "res/dialog_templates.h"
 #include "res/resources.h"
+#include "res/sprite_sheets.h"
+#include "shell/qt_updown.h"
 
 namespace soribe::testing {
 namespace {
@@ -108,8 +108,7 @@ void ExpectPictures(const QImage& grab, const StylePictureLayout& pictures, int 
         << "player " << p + 1 << "'s disc, type " << types[p];
   }
   const auto tile = [&](int x, int y) { return tiles.GetPixel(kTileWidth * boardStyle + x, y); };
-  EXPECT_EQ(CountDifferences(grab, pictures.tile.x, pictures.tile.y, kTileWidth, kTileHeight,
-                             tile),
+  EXPECT_EQ(CountDifferences(grab, pictures.tile.x, pictures.tile.y, kTileWidth, kTileHeight, tile),
             0)
       << "board style " << boardStyle;
   // The panel's corner inside the frame, and the gap between the discs.

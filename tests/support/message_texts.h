@@ -14,5 +14,6 @@ inline constexpr char kDraw[] = "ドロー";
 inline constexpr char kPleasePass[] = "パスしてください。";
 inline constexpr char kComputerPasses[] = "パスします。";
 inline constexpr char kLevelChanged[] = "難易度が変えられているので最初からやりますか";
-inline constexpr char kSettingsMissing[] = "設定ファイルがなくなっています。設定をデフォルトの値にします。";
+inline constexpr char kSettingsMissing[] =
+    "設定ファイルがなくなっています。設定をデフォルトの値にします。";
 }  // namespace soribe::testing::shown

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/dialog_driver.h"
+#include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
-#include "platform/headless_platform.h"
+#include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
 
@@ -51,7 +51,9 @@ class OptionsTest : public ::testing::Test {
     ASSERT_GT(game().m_nDiscs, 4);
   }
 
-  static CPoint CellPoint(int x, int y) { return {layout::CellLeft(x) + 5, layout::CellTop(y) + 5}; }
+  static CPoint CellPoint(int x, int y) {
+    return {layout::CellLeft(x) + 5, layout::CellTop(y) + 5};
+  }
 
   GameState& game() { return view_->game(); }
   Settings& settings() { return view_->settings(); }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/move.h"
+#include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
-#include "platform/headless_platform.h"
 #include "tests/support/message_texts.h"
 #include "tools/engine/position.h"
 

@@ -12,10 +12,10 @@
 
 #include "game/hooks.h"
 #include "game/move.h"
+#include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/sprite_sheets.h"
-#include "platform/headless_platform.h"
 #include "tests/support/synthetic_sheets.h"
 #include "tools/engine/position.h"
 

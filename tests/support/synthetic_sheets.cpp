@@ -65,11 +65,16 @@ bool InsideMarker(int x, int y) {
 
 Surface SyntheticSheet(int id) {
   switch (id) {
-    case kTileSheetId: return Tiles();
-    case kDiscSheetId: return Discs();
-    case kFlipSheetId: return Flip();
-    case kHintSheetId: return Hints();
-    default: return {};
+    case kTileSheetId:
+      return Tiles();
+    case kDiscSheetId:
+      return Discs();
+    case kFlipSheetId:
+      return Flip();
+    case kHintSheetId:
+      return Hints();
+    default:
+      return {};
   }
 }
 

@@ -13,8 +13,7 @@ namespace soribe::testing {
 class TempDir {
  public:
   explicit TempDir(const std::string& prefix = "soribe-test") {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {

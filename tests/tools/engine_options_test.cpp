@@ -29,10 +29,14 @@ TEST(EngineOptions, EachCommandHasItsOwnHelp) {
       {"think --help", "usage: soribe-engine think [--level L] [--depth D] [--stats] < position\n",
        true},
       {"perft --help", "usage: soribe-engine perft N\n", false},
-      {"play -h", "usage: soribe-engine play --level L [--first human|computer] "
-                  "[--human first|random:SEED]\n", false},
-      {"render --help", "usage: soribe-engine render [--style S] [--discs P1,P2] "
-                        "[--progress on|off] [--scale 1|2] < position > board.png\n", true},
+      {"play -h",
+       "usage: soribe-engine play --level L [--first human|computer] "
+       "[--human first|random:SEED]\n",
+       false},
+      {"render --help",
+       "usage: soribe-engine render [--style S] [--discs P1,P2] "
+       "[--progress on|off] [--scale 1|2] < position > board.png\n",
+       true},
       // Help wins over options that would be refused.
       {"think --level 9 --help", "usage: soribe-engine think", true},
   };
@@ -81,10 +85,12 @@ TEST(EngineOptions, BadOptionsAreNamedInOneWording) {
   const Case cases[] = {
       {"think --level 9", "soribe-engine think: --level must be a number from 1 to 5, not '9'\n"},
       {"think --level=", "soribe-engine think: --level must be a number from 1 to 5, not ''\n"},
-      {"think --depth=+3", "soribe-engine think: --depth must be a number from 1 to 60, not '+3'\n"},
+      {"think --depth=+3",
+       "soribe-engine think: --depth must be a number from 1 to 60, not '+3'\n"},
       {"think --depth 99999999999999999999",
        "soribe-engine think: --depth must be a number from 1 to 60, not '99999999999999999999'\n"},
-      {"render --style 10", "soribe-engine render: --style must be a number from 0 to 9, not '10'\n"},
+      {"render --style 10",
+       "soribe-engine render: --style must be a number from 0 to 9, not '10'\n"},
       {"play --level 0", "soribe-engine play: --level must be a number from 1 to 5, not '0'\n"},
       {"play --level 1 --human random:x",
        "soribe-engine play: the SEED of --human random:SEED must be a number from 0 to "

@@ -1,9 +1,8 @@
 // The engine's streams under strain: endless or huge input ends at once
 // with an error, and output that cannot be written is an error.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -69,7 +68,8 @@ TEST(EngineOutput, AFullDiskIsAnErrorOfOneLine) {
     const auto r = RunEngineShell("$ENGINE " + c.command + " > /dev/full", kStart);
     EXPECT_NE(r.status, 0) << c.name;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << ": " << r.err;
-    EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos)
+        << c.name << ": " << r.err;
   }
 }
 
@@ -79,12 +79,12 @@ TEST(EngineOutput, AClosedPipeIsAnErrorOfOneLine) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
-    const auto r =
-        RunEngineShell("$ENGINE " + c.command + " >&" + std::to_string(ends[1]), kStart);
+    const auto r = RunEngineShell("$ENGINE " + c.command + " >&" + std::to_string(ends[1]), kStart);
     ::close(ends[1]);
     EXPECT_NE(r.status, 0) << c.name;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << ": " << r.err;
-    EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos)
+        << c.name << ": " << r.err;
   }
 }
 

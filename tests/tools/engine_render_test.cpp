@@ -57,9 +57,9 @@ TEST(EngineRender, ScaleTwoWritesThePictureAtTwiceTheSize) {
 }
 
 TEST(EngineRender, BadOptionsAreOneLineAndStatusTwo) {
-  for (const char* args : {"render --style 10", "render --style x", "render --discs 0,4",
-                           "render --discs 0", "render --discs 0:1", "render --progress yes",
-                           "render --size 3", "render --style"}) {
+  for (const char* args :
+       {"render --style 10", "render --style x", "render --discs 0,4", "render --discs 0",
+        "render --discs 0:1", "render --progress yes", "render --size 3", "render --style"}) {
     const auto r = RunEngine(args, kPosition);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

@@ -54,14 +54,14 @@ TEST(EngineInput, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
       {"option without value", "think --level", kStart},
       {"short board", "think", "........\n........\n"},
       {"long line", "think", "........x\n" + kStart.substr(9)},
-      {"foreign character", "think", "........\n........\n........\n...1x...\n" +
-                                         kStart.substr(36)},
+      {"foreign character", "think",
+       "........\n........\n........\n...1x...\n" + kStart.substr(36)},
       {"turn 3", "think", kStart + "turn 3\n"},
       {"unknown line", "think", kStart + "colour 2\n"},
       {"count out of range", "think", kStart + "count1 65\n"},
       {"no legal move", "think",
-                                      "1.......\n........\n........\n........\n"
-                                      "........\n........\n........\n.......2\n"},
+       "1.......\n........\n........\n........\n"
+       "........\n........\n........\n.......2\n"},
       {"opening off the start position", "think", kMiddle + "discs 4\n"},
       {"perft without depth", "perft", ""},
       {"perft negative", "perft -1", ""},

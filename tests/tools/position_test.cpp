@@ -49,7 +49,8 @@ TEST(PositionText, ReadsNoMoreThanItsLimit) {
   GameState g;
   std::istringstream in(kStart + std::string(10000, '\n'));
   const std::string error = ReadPosition(in, g);
-  EXPECT_EQ(error, "position: more than 4096 bytes; a position is 8 board lines and at most 4 more");
+  EXPECT_EQ(error,
+            "position: more than 4096 bytes; a position is 8 board lines and at most 4 more");
   EXPECT_EQ(in.tellg(), 4097);
 }
 

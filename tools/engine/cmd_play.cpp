@@ -28,8 +28,8 @@ class HumanPolicy {
     const std::string prefix = kRandomPrefix;
     if (policy.rfind(prefix, 0) != 0)
       throw UsageError{"--human must be 'first' or 'random:SEED', not '" + policy + "'"};
-    const auto seed = ParseInteger("the SEED of --human random:SEED", policy.substr(prefix.size()), 0,
-                                   std::numeric_limits<std::uint32_t>::max());
+    const auto seed = ParseInteger("the SEED of --human random:SEED", policy.substr(prefix.size()),
+                                   0, std::numeric_limits<std::uint32_t>::max());
     rand_ = RuntimeRand(static_cast<std::uint32_t>(seed));
     random_ = true;
   }

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "res/sprite_sheets.h"
-#include "platform/headless_platform.h"
 #include "shell/qt_image.h"
 #include "tools/engine/commands.h"
 #include "tools/engine/position.h"
@@ -30,8 +30,9 @@ class PicturePlatform : public HeadlessPlatform {
 
 // "--discs P1,P2": the two players' disc types.
 void ReadDiscs(const std::string& text, Settings& settings) {
-  const auto bad = UsageError{"--discs must be two disc types 0-3 (blue, red, yellow, green) "
-                              "separated by a comma, such as 0,1"};
+  const auto bad = UsageError{
+      "--discs must be two disc types 0-3 (blue, red, yellow, green) "
+      "separated by a comma, such as 0,1"};
   if (text.size() != 3 || text[1] != ',') throw bad;
   for (int p = 1; p <= 2; ++p) {
     const char c = text[2 * (p - 1)];

@@ -40,8 +40,7 @@ class PositionBuilder {
   }
 
   std::string Finish() const {
-    if (rows_ < kBoardSize)
-      return "position: expected 8 board lines, got " + std::to_string(rows_);
+    if (rows_ < kBoardSize) return "position: expected 8 board lines, got " + std::to_string(rows_);
     return "";
   }
 
@@ -87,8 +86,8 @@ class PositionBuilder {
              "' (expected turn, discs, count1, count2)";
     int n = 0;
     if (!ParseInt(value, n) || n < field->min || n > field->max)
-      return "position: " + key + " must be a number from " + std::to_string(field->min) +
-             " to " + std::to_string(field->max);
+      return "position: " + key + " must be a number from " + std::to_string(field->min) + " to " +
+             std::to_string(field->max);
     *field->target = n;
     return "";
   }

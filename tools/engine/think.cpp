@@ -29,11 +29,13 @@ ThinkRequest ReadThinkRequest(const std::vector<std::string>& args, std::istream
   game.m_nLevel = options.Int("level", 1, 5, 4);
   game.m_nDepth = options.Int("depth", 1, 60, game.m_nLevel);
   if (std::string error = ReadPosition(in, game); !error.empty()) throw UsageError{error};
-  if (CannotMove(game)) throw UsageError{"player " + std::to_string(game.m_nTurn) +
-                                         " has no legal move in this position"};
+  if (CannotMove(game))
+    throw UsageError{"player " + std::to_string(game.m_nTurn) +
+                     " has no legal move in this position"};
   if (game.m_nDiscs == kOpeningDiscs && !(IsStartPosition(game) && game.m_nTurn == 2))
-    throw UsageError{"discs 4 means the computer's opening: the board must be the start "
-                     "position with player 2 to move"};
+    throw UsageError{
+        "discs 4 means the computer's opening: the board must be the start "
+        "position with player 2 to move"};
   return request;
 }
 
