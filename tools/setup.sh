@@ -18,6 +18,7 @@ declare -A soribe_debian=(
   ["GoogleTest for CMake"]="libgtest-dev libgmock-dev"
   ["Google Benchmark for CMake"]="libbenchmark-dev"
   ["font IPAPGothic"]="fonts-ipafont-gothic"
+  ["clang-format"]="clang-format"
 )
 
 # Asks CMake itself, the way the build will, for the libraries.
@@ -54,6 +55,8 @@ soribe_missing() {
     echo "CMake 3.25 or later"
   fi
   command -v make > /dev/null || echo "make"
+  # The tests check that the tree is formatted.
+  [ "$soribe_mode" != all ] || command -v clang-format > /dev/null || echo "clang-format"
   local font
   if command -v fc-list > /dev/null; then
     font="$(fc-list IPAPGothic family)"
