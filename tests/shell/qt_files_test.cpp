@@ -23,6 +23,7 @@
 #include "settings/settings_file.h"
 #include "shell/qt_platform.h"
 #include "tests/shell/sync_spy.h"
+#include "tests/support/sanitizer.h"
 
 namespace soribe {
 namespace {
@@ -57,17 +58,7 @@ unsigned Mode(const fs::path& path) {
   return info.st_mode & 07777;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+using testing::kAddressSanitizer;
 
 // Each test runs in a fresh current directory.
 class QtFiles : public ::testing::Test {

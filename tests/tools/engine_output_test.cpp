@@ -7,23 +7,14 @@
 #include <algorithm>
 
 #include "tests/support/engine_run.h"
+#include "tests/support/sanitizer.h"
 
 namespace soribe {
 namespace {
 
 using testing::RunEngineShell;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+using testing::kAddressSanitizer;
 
 const std::string kStart =
     "........\n........\n........\n...12...\n...21...\n........\n........\n........\n";
