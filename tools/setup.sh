@@ -19,6 +19,8 @@ declare -A soribe_debian=(
   ["Google Benchmark for CMake"]="libbenchmark-dev"
   ["font IPAPGothic"]="fonts-ipafont-gothic"
   ["clang-format"]="clang-format"
+  ["desktop-file-validate"]="desktop-file-utils"
+  ["appstreamcli"]="appstream"
 )
 
 # Asks CMake itself, the way the build will, for the libraries.
@@ -55,8 +57,14 @@ soribe_missing() {
     echo "CMake 3.25 or later"
   fi
   command -v make > /dev/null || echo "make"
-  # The tests check that the tree is formatted.
-  [ "$soribe_mode" != all ] || command -v clang-format > /dev/null || echo "clang-format"
+  # The tests check that the tree is formatted and that the menu entry and
+  # the metainfo validate.
+  if [ "$soribe_mode" = all ]; then
+    local tool
+    for tool in clang-format desktop-file-validate appstreamcli; do
+      command -v "$tool" > /dev/null || echo "$tool"
+    done
+  fi
   local font
   if command -v fc-list > /dev/null; then
     font="$(fc-list IPAPGothic family)"
