@@ -1,11 +1,11 @@
 // The two options commands of the board view: run the dialog, apply and
 // save the choices, and in one-player options bring the progress strip,
 // the hint timer and, after a change of difficulty, the game in line.
+#include "options/hutari_settei.h"
+#include "options/settei.h"
 #include "play/hints.h"
 #include "play/my_view.h"
 #include "res/messages.h"
-#include "settings/hutari_settei.h"
-#include "settings/settei.h"
 
 namespace soribe {
 

@@ -11,11 +11,12 @@ declare -A allowed=(
   [res]="game platform res"
   [settings]="game platform res settings"
   [render]="game platform res settings render"
-  [play]="game platform res settings render play"
-  [shell]="game platform res settings render play shell"
-  [tools]="game platform res settings render play shell tools"
-  [bench]="game platform res settings render play bench"
-  [tests]="game platform res settings render play shell tools tests"
+  [options]="game platform res settings render options"
+  [play]="game platform res settings render options play"
+  [shell]="game platform res settings render options play shell"
+  [tools]="game platform res settings render options play shell tools"
+  [bench]="game platform res settings render options play bench"
+  [tests]="game platform res settings render options play shell tools tests"
 )
 
 status=0

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "options/hutari_settei.h"
+#include "options/settei.h"
 #include "res/dialog_templates.h"
 #include "res/sprite_sheets.h"
-#include "settings/hutari_settei.h"
-#include "settings/settei.h"
 #include "shell/qt_platform.h"
 #include "tests/support/dialog_driver.h"
 

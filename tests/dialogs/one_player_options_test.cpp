@@ -2,8 +2,8 @@
 // to the settings, the file, the game, the progress strip and the hints.
 #include <gtest/gtest.h>
 
+#include "options/settei.h"
 #include "res/dialog_templates.h"
-#include "settings/settei.h"
 #include "tests/support/message_texts.h"
 #include "tests/support/options_fixture.h"
 

@@ -3,8 +3,8 @@
 // and to "Set.ini".
 #include <gtest/gtest.h>
 
+#include "options/settei.h"
 #include "res/dialog_templates.h"
-#include "settings/settei.h"
 #include "tests/support/options_fixture.h"
 
 namespace soribe::testing {

@@ -2,8 +2,8 @@
 // and styles and touches nothing else; Cancel changes nothing at all.
 #include <gtest/gtest.h>
 
+#include "options/hutari_settei.h"
 #include "res/dialog_templates.h"
-#include "settings/hutari_settei.h"
 #include "tests/support/options_fixture.h"
 
 namespace soribe::testing {

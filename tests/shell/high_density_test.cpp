@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "options/settei.h"
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
-#include "settings/settei.h"
 #include "shell/about_dlg.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"

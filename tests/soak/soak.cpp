@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/move.h"
+#include "options/hutari_settei.h"
+#include "options/settei.h"
 #include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
-#include "settings/hutari_settei.h"
-#include "settings/settei.h"
 #include "settings/settings_file.h"
 
 namespace soribe::soak {

@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
+#include "options/dialog_constants.h"
 #include "platform/dialog_model.h"
-#include "settings/dialog_constants.h"
 #include "shell/qt_dialog.h"
 
 namespace soribe::testing {

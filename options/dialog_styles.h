@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "options/dialog_constants.h"
 #include "platform/dialog_model.h"
 #include "platform/surface.h"
-#include "settings/dialog_constants.h"
 #include "settings/settings.h"
 
 namespace soribe {

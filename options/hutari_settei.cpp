@@ -1,6 +1,6 @@
-#include "settings/hutari_settei.h"
+#include "options/hutari_settei.h"
 
-#include "settings/dialog_exchange.h"
+#include "options/dialog_exchange.h"
 
 namespace soribe {
 

@@ -1,4 +1,4 @@
-#include "settings/dialog_exchange.h"
+#include "options/dialog_exchange.h"
 
 #include <vector>
 

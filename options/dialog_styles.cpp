@@ -1,4 +1,4 @@
-#include "settings/dialog_styles.h"
+#include "options/dialog_styles.h"
 
 #include "res/dialog_templates.h"
 #include "res/resources.h"

@@ -2,8 +2,8 @@
 // the three game options and the three styles with their pictures.
 #pragma once
 
+#include "options/dialog_styles.h"
 #include "res/dialog_templates.h"
-#include "settings/dialog_styles.h"
 
 namespace soribe {
 

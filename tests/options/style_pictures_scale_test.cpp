@@ -3,10 +3,10 @@
 // both are halved to the layout's pixels.
 #include <gtest/gtest.h>
 
+#include "options/hutari_settei.h"
+#include "options/settei.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
-#include "settings/hutari_settei.h"
-#include "settings/settei.h"
 
 namespace soribe {
 namespace {

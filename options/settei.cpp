@@ -1,6 +1,6 @@
-#include "settings/settei.h"
+#include "options/settei.h"
 
-#include "settings/dialog_exchange.h"
+#include "options/dialog_exchange.h"
 
 namespace soribe {
 
