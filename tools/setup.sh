@@ -9,7 +9,9 @@ set -euo pipefail
 soribe_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 soribe_mode="${1:-all}"
 
-# Each need: a description, the Debian packages that give it.
+# Each need: a description, the Debian packages that give it. One line per
+# need; a new need also gets its check in soribe_missing_tools or
+# soribe_missing below.
 declare -A soribe_debian=(
   ["C++ compiler"]="g++"
   ["CMake 3.25 or later"]="cmake"
@@ -21,7 +23,19 @@ declare -A soribe_debian=(
   ["clang-format"]="clang-format"
   ["desktop-file-validate"]="desktop-file-utils"
   ["appstreamcli"]="appstream"
+  ["man"]="man-db"
 )
+
+# What every later check needs: the libraries can only be asked for once
+# a compiler, CMake and make are there.
+soribe_missing_tools() {
+  command -v "${CXX:-c++}" > /dev/null || echo "C++ compiler"
+  if ! command -v cmake > /dev/null ||
+     ! printf '3.25\n%s\n' "$(cmake --version | sed -n 's/^cmake version //p')" | sort -VC; then
+    echo "CMake 3.25 or later"
+  fi
+  command -v make > /dev/null || echo "make"
+}
 
 # Asks CMake itself, the way the build will, for the libraries.
 soribe_missing_libraries() {
@@ -49,19 +63,16 @@ CMAKE
     sed -n 's/^-- missing: //p'
 }
 
+# Everything missing; the libraries only when the tools are there to ask.
 soribe_missing() {
-  local cxx="${CXX:-c++}"
-  command -v "$cxx" > /dev/null || echo "C++ compiler"
-  if ! command -v cmake > /dev/null ||
-     ! printf '3.25\n%s\n' "$(cmake --version | sed -n 's/^cmake version //p')" | sort -VC; then
-    echo "CMake 3.25 or later"
-  fi
-  command -v make > /dev/null || echo "make"
-  # The tests check that the tree is formatted and that the menu entry and
-  # the metainfo validate.
+  local tools
+  tools="$(soribe_missing_tools)"
+  [ -n "$tools" ] && echo "$tools"
+  # The tests check that the tree is formatted and that the menu entry, the
+  # metainfo and the manual pages validate.
   if [ "$soribe_mode" = all ]; then
     local tool
-    for tool in clang-format desktop-file-validate appstreamcli; do
+    for tool in clang-format desktop-file-validate appstreamcli man; do
       command -v "$tool" > /dev/null || echo "$tool"
     done
   fi
@@ -73,9 +84,7 @@ soribe_missing() {
               "$HOME/.fonts" -name ipagp.ttf -print -quit 2>/dev/null || true)"
   fi
   [ -n "$font" ] || echo "font IPAPGothic"
-  if command -v "$cxx" > /dev/null && command -v cmake > /dev/null && command -v make > /dev/null; then
-    soribe_missing_libraries
-  fi
+  [ -n "$tools" ] || soribe_missing_libraries
 }
 
 # The Debian packages for the needs named on standard input.
@@ -85,21 +94,36 @@ soribe_packages() {
   echo "${packages[*]}"
 }
 
-soribe_set_up() {
-  local missing
-  missing="$(soribe_missing)"
-  [ -z "$missing" ] && return
+# Installs the packages for the needs named on standard input with apt-get,
+# reading the package lists once per run. Fails when apt-get cannot run.
+soribe_updated=0
+soribe_install() {
   local sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && command -v sudo > /dev/null && sudo_cmd=(sudo)
-  if command -v apt-get > /dev/null && { [ "$(id -u)" -eq 0 ] || [ ${#sudo_cmd[@]} -gt 0 ]; }; then
-    local packages
-    packages="$(soribe_packages <<< "$missing")"
-    echo "Installing: $packages"
-    { "${sudo_cmd[@]}" apt-get update -q &&
-      DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q $packages; } || true
+  command -v apt-get > /dev/null && { [ "$(id -u)" -eq 0 ] || [ ${#sudo_cmd[@]} -gt 0 ]; } ||
+    return 1
+  local packages
+  packages="$(soribe_packages)"
+  echo "Installing: $packages"
+  if [ "$soribe_updated" = 0 ]; then
+    "${sudo_cmd[@]}" apt-get update -q || return 1
+    soribe_updated=1
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q $packages || true
+}
+
+# First the tools that the library checks need, then everything else that is
+# missing in one go.
+soribe_set_up() {
+  local missing
+  missing="$(soribe_missing_tools)"
+  if [ -z "$missing" ] || soribe_install <<< "$missing"; then
     missing="$(soribe_missing)"
     [ -z "$missing" ] && return
+    soribe_install <<< "$missing" || true
   fi
+  missing="$(soribe_missing)"
+  [ -z "$missing" ] && return
   echo "soribe: missing $(paste -sd, <<< "$missing" | sed 's/,/, /g');" \
        "install with 'sudo apt-get install $(soribe_packages <<< "$missing")'" \
        "or set SORIBE_SKIP_SETUP=1 to build with your own tools" >&2
