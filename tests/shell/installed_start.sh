@@ -7,7 +7,7 @@ game=$1 work=$2
 cmake -E remove_directory "$work"
 mkdir -p "$work/start" "$work/config"
 cd "$work/start"
-export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # It waits at the message about the missing settings file until stopped.
 "$game" & pid=$!

@@ -154,11 +154,16 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
   EXPECT_EQ(Frame().centralWidget(), App().Platform().Board());
   EXPECT_EQ(Frame().centralWidget()->size(), QSize(610, 477));
   EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
-  // The offscreen screen is 800 × 800: the frame's corner, as move() places
-  // it, at ((800 − 620) / 2, (800 − 525) / 2).
-  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
-  EXPECT_EQ(Frame().pos(), QPoint(90, 137));
-  EXPECT_EQ(Frame().frameGeometry().topLeft(), QPoint(90, 137));
+  // The frame's corner, as move() places it, centres the 620 × 525 frame on
+  // the screen: (90, 137) on the offscreen 800 × 800 screen. A Wayland client
+  // cannot place its window, so there the position goes unchecked.
+  if (QGuiApplication::platformName() != "wayland") {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred(screen.x() + (screen.width() - 620) / 2,
+                         screen.y() + (screen.height() - 525) / 2);
+    EXPECT_EQ(Frame().pos(), centred);
+    EXPECT_EQ(Frame().frameGeometry().topLeft(), centred);
+  }
   EXPECT_FALSE(Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(Frame().windowIcon().isNull());

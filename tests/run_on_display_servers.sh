@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the tests that drive the real window (ctest label "window") on an X
+# server (Xvfb) and on a headless Wayland compositor (weston), as they run
+# offscreen in the whole suite. Needs xvfb, xauth, weston and qt6-wayland.
+# Usage: run_on_display_servers.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+status=0
+
+echo "== window tests on X11 (Xvfb)"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env QT_QPA_PLATFORM=xcb ctest --test-dir "$build" -L window --output-on-failure || status=1
+
+echo "== window tests on Wayland (weston, headless)"
+runtime=$(mktemp -d)
+trap 'kill "$weston" 2> /dev/null || true; wait "$weston" 2> /dev/null || true; rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=soribe-test
+weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+  --width=1280 --height=1024 > "$runtime/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 100); do
+  [ -S "$runtime/$WAYLAND_DISPLAY" ] && break
+  sleep 0.1
+done
+[ -S "$runtime/$WAYLAND_DISPLAY" ] || { cat "$runtime/weston.log"; exit 1; }
+QT_QPA_PLATFORM=wayland ctest --test-dir "$build" -L window --output-on-failure || status=1
+exit $status
