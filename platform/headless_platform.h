@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/runtime_rand.h"
 #include "platform/platform.h"
+#include "platform/runtime_rand.h"
 
 namespace soribe {
 

@@ -7,7 +7,7 @@
 
 #include "game/state.h"
 #include "platform/platform.h"
-#include "platform/platform_hooks.h"
+#include "play/platform_hooks.h"
 #include "play/turn_driver.h"
 #include "render/board_painter.h"
 #include "settings/settings.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
-#include "game/runtime_rand.h"
 #include "platform/platform.h"
+#include "platform/runtime_rand.h"
 #include "shell/board_widget.h"
 
 namespace soribe {

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$1"
 command -v clang-format > /dev/null || { echo "clang-format is not installed"; exit 1; }
-mapfile -t files < <(find game platform res settings render options play shell tools tests bench \
+mapfile -t files < <(find game platform res settings render options play shell engine tools tests bench \
                        \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 unformatted=()
 for f in "${files[@]}"; do

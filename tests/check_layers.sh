@@ -14,9 +14,10 @@ declare -A allowed=(
   [options]="game platform res settings render options"
   [play]="game platform res settings render options play"
   [shell]="game platform res settings render options play shell"
-  [tools]="game platform res settings render options play shell tools"
+  [engine]="game platform res settings render options play shell engine"
+  [tools]="game platform res settings render options play shell engine tools"
   [bench]="game platform res settings render options play bench"
-  [tests]="game platform res settings render options play shell tools tests"
+  [tests]="game platform res settings render options play shell engine tools tests"
 )
 
 status=0

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/commands.h"
+#include "engine/position.h"
+#include "engine/think.h"
 #include "game/computer.h"
 #include "game/move.h"
 #include "game/move_code.h"
-#include "tools/engine/commands.h"
-#include "tools/engine/position.h"
-#include "tools/engine/think.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/hooks.h"
 #include "game/move.h"
 #include "game/move_code.h"
-#include "game/runtime_rand.h"
 #include "game/search.h"
+#include "platform/runtime_rand.h"
 #include "tests/support/board_rows.h"
 
 namespace soribe {

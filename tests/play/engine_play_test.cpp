@@ -7,9 +7,9 @@
 
 #include "game/move.h"
 #include "game/move_code.h"
-#include "game/runtime_rand.h"
 #include "game/state.h"
 #include "game/turn.h"
+#include "platform/runtime_rand.h"
 #include "tests/support/engine_run.h"
 
 namespace soribe {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "engine/position.h"
 #include "game/state.h"
-#include "tools/engine/position.h"
 
 namespace soribe::testing {
 

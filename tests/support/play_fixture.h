@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/position.h"
 #include "game/move.h"
 #include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/message_texts.h"
-#include "tools/engine/position.h"
 
 namespace soribe::testing {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/position.h"
 #include "game/hooks.h"
 #include "game/move.h"
 #include "platform/headless_platform.h"
@@ -17,7 +18,6 @@
 #include "render/layout.h"
 #include "res/sprite_sheets.h"
 #include "tests/support/synthetic_sheets.h"
-#include "tools/engine/position.h"
 
 namespace soribe::testing {
 

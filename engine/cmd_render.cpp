@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/commands.h"
+#include "engine/position.h"
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "res/sprite_sheets.h"
 #include "shell/qt_image.h"
-#include "tools/engine/commands.h"
-#include "tools/engine/position.h"
 
 namespace soribe::engine {
 namespace {

@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/commands.h"
 #include "game/computer.h"
 #include "game/move.h"
 #include "game/move_code.h"
-#include "game/runtime_rand.h"
 #include "platform/headless_platform.h"
-#include "platform/platform_hooks.h"
+#include "platform/runtime_rand.h"
+#include "play/platform_hooks.h"
 #include "play/turn_driver.h"
-#include "tools/engine/commands.h"
 
 namespace soribe::engine {
 namespace {

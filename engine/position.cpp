@@ -1,4 +1,4 @@
-#include "tools/engine/position.h"
+#include "engine/position.h"
 
 #include <charconv>
 #include <sstream>

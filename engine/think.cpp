@@ -1,11 +1,11 @@
-#include "tools/engine/think.h"
+#include "engine/think.h"
 
+#include "engine/commands.h"
+#include "engine/position.h"
 #include "game/computer.h"
 #include "game/move.h"
 #include "platform/headless_platform.h"
-#include "platform/platform_hooks.h"
-#include "tools/engine/commands.h"
-#include "tools/engine/position.h"
+#include "play/platform_hooks.h"
 
 namespace soribe::engine {
 namespace {

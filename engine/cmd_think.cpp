@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "tools/engine/commands.h"
-#include "tools/engine/think.h"
+#include "engine/commands.h"
+#include "engine/think.h"
 
 namespace soribe::engine {
 

@@ -1,4 +1,4 @@
-#include "tools/engine/options.h"
+#include "engine/options.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/engine/commands.h"
-#include "tools/engine/usage.h"
+#include "engine/commands.h"
+#include "engine/usage.h"
 
 namespace {
 

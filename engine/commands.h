@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/engine/options.h"
+#include "engine/options.h"
 
 namespace soribe::engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/commands.h"
 #include "game/bitboard.h"
 #include "game/perft.h"
-#include "tools/engine/commands.h"
 
 namespace soribe::engine {
 namespace {
