@@ -18,11 +18,11 @@ struct StylePictureLayout {
   int boardStyles;
 };
 
-inline constexpr StylePictureLayout kSetteiPictures = {
+inline constexpr StylePictureLayout kOnePlayerOptionsPictures = {
     37, 135, 330, 186, {{46, 140}, {159, 140}}, {255, 135}, 10};
 
 // The two-player dialog offers the first seven board styles only.
-inline constexpr StylePictureLayout kHutariSetteiPictures = {
+inline constexpr StylePictureLayout kTwoPlayerOptionsPictures = {
     37, 155, 330, 205, {{49, 160}, {159, 160}}, {265, 156}, 7};
 
 }  // namespace soribe

@@ -1,8 +1,8 @@
 // The two options commands of the board view: run the dialog, apply and
 // save the choices, and in one-player options bring the progress strip,
 // the hint timer and, after a change of difficulty, the game in line.
-#include "options/hutari_settei.h"
-#include "options/settei.h"
+#include "options/one_player_options.h"
+#include "options/two_player_options.h"
 #include "play/hints.h"
 #include "play/my_view.h"
 #include "res/messages.h"
@@ -10,7 +10,7 @@
 namespace soribe {
 
 void CMyView::OnOnePlayerOptions() {
-  CSettei dlg;
+  COnePlayerOptionsDlg dlg;
   // Also when the dialog is cancelled: an endgame deepening of the search
   // starts again from the level.
   m_game.m_nDepth = m_game.m_nLevel;
@@ -55,7 +55,7 @@ void CMyView::OnOnePlayerOptions() {
 }
 
 void CMyView::OnTwoPlayerOptions() {
-  CHutariSettei dlg;
+  CTwoPlayerOptionsDlg dlg;
   dlg.FromSettings(m_settings);
   if (m_platform.DoModal(dlg) != IDOK) return;
   dlg.ToSettings(m_settings);

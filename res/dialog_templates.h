@@ -8,8 +8,8 @@
 
 namespace soribe {
 
-inline constexpr int IDD_SETTEI = 130;
-inline constexpr int IDD_HUTARI_SETTEI = 135;
+inline constexpr int IDD_ONE_PLAYER_OPTIONS = 130;
+inline constexpr int IDD_TWO_PLAYER_OPTIONS = 135;
 
 // Control ids.
 inline constexpr int IDC_ANIMATION = 1002;
@@ -37,7 +37,7 @@ namespace dialog_templates {
 using enum ControlKind;
 inline constexpr unsigned kSpin = kUdsHorizontal | kUdsArrowKeys;
 
-inline constexpr ControlTemplate kSetteiControls[] = {
+inline constexpr ControlTemplate kOnePlayerOptionsControls[] = {
     {IDC_LEVEL1, kRadioButton, "弱", 26, 19, 26, 13, kWsGroup},
     {IDC_LEVEL2, kRadioButton, "中", 58, 19, 26, 13, 0},
     {IDC_LEVEL3, kRadioButton, "中強", 90, 19, 26, 13, 0},
@@ -60,7 +60,7 @@ inline constexpr ControlTemplate kSetteiControls[] = {
     {IDC_STATIC, kBlackFrame, "", 19, 87, 170, 38, kSunkenEdge},
 };
 
-inline constexpr ControlTemplate kHutariSetteiControls[] = {
+inline constexpr ControlTemplate kTwoPlayerOptionsControls[] = {
     {IDC_PLAYER1_HINT, kCheckBox, "プレイヤー１のヒントを表示", 21, 28, 90, 10, kWsTabStop},
     {IDC_PLAYER2_HINT, kCheckBox, "プレイヤー２のヒントを表示", 21, 44, 92, 10, kWsTabStop},
     {IDC_ANIMATION, kCheckBox, "アニメーション", 21, 63, 57, 10, kWsTabStop},
@@ -81,21 +81,23 @@ inline constexpr ControlTemplate kHutariSetteiControls[] = {
 }  // namespace dialog_templates
 
 // The one-player options: level, game options, styles.
-inline constexpr DialogTemplate kSetteiTemplate = {IDD_SETTEI,
-                                                   kOptionsCaption,
-                                                   kDialogFontFace,
-                                                   kDialogFontPoints,
-                                                   211,
-                                                   167,
-                                                   dialog_templates::kSetteiControls};
+inline constexpr DialogTemplate kOnePlayerOptionsTemplate = {
+    IDD_ONE_PLAYER_OPTIONS,
+    kOptionsCaption,
+    kDialogFontFace,
+    kDialogFontPoints,
+    211,
+    167,
+    dialog_templates::kOnePlayerOptionsControls};
 
 // The two-player options: per-player hints, animation, styles.
-inline constexpr DialogTemplate kHutariSetteiTemplate = {IDD_HUTARI_SETTEI,
-                                                         kOptionsCaption,
-                                                         kDialogFontFace,
-                                                         kDialogFontPoints,
-                                                         211,
-                                                         179,
-                                                         dialog_templates::kHutariSetteiControls};
+inline constexpr DialogTemplate kTwoPlayerOptionsTemplate = {
+    IDD_TWO_PLAYER_OPTIONS,
+    kOptionsCaption,
+    kDialogFontFace,
+    kDialogFontPoints,
+    211,
+    179,
+    dialog_templates::kTwoPlayerOptionsControls};
 
 }  // namespace soribe

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "options/hutari_settei.h"
-#include "options/settei.h"
+#include "options/one_player_options.h"
+#include "options/two_player_options.h"
 #include "res/dialog_templates.h"
 #include "res/sprite_sheets.h"
 #include "shell/qt_platform.h"
@@ -28,9 +28,10 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"one_player", []() -> DialogModel* { return new CSettei; }, QSize(369, 250), &kSetteiPictures},
-    {"two_player", []() -> DialogModel* { return new CHutariSettei; }, QSize(369, 268),
-     &kHutariSetteiPictures},
+    {"one_player", []() -> DialogModel* { return new COnePlayerOptionsDlg; }, QSize(369, 250),
+     &kOnePlayerOptionsPictures},
+    {"two_player", []() -> DialogModel* { return new CTwoPlayerOptionsDlg; }, QSize(369, 268),
+     &kTwoPlayerOptionsPictures},
 };
 
 class DialogLayout : public ::testing::TestWithParam<DialogCase> {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogLayout, ::testing::ValuesIn(kDialogs),
 // the close box cancels.
 TEST(QtPlatformDialog, RunsTheDialogModally) {
   QtPlatform platform;
-  CSettei dlg;
+  COnePlayerOptionsDlg dlg;
   dlg.m_nLevelIndex = 1;
   QTimer::singleShot(0, [] {
     auto* open = dynamic_cast<QtDialog*>(QApplication::activeModalWidget());

@@ -1,8 +1,9 @@
 // The one-player options command: what OK, Cancel and a change of level do
 // to the settings, the file, the game, the progress strip and the hints.
+#include "options/one_player_options.h"
+
 #include <gtest/gtest.h>
 
-#include "options/settei.h"
 #include "res/dialog_templates.h"
 #include "tests/support/message_texts.h"
 #include "tests/support/options_fixture.h"

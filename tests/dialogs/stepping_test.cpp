@@ -3,7 +3,7 @@
 // and to "Set.ini".
 #include <gtest/gtest.h>
 
-#include "options/settei.h"
+#include "options/one_player_options.h"
 #include "res/dialog_templates.h"
 #include "tests/support/options_fixture.h"
 
@@ -48,7 +48,8 @@ class StepTest : public OptionsTest, public ::testing::WithParamInterface<StepCa
     values[kDiscType1] = c.before[1];
     values[kDiscType2] = c.before[2];
     StartWith(values);
-    const StylePictureLayout& pictures = twoPlayer ? kHutariSetteiPictures : kSetteiPictures;
+    const StylePictureLayout& pictures =
+        twoPlayer ? kTwoPlayerOptionsPictures : kOnePlayerOptionsPictures;
     dialogs_.Then([&](QtDialog& dlg) {
       ExpectPictures(Grab(dlg), pictures, c.before[0], c.before[1], c.before[2]);
       Step(dlg, c.control, c.action);
@@ -126,7 +127,7 @@ TEST_F(OptionsTest, RepeatedStepsGoRoundPastTheOtherPlayer) {
   StartWith(values);
   std::vector<int> forward, backward;
   dialogs_.Then([&](QtDialog& dlg) {
-    auto* model = dynamic_cast<CSettei*>(dialogs_.Opened().back());
+    auto* model = dynamic_cast<COnePlayerOptionsDlg*>(dialogs_.Opened().back());
     for (int i = 0; i < 4; ++i) {
       ClickLeftArrow(dlg, IDC_SPIN_PLAYER1);
       forward.push_back(model->m_nStyle[1]);

@@ -1,8 +1,9 @@
 // The two-player options command: OK applies and saves hints, animation
 // and styles and touches nothing else; Cancel changes nothing at all.
+#include "options/two_player_options.h"
+
 #include <gtest/gtest.h>
 
-#include "options/hutari_settei.h"
 #include "res/dialog_templates.h"
 #include "tests/support/options_fixture.h"
 

@@ -3,8 +3,8 @@
 // both are halved to the layout's pixels.
 #include <gtest/gtest.h>
 
-#include "options/hutari_settei.h"
-#include "options/settei.h"
+#include "options/one_player_options.h"
+#include "options/two_player_options.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
 
@@ -35,7 +35,7 @@ bool HaveArtwork() { return !LoadBitmapResourceAt(kTileSheetId, 2).Empty(); }
 
 TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
   if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
-  const Surface client = Painted<CSettei>(2, 7, kDiscRed, kDiscGreen);
+  const Surface client = Painted<COnePlayerOptionsDlg>(2, 7, kDiscRed, kDiscGreen);
   const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
   EXPECT_EQ(Crop(client, 2 * 255, 2 * 135, 2 * kTileWidth, 2 * kTileHeight),
             Crop(tiles, 2 * kTileWidth * 7, 0, 2 * kTileWidth, 2 * kTileHeight));
@@ -50,8 +50,8 @@ TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
 // discs and the tile differ only by the artwork's finer sampling.
 TEST(StylePicturesAtScale2, HalvedTheyShowThe1xPictures) {
   if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
-  const Surface once = Painted<CHutariSettei>(1, 4, kDiscBlue, kDiscYellow);
-  const Surface twice = Painted<CHutariSettei>(2, 4, kDiscBlue, kDiscYellow);
+  const Surface once = Painted<CTwoPlayerOptionsDlg>(1, 4, kDiscBlue, kDiscYellow);
+  const Surface twice = Painted<CTwoPlayerOptionsDlg>(2, 4, kDiscBlue, kDiscYellow);
   long total = 0;
   int pixels = 0;
   for (int y = 150; y < 210; ++y)

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "options/settei.h"
+#include "options/one_player_options.h"
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
@@ -190,7 +190,7 @@ TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
 // board-square picture is the 2× tile itself, down to the frame's inner
 // line, which crosses the picture's last rows at every scale.
 TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
-  CSettei model;
+  COnePlayerOptionsDlg model;
   model.m_nStyle[0] = 4;
   QtDialog dialog(model);
   dialog.show();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/move.h"
-#include "options/hutari_settei.h"
-#include "options/settei.h"
+#include "options/one_player_options.h"
+#include "options/two_player_options.h"
 #include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
@@ -152,13 +152,13 @@ class Session {
   int AnswerDialog(DialogModel& dialog) {
     ++events_;
     Check("a dialog opens");
-    if (auto* one = dynamic_cast<CSettei*>(&dialog)) {
+    if (auto* one = dynamic_cast<COnePlayerOptionsDlg*>(&dialog)) {
       one->m_nLevelIndex = Pick(5);
       one->m_bShowProgress = Pick(2);
       one->m_bAnimation = Pick(4) == 0;  // animation is slow: mostly off
       one->m_bHints = Pick(2);
       for (int i = 0; i < 3; ++i) one->m_nStyle[i] = i == 0 ? Pick(10) : Pick(4);
-    } else if (auto* two = dynamic_cast<CHutariSettei*>(&dialog)) {
+    } else if (auto* two = dynamic_cast<CTwoPlayerOptionsDlg*>(&dialog)) {
       two->m_bAnimation = Pick(4) == 0;
       two->m_bPlayerHint[0] = Pick(2);
       two->m_bPlayerHint[1] = Pick(2);

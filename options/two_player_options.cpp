@@ -1,24 +1,24 @@
-#include "options/hutari_settei.h"
+#include "options/two_player_options.h"
 
 #include "options/dialog_exchange.h"
 
 namespace soribe {
 
-void CHutariSettei::FromSettings(const Settings& s) {
+void CTwoPlayerOptionsDlg::FromSettings(const Settings& s) {
   m_bAnimation = AsFlag(s.m_bAnimation);
   m_bPlayerHint[0] = AsFlag(s.m_bPlayerHint[0]);
   m_bPlayerHint[1] = AsFlag(s.m_bPlayerHint[1]);
   StylesFrom(s);
 }
 
-void CHutariSettei::ToSettings(Settings& s) const {
+void CTwoPlayerOptionsDlg::ToSettings(Settings& s) const {
   s.m_bAnimation = AsFlag(m_bAnimation);
   s.m_bPlayerHint[0] = AsFlag(m_bPlayerHint[0]);
   s.m_bPlayerHint[1] = AsFlag(m_bPlayerHint[1]);
   StylesTo(s);
 }
 
-void CHutariSettei::DoDataExchange(CDataExchange* pDX) {
+void CTwoPlayerOptionsDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, IDC_ANIMATION, m_bAnimation);
   DDX_Check(pDX, IDC_PLAYER1_HINT, m_bPlayerHint[0]);
   DDX_Check(pDX, IDC_PLAYER2_HINT, m_bPlayerHint[1]);

@@ -7,9 +7,9 @@
 
 namespace soribe {
 
-class CHutariSettei : public CStyleDialog {
+class CTwoPlayerOptionsDlg : public CStyleDialog {
  public:
-  CHutariSettei() : CStyleDialog(kHutariSetteiPictures) {}
+  CTwoPlayerOptionsDlg() : CStyleDialog(kTwoPlayerOptionsPictures) {}
 
   int m_bAnimation = 0;           // check box 1002
   int m_bPlayerHint[2] = {0, 0};  // check boxes 1005 (player 1) and 1004 (player 2)
@@ -18,7 +18,7 @@ class CHutariSettei : public CStyleDialog {
   void FromSettings(const Settings& settings);
   void ToSettings(Settings& settings) const;
 
-  const DialogTemplate& Template() const override { return kHutariSetteiTemplate; }
+  const DialogTemplate& Template() const override { return kTwoPlayerOptionsTemplate; }
   void DoDataExchange(CDataExchange* pDX) override;
 };
 

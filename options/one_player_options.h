@@ -7,9 +7,9 @@
 
 namespace soribe {
 
-class CSettei : public CStyleDialog {
+class COnePlayerOptionsDlg : public CStyleDialog {
  public:
-  CSettei() : CStyleDialog(kSetteiPictures) {}
+  COnePlayerOptionsDlg() : CStyleDialog(kOnePlayerOptionsPictures) {}
 
   int m_bAnimation = 0;     // check box 1002
   int m_bHints = 0;         // check box 1003
@@ -21,7 +21,7 @@ class CSettei : public CStyleDialog {
   void FromSettings(const Settings& settings);
   void ToSettings(Settings& settings) const;
 
-  const DialogTemplate& Template() const override { return kSetteiTemplate; }
+  const DialogTemplate& Template() const override { return kOnePlayerOptionsTemplate; }
   void DoDataExchange(CDataExchange* pDX) override;
 };
 
