@@ -1,4 +1,4 @@
-// The one-player options dialog (template 130): the computer's strength,
+// The one-player options dialog (IDD_ONE_PLAYER_OPTIONS): the computer's strength,
 // the three game options and the three styles with their pictures.
 #pragma once
 
@@ -11,10 +11,10 @@ class COnePlayerOptionsDlg : public CStyleDialog {
  public:
   COnePlayerOptionsDlg() : CStyleDialog(kOnePlayerOptionsPictures) {}
 
-  int m_bAnimation = 0;     // check box 1002
-  int m_bHints = 0;         // check box 1003
-  int m_bShowProgress = 0;  // check box 1018
-  int m_nLevelIndex = -1;   // the checked level button 1024–1028: level − 1
+  int m_bAnimation = 0;     // IDC_ANIMATION
+  int m_bHints = 0;         // IDC_HINTS
+  int m_bShowProgress = 0;  // IDC_SHOW_PROGRESS
+  int m_nLevelIndex = -1;   // the checked one of IDC_LEVEL1–IDC_LEVEL5: level − 1
 
   // The check boxes and styles from the settings record and back; the
   // level is the caller's.

@@ -1,4 +1,4 @@
-// The two-player options dialog (template 135): each player's hints,
+// The two-player options dialog (IDD_TWO_PLAYER_OPTIONS): each player's hints,
 // animation, and the three styles with their pictures.
 #pragma once
 
@@ -11,8 +11,8 @@ class CTwoPlayerOptionsDlg : public CStyleDialog {
  public:
   CTwoPlayerOptionsDlg() : CStyleDialog(kTwoPlayerOptionsPictures) {}
 
-  int m_bAnimation = 0;           // check box 1002
-  int m_bPlayerHint[2] = {0, 0};  // check boxes 1005 (player 1) and 1004 (player 2)
+  int m_bAnimation = 0;           // IDC_ANIMATION
+  int m_bPlayerHint[2] = {0, 0};  // IDC_PLAYER1_HINT, IDC_PLAYER2_HINT
 
   // The check boxes and styles from the settings record and back.
   void FromSettings(const Settings& settings);

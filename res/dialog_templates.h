@@ -1,6 +1,5 @@
-// Dialog templates 130 and 135: the one-player and two-player options
-// dialogs, control by control, in dialog units and in template order (which
-// is also the order of the Tab key).
+// The templates of the one-player and two-player options dialogs, control by control, in dialog
+// units and in template order (which is also the order of the Tab key).
 #pragma once
 
 #include "platform/dialog_model.h"
@@ -17,7 +16,7 @@ inline constexpr int IDC_HINTS = 1003;
 inline constexpr int IDC_PLAYER2_HINT = 1004;
 inline constexpr int IDC_PLAYER1_HINT = 1005;
 inline constexpr int IDC_SHOW_PROGRESS = 1018;
-inline constexpr int IDC_LEVEL1 = 1024;  // first of the five level buttons 1024–1028
+inline constexpr int IDC_LEVEL1 = 1024;  // the five level buttons have consecutive ids
 inline constexpr int IDC_LEVEL2 = 1025;
 inline constexpr int IDC_LEVEL3 = 1026;
 inline constexpr int IDC_LEVEL4 = 1027;

@@ -17,7 +17,7 @@ inline constexpr char kYesButton[] = "はい(&Y)";
 inline constexpr char kNoButton[] = "いいえ(&N)";
 inline constexpr char kOkButton[] = "OK";
 
-// Menu 128.
+// The main window's menu.
 inline constexpr char kMenuGame[] = "ゲーム";
 inline constexpr char kMenuOnePlayer[] = "一人プレイ";
 inline constexpr char kMenuTwoPlayer[] = "二人プレイ";
@@ -28,7 +28,7 @@ inline constexpr char kMenuExit[] = "終了";
 inline constexpr char kMenuHelp[] = "ﾍﾙﾌﾟ";
 inline constexpr char kMenuAbout[] = "ソリベ のﾊﾞｰｼﾞｮﾝ情報";
 
-// About box, dialog 100.
+// The about box.
 inline constexpr char kAboutCaption[] = "ソリベのﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr char kAboutVersion[] = "ソリベ Version 1.0";
 

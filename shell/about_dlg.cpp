@@ -20,7 +20,7 @@ struct DluRect {
   QRect ToPixels() const { return QRect(Dlu(x), Dlu(y), Dlu(w), Dlu(h)); }
 };
 
-// Dialog template 100.
+// The about box's template.
 constexpr int kDialogWidth = 203;
 constexpr int kDialogHeight = 71;
 constexpr DluRect kIconRect = {11, 17, 20, 21};  // only its position is used

@@ -1,4 +1,4 @@
-// The main window: fixed size and centred on the screen, menu 128 and the
+// The main window: fixed size and centred on the screen, the menu and the
 // accelerators, the board widget as its whole client area, and the caption
 // "ソリベ - " followed by the document's title.
 #pragma once

@@ -1,4 +1,4 @@
-// Menu 128 and accelerator table 128 of the main window. Every menu item
+// The menu and the accelerator table of the main window. Every menu item
 // and accelerator sends its command id; the id is also kept in the action's
 // data() so the structure can be checked.
 #pragma once
