@@ -13,15 +13,15 @@ bool MarkersWanted(const GameState& g, const Settings& s) {
 
 }  // namespace
 
-void HintTick(BoardPainter& painter, GameState& g, const Settings& s, std::uint8_t& blink) {
+void HintTick(BoardPainter& painter, GameState& g, const Settings& s, std::uint8_t& markersOff) {
   if (MarkersWanted(g, s)) {
     const std::vector<CPoint> cells = LegalCells(g);
-    if (blink == 1)
+    if (markersOff == 1)
       painter.DrawHints(cells);
     else
       painter.EraseHints(cells);
   }
-  blink = blink == 1 ? 0 : 1;
+  markersOff = markersOff == 1 ? 0 : 1;
 }
 
 }  // namespace soribe

@@ -12,9 +12,10 @@ namespace soribe {
 
 inline constexpr int kHintPeriodMs = 500;
 
-// One tick: with `blink` 1 draws the markers, with 0 erases them with the
-// board tile; then flips `blink`. Looks at neither the phase nor who moves.
+// One tick: with `markersOff` 1 draws the markers, with 0 erases them with
+// the board tile; then flips `markersOff`. Looks at neither the phase nor
+// who moves.
 void HintTick(BoardPainter& painter, GameState& game, const Settings& settings,
-              std::uint8_t& blink);
+              std::uint8_t& markersOff);
 
 }  // namespace soribe

@@ -34,7 +34,7 @@ void CMyView::OnLButtonDown(int, CPoint point) {
 
 void CMyView::OnTimer(int nIDEvent) {
   if (nIDEvent != kHintTimer) return;
-  HintTick(m_painter, m_game, m_settings, m_bBlink);
+  HintTick(m_painter, m_game, m_settings, m_bMarkersOff);
 }
 
 void CMyView::ArmHintTimer() {
@@ -42,7 +42,7 @@ void CMyView::ArmHintTimer() {
 }
 
 void CMyView::HideHints() {
-  if (m_settings.m_bHints && m_bBlink == 0) OnTimer(kHintTimer);
+  if (m_settings.m_bHints && m_bMarkersOff == 0) OnTimer(kHintTimer);
   m_platform.KillTimer(kHintTimer);
 }
 

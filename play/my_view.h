@@ -48,10 +48,10 @@ class CMyView : public PlatformHooks, private TurnHost {
   Settings& settings() { return m_settings; }
   BoardPainter& painter() { return m_painter; }
 
-  // Blink phase of the hint markers, named the other way round from what
-  // it holds: 1 means the markers are off the board (the next tick draws
-  // them), 0 that they are on it (the next tick erases them).
-  std::uint8_t m_bBlink = 1;
+  // Blink phase of the hint markers: 1 while they are off the board (the
+  // next tick draws them), 0 while they are on it (the next tick erases
+  // them).
+  std::uint8_t m_bMarkersOff = 1;
 
   // GameHooks: drawing and progress go to the painter; cursor, clock and
   // generator are the platform's.

@@ -31,7 +31,7 @@ void CMyView::OnOnePlayerOptions() {
     if (m_settings.m_bHints) {
       m_platform.SetTimer(kHintTimer, kHintPeriodMs);
     } else {
-      if (m_bBlink == 0) OnTimer(kHintTimer);  // erases the markers on the board
+      if (m_bMarkersOff == 0) OnTimer(kHintTimer);  // erases the markers on the board
       m_platform.KillTimer(kHintTimer);
     }
 

@@ -116,7 +116,7 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   });
   view_->OnOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->m_bBlink, 1);
+  EXPECT_EQ(view_->m_bMarkersOff, 1);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
   EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
 }
@@ -127,7 +127,7 @@ TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   StartGameAndMove();
   view_->OnTimer(kHintTimer);
   view_->OnTimer(kHintTimer);
-  ASSERT_EQ(view_->m_bBlink, 1);
+  ASSERT_EQ(view_->m_bMarkersOff, 1);
   const Surface withoutMarkers = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_HINTS, false);
@@ -135,7 +135,7 @@ TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   });
   view_->OnOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->m_bBlink, 1);
+  EXPECT_EQ(view_->m_bMarkersOff, 1);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
 }
 

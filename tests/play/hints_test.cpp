@@ -41,13 +41,13 @@ class HintsTest : public PlayTest {
 
 TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
   Start(false);
-  ASSERT_EQ(view.m_bBlink, 1);
+  ASSERT_EQ(view.m_bMarkersOff, 1);
   view.OnTimer(kHintTimer);
-  EXPECT_EQ(view.m_bBlink, 0);
+  EXPECT_EQ(view.m_bMarkersOff, 0);
   for (CPoint cell : LegalCells(game())) EXPECT_TRUE(MarkerAt(cell));
   EXPECT_EQ(MarkersShown(), 4);
   view.OnTimer(kHintTimer);
-  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(view.m_bMarkersOff, 1);
   for (CPoint cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
 }
 
@@ -87,7 +87,7 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   view.OnTimer(kHintTimer);
   const std::vector<CPoint> hinted = LegalCells(game());
   Click(hinted[0].x, hinted[0].y);
-  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(view.m_bMarkersOff, 1);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
       if (game().m_nBoard[x][y] == 0) {
@@ -106,10 +106,10 @@ TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
   Start(false);
   view.OnTimer(kHintTimer);
   view.OnTimer(kHintTimer);
-  ASSERT_EQ(view.m_bBlink, 1);
+  ASSERT_EQ(view.m_bMarkersOff, 1);
   const CPoint cell = LegalCells(game())[0];
   Click(cell.x, cell.y);
-  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(view.m_bMarkersOff, 1);
   EXPECT_EQ(MarkersShown(), 0);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
@@ -120,7 +120,7 @@ TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
 
 TEST_F(HintsTest, NoLegalCellStillFlipsThePhase) {
   view.OnTimer(kHintTimer);  // no game yet
-  EXPECT_EQ(view.m_bBlink, 0);
+  EXPECT_EQ(view.m_bMarkersOff, 0);
   EXPECT_EQ(MarkersShown(), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(HintsTest, HintsOffLeaveTheTimerAloneOnClicks) {
 TEST_F(HintsTest, OtherTimersDrawNothing) {
   Start(false);
   view.OnTimer(2);
-  EXPECT_EQ(view.m_bBlink, 1);
+  EXPECT_EQ(view.m_bMarkersOff, 1);
   EXPECT_EQ(MarkersShown(), 0);
 }
 

@@ -362,7 +362,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   QtPlatform& platform = App().Platform();
   ASSERT_TRUE(platform.TimerActive(kHintTimer));
   View().OnTimer(kHintTimer);
-  ASSERT_EQ(View().m_bBlink, 0);  // the markers show
+  ASSERT_EQ(View().m_bMarkersOff, 0);  // the markers show
   ASSERT_FALSE(BoardShownAsItIs());
 
   std::vector<std::pair<QString, bool>> seen;  // text; timer still running or markers shown
@@ -383,7 +383,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
 
   PlayAMove();
   View().OnTimer(kHintTimer);
-  ASSERT_EQ(View().m_bBlink, 0);
+  ASSERT_EQ(View().m_bMarkersOff, 0);
   seen.clear();
   {
     BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), look}});
