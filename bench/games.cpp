@@ -23,7 +23,7 @@ int RandomMove(GameState& g, std::mt19937& rng) {
   int count = 0;
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) legal[count++] = MoveCode(x, y);
+      if (TryMove(g, x, y, MoveMode::kTest) != 0) legal[count++] = MoveCode(x, y);
   return legal[rng() % count];
 }
 

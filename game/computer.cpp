@@ -48,12 +48,12 @@ void CountProgress(GameState& g) {
   std::memcpy(g.m_nSaveBoard[0], g.m_nBoard, sizeof g.m_nBoard);
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
-      if (TryMove(g, x, y, 0, 0) == 0) continue;
+      if (TryMove(g, x, y, MoveMode::kSilentPlay) == 0) continue;
       ++g.m_nProgressTotal;
       g.m_nTurn = NextPlayer(g.m_nTurn, g.m_nPlayers);
       for (int rx = 0; rx < kBoardSize; ++rx)
         for (int ry = 0; ry < kBoardSize; ++ry)
-          if (TryMove(g, rx, ry, 1, 0) != 0) ++g.m_nProgressTotal;
+          if (TryMove(g, rx, ry, MoveMode::kTest) != 0) ++g.m_nProgressTotal;
       std::memcpy(g.m_nBoard, g.m_nSaveBoard[0], sizeof g.m_nBoard);
       g.m_nTurn = PreviousPlayer(g.m_nTurn, g.m_nPlayers);
     }
@@ -84,7 +84,7 @@ int ComputerMove(GameState& g) {
   hooks.EndWaitCursor();
   if (progress) hooks.DrawProgressStrip(false);
   RestoreCounts(g, counts);
-  return TryMove(g, CodeX(code), CodeY(code), 0, 1);
+  return TryMove(g, CodeX(code), CodeY(code), MoveMode::kPlayAndDraw);
 }
 
 }  // namespace soribe

@@ -71,7 +71,9 @@ int MoveCellAdjustment(const GameState& g, int x, int y) {
   return change;
 }
 
-int TryMove(GameState& g, int x, int y, int testOnly, int draw) {
+int TryMove(GameState& g, int x, int y, MoveMode mode) {
+  const bool testOnly = mode == MoveMode::kTest;
+  const bool draw = mode == MoveMode::kPlayAndDraw;
   int score = 0;
   if (g.m_nBoard[x][y] != 0) return 0;
   const int me = g.m_nTurn;
@@ -110,17 +112,17 @@ int TryMove(GameState& g, int x, int y, int testOnly, int draw) {
   return score;
 }
 
-int CannotMove(GameState& g) {
+bool CannotMove(GameState& g) {
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) return 0;
-  return 1;
+      if (TryMove(g, x, y, MoveMode::kTest) != 0) return false;
+  return true;
 }
 
 bool CannotMoveFor(GameState& g, int player) {
   const int turn = g.m_nTurn;
   g.m_nTurn = player;
-  const bool stuck = CannotMove(g) != 0;
+  const bool stuck = CannotMove(g);
   g.m_nTurn = turn;
   return stuck;
 }
@@ -129,7 +131,7 @@ std::vector<CPoint> LegalCells(GameState& g) {
   std::vector<CPoint> cells;
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (TryMove(g, x, y, 1, 0) != 0) cells.push_back({x, y});
+      if (TryMove(g, x, y, MoveMode::kTest) != 0) cells.push_back({x, y});
   return cells;
 }
 

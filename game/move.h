@@ -7,15 +7,19 @@
 
 namespace soribe {
 
-// Places a disc of m_nTurn at (x, y) and returns the move score, 0 exactly
-// when the move is illegal. testOnly = 1: nothing changes. testOnly = 0,
-// draw = 0: board and counts change, the placed disc is not counted (the
-// search). draw = 1: the flips are also recorded, the placed disc counted
-// and the move drawn through the hooks.
-int TryMove(GameState& game, int x, int y, int testOnly, int draw);
+// What TryMove does besides scoring the move.
+enum class MoveMode {
+  kTest,         // nothing changes
+  kSilentPlay,   // board and counts change, the placed disc is not counted (the search)
+  kPlayAndDraw,  // also records the flips, counts the placed disc and draws the move
+};
 
-// 1 when m_nTurn has no legal cell, else 0.
-int CannotMove(GameState& game);
+// Places a disc of m_nTurn at (x, y) as `mode` says and returns the move
+// score, 0 exactly when the move is illegal.
+int TryMove(GameState& game, int x, int y, MoveMode mode);
+
+// Whether m_nTurn has no legal cell.
+bool CannotMove(GameState& game);
 // Whether `player` has no legal cell, whoever is to move; m_nTurn is left
 // as it was.
 bool CannotMoveFor(GameState& game, int player);

@@ -43,7 +43,7 @@ Best InnerNode(GameState& g, int p, std::int64_t* nodes) {
   bool moved = false;
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
-      int s = TryMove(g, x, y, 0, 0);
+      int s = TryMove(g, x, y, MoveMode::kSilentPlay);
       if (s == 0) continue;
       moved = true;
       if (!maximises) s *= kOpponentFactor;
@@ -64,7 +64,7 @@ Best Leaf(GameState& g) {
   Best best{kLeafStart};
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
-      const int s = TryMove(g, x, y, 1, 0);
+      const int s = TryMove(g, x, y, MoveMode::kTest);
       if (s != 0 && s > best.value) best = {s, x, y};
     }
   }

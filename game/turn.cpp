@@ -14,7 +14,7 @@ int CountDisc(GameState& g, int score) {
 }  // namespace
 
 int PlayMove(GameState& g, int x, int y) {
-  const int score = CountDisc(g, TryMove(g, x, y, 0, 1));
+  const int score = CountDisc(g, TryMove(g, x, y, MoveMode::kPlayAndDraw));
   if (score != 0) g.AdvanceTurn();
   return score;
 }

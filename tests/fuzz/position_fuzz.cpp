@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (request.game.m_nDepth > kMaxFuzzDepth) request.game.m_nDepth = kMaxFuzzDepth;
   const int code = ThinkMove(request, nullptr);
   Check(code >= 0 && code <= 77 && CodeX(code) < kBoardSize);
-  Check(TryMove(judge, CodeX(code), CodeY(code), 1, 0) != 0);
+  Check(TryMove(judge, CodeX(code), CodeY(code), MoveMode::kTest) != 0);
   return 0;
 }

@@ -22,7 +22,7 @@ std::vector<std::tuple<int, int, int>> ScoredCells(GameState& g) {
   std::vector<std::tuple<int, int, int>> cells;
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y)
-      if (int s = TryMove(g, x, y, 1, 0)) cells.emplace_back(x, y, s);
+      if (int s = TryMove(g, x, y, MoveMode::kTest)) cells.emplace_back(x, y, s);
   return cells;
 }
 
@@ -84,10 +84,10 @@ TEST(TryMove, IllegalCellsChangeNothingInAnyMode) {
   GameState g = FromRows({".2222222", "2.......", "2.......", "2.......", "2.......", "2.......",
                           "2.......", "2......1"},
                          1);
-  for (auto [testOnly, draw] : {std::pair{1, 0}, {0, 0}, {0, 1}}) {
+  for (MoveMode mode : {MoveMode::kTest, MoveMode::kSilentPlay, MoveMode::kPlayAndDraw}) {
     for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {4, 4}, {1, 0}}) {
       GameState before = g;
-      EXPECT_EQ(TryMove(g, x, y, testOnly, draw), 0) << x << "," << y;
+      EXPECT_EQ(TryMove(g, x, y, mode), 0) << x << "," << y;
       EXPECT_TRUE(SameBoard(g, before));
       EXPECT_EQ(g.m_nCount[0], before.m_nCount[0]);
       EXPECT_EQ(g.m_nCount[1], before.m_nCount[1]);
@@ -124,7 +124,7 @@ TEST(TryMove, FlipRecordFollowsDirectionOrderOutwards) {
                          1);
   RecordingHooks hooks;
   g.m_pHooks = &hooks;
-  EXPECT_EQ(TryMove(g, 3, 3, 0, 1), 5 + 2);
+  EXPECT_EQ(TryMove(g, 3, 3, MoveMode::kPlayAndDraw), 5 + 2);
   using F = RecordingHooks::Flip;
   EXPECT_EQ(hooks.flips,
             (std::vector<F>{{4, 3, 2, 0}, {3, 4, 2, 0}, {3, 5, 2, 1}, {2, 3, 2, 0}, {4, 2, 2, 0}}));
@@ -141,7 +141,7 @@ TEST(TryMove, CornerMoveFlipsAndRecordsEighteenDiscs) {
   RecordingHooks hooks;
   g.m_pHooks = &hooks;
   // 12 edge discs at 3, 6 diagonal discs at 1, edge +3, corner +400.
-  EXPECT_EQ(TryMove(g, 0, 0, 0, 1), 36 + 6 + 3 + 400);
+  EXPECT_EQ(TryMove(g, 0, 0, MoveMode::kPlayAndDraw), 36 + 6 + 3 + 400);
   ASSERT_EQ(hooks.flips.size(), 18u);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(hooks.flips[i], (RecordingHooks::Flip{i + 1, 0, 2, i}));
@@ -163,7 +163,7 @@ TEST(TryMove, EdgeFlipsAndCellAdjustmentsDependOnDiscCount) {
                             "........", "........"},
                            1);
     g.m_nDiscs = c.discs;
-    EXPECT_EQ(TryMove(g, 0, 0, 1, 0), c.score) << c.discs << " discs";
+    EXPECT_EQ(TryMove(g, 0, 0, MoveMode::kTest), c.score) << c.discs << " discs";
   }
 }
 
@@ -213,21 +213,21 @@ TEST(TryMove, SquarePenalties) {
   };
   for (const Case& c : cases) {
     GameState g = FromRows(c.rows, 1);
-    EXPECT_EQ(TryMove(g, c.x, c.y, 1, 0), c.score) << c.name;
-    EXPECT_EQ(TryMove(g, c.x, c.y, 0, 0), c.score) << c.name << " (played)";
+    EXPECT_EQ(TryMove(g, c.x, c.y, MoveMode::kTest), c.score) << c.name;
+    EXPECT_EQ(TryMove(g, c.x, c.y, MoveMode::kSilentPlay), c.score) << c.name << " (played)";
   }
 }
 
 TEST(TryMove, SilentPlayLeavesThePlacedDiscUncounted) {
   GameState silent = StartPosition(2);
-  TryMove(silent, 3, 2, 0, 0);
+  TryMove(silent, 3, 2, MoveMode::kSilentPlay);
   EXPECT_EQ(silent.m_nCount[1], 3);
   EXPECT_EQ(silent.m_nCount[0], 1);
   EXPECT_EQ(silent.m_nBoard[3][2], 2);
   EXPECT_EQ(silent.m_nBoard[3][3], 2);
 
   GameState drawn = StartPosition(2);
-  TryMove(drawn, 3, 2, 0, 1);
+  TryMove(drawn, 3, 2, MoveMode::kPlayAndDraw);
   EXPECT_EQ(drawn.m_nCount[1], 4);
   EXPECT_EQ(drawn.m_nCount[0], 1);
   EXPECT_EQ(drawn.m_nTurn, 2);
@@ -238,16 +238,16 @@ TEST(CannotMove, FullBoardAndPlayerWithoutDiscs) {
   GameState full = FromRows({"11111111", "11111111", "11111111", "11111111", "22222222", "22222222",
                              "22222222", "22222222"},
                             1);
-  EXPECT_EQ(CannotMove(full), 1);
+  EXPECT_TRUE(CannotMove(full));
   full.m_nTurn = 2;
-  EXPECT_EQ(CannotMove(full), 1);
+  EXPECT_TRUE(CannotMove(full));
 
   GameState alone = FromRows({"........", "........", "...22...", "...22...", "........",
                               "........", "........", "........"},
                              1);
-  EXPECT_EQ(CannotMove(alone), 1);
+  EXPECT_TRUE(CannotMove(alone));
   GameState start = StartPosition(1);
-  EXPECT_EQ(CannotMove(start), 0);
+  EXPECT_FALSE(CannotMove(start));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(SearchBitboard, MovesFlipsAndScoresMatchTryMove) {
       for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
           GameState after = g;
-          const int score = TryMove(after, x, y, 0, 0);
+          const int score = TryMove(after, x, y, MoveMode::kSilentPlay);
           const int index = CellIndex(x, y);
           ASSERT_EQ((legal & CellBit(index)) != 0, score != 0) << x << "," << y;
           if (score == 0) continue;
@@ -65,7 +65,7 @@ std::uint64_t LiteralPerft(GameState& g, int depth) {
   std::uint64_t leaves = 0;
   for (const CPoint c : LegalCells(g)) {
     GameState child = g;
-    TryMove(child, c.x, c.y, 0, 0);
+    TryMove(child, c.x, c.y, MoveMode::kSilentPlay);
     child.m_nTurn = 3 - g.m_nTurn;
     leaves += LiteralPerft(child, depth - 1);
   }

@@ -40,7 +40,7 @@ struct ScaledView {
     for (int tick = 0; tick < 3; ++tick) view->OnTimer(kHintTimer);
     for (int x = 0; x < kBoardSize; ++x)
       for (int y = 0; y < kBoardSize; ++y)
-        if (TryMove(view->game(), x, y, 1, 0) != 0) {
+        if (TryMove(view->game(), x, y, MoveMode::kTest) != 0) {
           view->OnLButtonDown(0, CellCentre(x, y));
           return;
         }

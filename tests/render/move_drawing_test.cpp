@@ -29,7 +29,7 @@ class MoveDrawing : public RenderTest {
     drawings.clear();
     readings.clear();
     Record();
-    return TryMove(game, x, y, 0, 1);
+    return TryMove(game, x, y, MoveMode::kPlayAndDraw);
   }
 
   // The clock readings at which the disc of cell (x, y) was drawn.

@@ -61,9 +61,9 @@ struct View {
 // progress bar of a search and the side panel.
 void PlayScript(View& v) {
   v.painter.DrawBoard();
-  ASSERT_NE(TryMove(v.game, 4, 2, 0, 1), 0);
+  ASSERT_NE(TryMove(v.game, 4, 2, MoveMode::kPlayAndDraw), 0);
   v.game.m_nTurn = 2;
-  ASSERT_NE(TryMove(v.game, 3, 2, 0, 1), 0);
+  ASSERT_NE(TryMove(v.game, 3, 2, MoveMode::kPlayAndDraw), 0);
   v.painter.DrawProgressStrip(false);
   for (int step = 0; step < 5; ++step) v.painter.DrawProgressStep(step, 5);
   v.painter.DrawProgressStrip(true);

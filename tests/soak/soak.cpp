@@ -38,7 +38,7 @@ bool CanMove(const GameState& g, int player) {
   GameState probe = g;
   probe.m_pHooks = nullptr;
   probe.m_nTurn = player;
-  return CannotMove(probe) == 0;
+  return !CannotMove(probe);
 }
 
 // The rules' end of a game: a side without discs, a full board, or
@@ -84,8 +84,8 @@ class SoakView : public CMyView {
     GameState before = shadow_;
     before.m_pHooks = nullptr;
     before.m_nTurn = g.m_nTurn;
-    if (TryMove(before, x, y, 1, 0) == 0) Fail(g, "an illegal move", x, y);
-    TryMove(before, x, y, 0, 0);
+    if (TryMove(before, x, y, MoveMode::kTest) == 0) Fail(g, "an illegal move", x, y);
+    TryMove(before, x, y, MoveMode::kSilentPlay);
     for (int cx = 0; cx < kBoardSize; ++cx)
       for (int cy = 0; cy < kBoardSize; ++cy)
         if (before.m_nBoard[cx][cy] != g.m_nBoard[cx][cy]) Fail(g, "flips not as the rules", x, y);
