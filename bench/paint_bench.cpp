@@ -47,7 +47,7 @@ void BM_RipplePass(benchmark::State& state) {
   move.m_nTurn = 1;
   move.m_nFlips = kFullPassFlips;
   for (int i = 0; i < kFullPassFlips; ++i) {
-    const CPoint cell{i % kBoardSize, i / kBoardSize};
+    const Cell cell{i % kBoardSize, i / kBoardSize};
     move.m_ptFlip[i] = cell;
     move.m_nFlipFrom[i] = 2;
     move.m_nFlipDist[i] = 0;

@@ -34,8 +34,8 @@ class HumanPolicy {
     random_ = true;
   }
 
-  CPoint Choose(GameState& g) {
-    const std::vector<CPoint> legal = LegalCells(g);
+  Cell Choose(GameState& g) {
+    const std::vector<Cell> legal = LegalCells(g);
     const std::size_t pick = random_ ? static_cast<std::size_t>(rand_()) % legal.size() : 0;
     return legal[pick];
   }

@@ -9,8 +9,8 @@ namespace {
 using namespace score;
 
 struct XSquare {
-  CPoint cell;
-  CPoint corner;
+  Cell cell;
+  Cell corner;
 };
 constexpr XSquare kXSquares[4] = {
     {{1, 1}, {0, 0}}, {{1, 6}, {0, 7}}, {{6, 1}, {7, 0}}, {{6, 6}, {7, 7}}};
@@ -18,10 +18,10 @@ constexpr XSquare kXSquares[4] = {
 // A C-square next to an empty corner, with the next three edge cells empty
 // and an own disc on the fourth.
 struct CSquarePattern {
-  CPoint corner;
-  CPoint cell;
-  CPoint empty[3];
-  CPoint own;
+  Cell corner;
+  Cell cell;
+  Cell empty[3];
+  Cell own;
 };
 constexpr CSquarePattern kCSquarePatterns[8] = {
     {{0, 0}, {1, 0}, {{2, 0}, {3, 0}, {4, 0}}, {5, 0}},
@@ -36,7 +36,7 @@ constexpr CSquarePattern kCSquarePatterns[8] = {
 
 bool IsCorner(int x, int y) { return (x == 0 || x == 7) && (y == 0 || y == 7); }
 
-int At(const GameState& g, CPoint p) { return g.m_nBoard[p.x][p.y]; }
+int At(const GameState& g, Cell p) { return g.m_nBoard[p.x][p.y]; }
 
 // Number of discs of other players bracketed from (x, y) in direction d,
 // 0 when the line is not closed by a disc of the mover.
@@ -59,9 +59,9 @@ int MoveCellAdjustment(const GameState& g, int x, int y) {
   int change = 0;
   if (OnEdge(x, y)) change += kEdgeBonus;
   for (const XSquare& s : kXSquares)
-    if (s.cell == CPoint{x, y} && At(g, s.corner) == 0) change += kXSquarePenalty;
+    if (s.cell == Cell{x, y} && At(g, s.corner) == 0) change += kXSquarePenalty;
   for (const CSquarePattern& p : kCSquarePatterns) {
-    if (p.cell != CPoint{x, y} || At(g, p.corner) != 0) continue;
+    if (p.cell != Cell{x, y} || At(g, p.corner) != 0) continue;
     if (At(g, p.empty[0]) == 0 && At(g, p.empty[1]) == 0 && At(g, p.empty[2]) == 0 &&
         At(g, p.own) == g.m_nTurn)
       change += kCSquarePenalty;
@@ -127,8 +127,8 @@ bool CannotMoveFor(GameState& g, int player) {
   return stuck;
 }
 
-std::vector<CPoint> LegalCells(GameState& g) {
-  std::vector<CPoint> cells;
+std::vector<Cell> LegalCells(GameState& g) {
+  std::vector<Cell> cells;
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
       if (TryMove(g, x, y, MoveMode::kTest) != 0) cells.push_back({x, y});

@@ -25,7 +25,7 @@ bool CannotMove(GameState& game);
 bool CannotMoveFor(GameState& game, int player);
 
 // The legal cells of m_nTurn, x outer and y inner.
-std::vector<CPoint> LegalCells(GameState& game);
+std::vector<Cell> LegalCells(GameState& game);
 
 // Score change for the move cell itself (edges, corners, centre, X- and
 // C-squares), judged with own discs of m_nTurn; applies below 60 discs.

@@ -18,10 +18,11 @@ inline constexpr int kPhaseNone = -1;    // no game started since launch
 inline constexpr int kPhaseSetup = 0;    // inside the restart sequence
 inline constexpr int kPhasePlaying = 1;  // a game is in play
 
-struct CPoint {
+// A board cell: column x and row y, each 0 to 7. A pixel is a CPoint.
+struct Cell {
   int x = 0;
   int y = 0;
-  friend bool operator==(const CPoint&, const CPoint&) = default;
+  friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 struct GameState {
@@ -39,7 +40,7 @@ struct GameState {
   int m_nFlips = 0;
   int m_nFlipDist[kMaxFlips] = {};
   int m_nFlipFrom[kMaxFlips] = {};
-  CPoint m_ptFlip[kMaxFlips] = {};
+  Cell m_ptFlip[kMaxFlips] = {};
   int m_nPlayers = 2;
   int m_nCount[kMaxPlayers] = {};
   int m_nTurn = 1;

@@ -28,6 +28,14 @@ inline constexpr int kHintTimer = 1;
 inline constexpr int kClientWidth = 610;
 inline constexpr int kClientHeight = 477;
 
+// A point of the client area in pixels, as a mouse click brings it; a board
+// cell is a Cell.
+struct CPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
 // A face of the program's font: the largest size whose lines are at most
 // `lineHeight` pixels tall, bold or regular.
 struct TextFont {

@@ -15,7 +15,7 @@ bool MarkersWanted(const GameState& g, const Settings& s) {
 
 void HintTick(BoardPainter& painter, GameState& g, const Settings& s, std::uint8_t& markersOff) {
   if (MarkersWanted(g, s)) {
-    const std::vector<CPoint> cells = LegalCells(g);
+    const std::vector<Cell> cells = LegalCells(g);
     if (markersOff == 1)
       painter.DrawHints(cells);
     else

@@ -76,7 +76,7 @@ ClickResult RunChecks(GameState& g, TurnHost& host) {
 
 }  // namespace
 
-ClickResult PlayClick(GameState& g, TurnHost& host, std::optional<CPoint> cell) {
+ClickResult PlayClick(GameState& g, TurnHost& host, std::optional<Cell> cell) {
   if (g.m_nPhase != kPhasePlaying) return ClickResult::kNoGame;
   if (cell && g.IsHuman(g.m_nTurn)) PlayMove(g, cell->x, cell->y);
   host.DrawScores();

@@ -31,6 +31,6 @@ enum class ClickResult {
 };
 
 // One click on `cell` (none: a click outside the board).
-ClickResult PlayClick(GameState& game, TurnHost& host, std::optional<CPoint> cell);
+ClickResult PlayClick(GameState& game, TurnHost& host, std::optional<Cell> cell);
 
 }  // namespace soribe

@@ -51,8 +51,8 @@ class BoardPainter {
 
   // The hint markers of the player to move on `cells`, and the board tile
   // that erases them again.
-  void DrawHints(const std::vector<CPoint>& cells);
-  void EraseHints(const std::vector<CPoint>& cells);
+  void DrawHints(const std::vector<Cell>& cells);
+  void EraseHints(const std::vector<Cell>& cells);
 
   // The progress bar area: the empty strip, or the full bar.
   void DrawProgressStrip(bool full);

@@ -7,16 +7,16 @@ namespace soribe {
 
 using namespace layout;
 
-void BoardPainter::DrawHints(const std::vector<CPoint>& cells) {
+void BoardPainter::DrawHints(const std::vector<Cell>& cells) {
   const int marker = DiscTypeOf(settings_, game_.m_nTurn);
-  for (const CPoint& c : cells)
+  for (const Cell& c : cells)
     platform_.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
                                     sprites_.m_dcHint, kHintWidth * marker, 0, Rop::kSrcCopy);
 }
 
-void BoardPainter::EraseHints(const std::vector<CPoint>& cells) {
+void BoardPainter::EraseHints(const std::vector<Cell>& cells) {
   const int style = BoardStyleOf(settings_);
-  for (const CPoint& c : cells)
+  for (const Cell& c : cells)
     platform_.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
                                     sprites_.m_dcTiles, kCellWidth * style, 0, Rop::kSrcCopy);
 }

@@ -52,10 +52,10 @@ constexpr int HintTop(int y) { return CellTop(y) + kHintInCellY; }
 inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, CellLeft(8), CellTop(8)};
 
 // The board cell under a client-area point, none outside the board.
-constexpr std::optional<CPoint> CellAt(CPoint point) {
+constexpr std::optional<Cell> CellAt(CPoint point) {
   if (point.x < kBoard.l || point.x >= kBoard.r || point.y < kBoard.t || point.y >= kBoard.b)
     return std::nullopt;
-  return CPoint{(point.x - kBoard.l) / kCellWidth, (point.y - kBoard.t) / kCellHeight};
+  return Cell{(point.x - kBoard.l) / kCellWidth, (point.y - kBoard.t) / kCellHeight};
 }
 
 // The tile of the player to move, above the board.

@@ -13,7 +13,7 @@ namespace {
 int RecordedFlips(const GameState& game) { return std::clamp(game.m_nFlips, 0, kMaxFlips); }
 
 int ToType(const GameState& game, const Settings& settings, int i) {
-  const CPoint cell = game.m_ptFlip[i];
+  const Cell cell = game.m_ptFlip[i];
   return DiscTypeOf(settings, game.m_nBoard[cell.x][cell.y]);
 }
 

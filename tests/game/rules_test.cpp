@@ -112,7 +112,7 @@ class RecordingHooks : public GameHooks {
     bool operator==(const Flip&) const = default;
   };
   int calls = 0;
-  CPoint moveCell;
+  Cell moveCell;
   std::pair<int, int> countsAtDraw;
   bool placedOnBoard = false;
   std::vector<Flip> flips;

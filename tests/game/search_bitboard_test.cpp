@@ -63,7 +63,7 @@ TEST(SearchBitboard, MovesFlipsAndScoresMatchTryMove) {
 std::uint64_t LiteralPerft(GameState& g, int depth) {
   if (depth == 0) return 1;
   std::uint64_t leaves = 0;
-  for (const CPoint c : LegalCells(g)) {
+  for (const Cell c : LegalCells(g)) {
     GameState child = g;
     TryMove(child, c.x, c.y, MoveMode::kSilentPlay);
     child.m_nTurn = 3 - g.m_nTurn;

@@ -61,9 +61,9 @@ void ExpectReplays(const PlayCase& c, const std::string& transcript) {
       continue;
     }
     const int code = std::stoi(second);
-    const CPoint cell{CodeX(code), CodeY(code)};
+    const Cell cell{CodeX(code), CodeY(code)};
     if (g.m_nTurn == 1) {
-      const std::vector<CPoint> legal = LegalCells(g);
+      const std::vector<Cell> legal = LegalCells(g);
       const std::size_t pick =
           c.humanSeed < 0 ? 0 : static_cast<std::size_t>(human()) % legal.size();
       EXPECT_EQ(cell, legal[pick]);

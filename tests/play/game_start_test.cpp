@@ -136,7 +136,7 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
 
   // Player 2 is now the computer: a click on a legal cell of player 2
   // places nothing for the human, and the computer moves instead.
-  const CPoint cell = LegalCells(game())[0];
+  const Cell cell = LegalCells(game())[0];
   Click(cell.x, cell.y);
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
   EXPECT_EQ(game().m_nDiscs, 6);

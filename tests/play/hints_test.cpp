@@ -19,13 +19,13 @@ class HintsTest : public PlayTest {
           return false;
     return true;
   }
-  bool MarkerAt(CPoint cell) {
+  bool MarkerAt(Cell cell) {
     const Sprites& sprites = view.painter().sprites();
     const int type = view.settings().m_nStyle[game().m_nTurn];
     return WindowShows(sprites.m_dcHint, kHintWidth * type, 0, layout::HintLeft(cell.x),
                        layout::HintTop(cell.y), layout::kHintCopyWidth, kHintHeight);
   }
-  bool PlainTileAt(CPoint cell) {
+  bool PlainTileAt(Cell cell) {
     const Sprites& sprites = view.painter().sprites();
     return WindowShows(sprites.m_dcTiles, layout::kCellWidth * view.settings().m_nStyle[0], 0,
                        layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
@@ -44,11 +44,11 @@ TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
   ASSERT_EQ(view.m_bMarkersOff, 1);
   view.OnTimer(kHintTimer);
   EXPECT_EQ(view.m_bMarkersOff, 0);
-  for (CPoint cell : LegalCells(game())) EXPECT_TRUE(MarkerAt(cell));
+  for (Cell cell : LegalCells(game())) EXPECT_TRUE(MarkerAt(cell));
   EXPECT_EQ(MarkersShown(), 4);
   view.OnTimer(kHintTimer);
   EXPECT_EQ(view.m_bMarkersOff, 1);
-  for (CPoint cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
+  for (Cell cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
 }
 
 // A marker stands at (14, 12) in its 59 × 49 cell of the grid from
@@ -62,7 +62,7 @@ TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
   });
   view.OnTimer(kHintTimer);
   std::set<std::array<int, 4>> expected;
-  for (CPoint cell : LegalCells(game()))
+  for (Cell cell : LegalCells(game()))
     expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
   EXPECT_EQ(changed, expected);
   EXPECT_TRUE(changed.contains({44 + 59 * 3, 82 + 49 * 2, 31, 24}) ||
@@ -85,7 +85,7 @@ TEST_F(HintsTest, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
 TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   Start(false);
   view.OnTimer(kHintTimer);
-  const std::vector<CPoint> hinted = LegalCells(game());
+  const std::vector<Cell> hinted = LegalCells(game());
   Click(hinted[0].x, hinted[0].y);
   EXPECT_EQ(view.m_bMarkersOff, 1);
   for (int x = 0; x < kBoardSize; ++x)
@@ -107,7 +107,7 @@ TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
   view.OnTimer(kHintTimer);
   view.OnTimer(kHintTimer);
   ASSERT_EQ(view.m_bMarkersOff, 1);
-  const CPoint cell = LegalCells(game())[0];
+  const Cell cell = LegalCells(game())[0];
   Click(cell.x, cell.y);
   EXPECT_EQ(view.m_bMarkersOff, 1);
   EXPECT_EQ(MarkersShown(), 0);

@@ -41,10 +41,10 @@ const Rows kComputerMustPass = {"12.....1", ".......1", ".......1", ".......1",
 class TurnDriverTest : public PlayTest {};
 
 TEST_F(TurnDriverTest, CellsFollowTheBoardGrid) {
-  EXPECT_EQ(layout::CellAt({30, 70}), (CPoint{0, 0}));
-  EXPECT_EQ(layout::CellAt({88, 118}), (CPoint{0, 0}));
-  EXPECT_EQ(layout::CellAt({89, 119}), (CPoint{1, 1}));
-  EXPECT_EQ(layout::CellAt({501, 461}), (CPoint{7, 7}));
+  EXPECT_EQ(layout::CellAt({30, 70}), (Cell{0, 0}));
+  EXPECT_EQ(layout::CellAt({88, 118}), (Cell{0, 0}));
+  EXPECT_EQ(layout::CellAt({89, 119}), (Cell{1, 1}));
+  EXPECT_EQ(layout::CellAt({501, 461}), (Cell{7, 7}));
   for (CPoint outside : {CPoint{29, 100}, CPoint{100, 69}, CPoint{502, 100}, CPoint{100, 462},
                          CPoint{0, 0}, CPoint{560, 140}, CPoint{250, 30}, CPoint{-5, 100}})
     EXPECT_FALSE(layout::CellAt(outside)) << outside.x << "," << outside.y;
@@ -89,12 +89,12 @@ struct EndCase {
   bool twoPlayer;
   Rows rows;
   int turn;
-  CPoint click;            // (-1, -1): outside the board
+  Cell click;              // (-1, -1): outside the board
   std::vector<Box> boxes;  // after the start's question; yes/no boxes answered No
 };
 
 std::vector<EndCase> EndCases() {
-  const CPoint outside{-1, -1};
+  const Cell outside{-1, -1};
   return {
       {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MB_YESNO}}},
       {"player_one_wipes_out",

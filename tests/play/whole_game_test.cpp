@@ -22,9 +22,9 @@ class WholeGameTest : public PlayTest {
   template <typename Pick>
   void PlayOut(Pick pick) {
     for (int clicks = 0; clicks < 64; ++clicks) {
-      const std::vector<CPoint> legal = LegalCells(game());
+      const std::vector<Cell> legal = LegalCells(game());
       ASSERT_FALSE(legal.empty()) << "a human is to move without a legal cell";
-      const CPoint cell = legal[pick(legal.size())];
+      const Cell cell = legal[pick(legal.size())];
       const int discs = game().m_nDiscs;
       const std::size_t boxes = Boxes().size();
       Click(cell.x, cell.y);

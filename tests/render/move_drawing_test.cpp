@@ -40,9 +40,9 @@ class MoveDrawing : public RenderTest {
   }
 
   // Drawing passes of the ripple: the distinct clock readings of its copies.
-  std::set<long> Passes(const std::vector<CPoint>& cells) const {
+  std::set<long> Passes(const std::vector<Cell>& cells) const {
     std::set<long> passes;
-    for (CPoint c : cells)
+    for (Cell c : cells)
       for (long t : Times(c.x, c.y)) passes.insert(t);
     return passes;
   }
@@ -104,7 +104,7 @@ TEST_F(MoveDrawing, ALineOfSixTakes37PassesAndEachDiscStartsFivePassesLater) {
   SetBoard({".2222221", "........", "........", "........", "........", "........", "........",
             "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
-  std::vector<CPoint> line;
+  std::vector<Cell> line;
   for (int x = 1; x <= 6; ++x) line.push_back({x, 0});
   const std::set<long> passes = Passes(line);
   ASSERT_EQ(passes.size(), 37u);
@@ -128,7 +128,7 @@ TEST_F(MoveDrawing, DiscsAtEqualDistanceInTwoLinesTurnTogether) {
   // Within a pass the discs are drawn in the order of the flip record:
   // (1, 0), (2, 0), (0, 1), (0, 2).
   const auto rank = [](const Drawing& d) {
-    const CPoint order[] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}};
+    const Cell order[] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}};
     for (int i = 0; i < 4; ++i)
       if (d.x == DiscLeft(order[i].x) && d.y == DiscTop(order[i].y)) return i;
     return -1;
@@ -203,7 +203,7 @@ TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
   EXPECT_EQ(platform.ClockReadings(), 0);
   // Placed disc, the four flips in record order, then the turn indicator.
   ASSERT_EQ(drawings.size(), 6u);
-  const CPoint order[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
+  const Cell order[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(drawings[i].x, DiscLeft(order[i].x)) << i;
     EXPECT_EQ(drawings[i].y, DiscTop(order[i].y)) << i;

@@ -94,7 +94,7 @@ class Shell : public ::testing::Test {
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
     App().OnCommand(ID_ONE_PLAYER_START);
     ASSERT_TRUE(answers.Done());
-    const CPoint cell = LegalCells(View().game())[0];
+    const Cell cell = LegalCells(View().game())[0];
     QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
                       QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
     ASSERT_EQ(View().game().m_nDiscs, 6);

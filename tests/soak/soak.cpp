@@ -217,9 +217,9 @@ class Session {
     if (g.m_nPhase == kPhasePlaying && Pick(10) < 7) {
       GameState probe = g;
       probe.m_pHooks = nullptr;
-      const std::vector<CPoint> legal = LegalCells(probe);
+      const std::vector<Cell> legal = LegalCells(probe);
       if (!legal.empty()) {
-        const CPoint cell = legal[static_cast<std::size_t>(Pick(static_cast<int>(legal.size())))];
+        const Cell cell = legal[static_cast<std::size_t>(Pick(static_cast<int>(legal.size())))];
         return {layout::CellLeft(cell.x) + Pick(layout::kCellWidth),
                 layout::CellTop(cell.y) + Pick(layout::kCellHeight)};
       }

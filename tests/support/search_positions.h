@@ -39,8 +39,8 @@ inline std::vector<GameState> PlayGame(std::mt19937& rng, int computerLevel) {
       const int code = Think(g);
       PlayMove(g, CodeX(code), CodeY(code));
     } else {
-      const std::vector<CPoint> cells = LegalCells(g);
-      const CPoint c = cells[rng() % cells.size()];
+      const std::vector<Cell> cells = LegalCells(g);
+      const Cell c = cells[rng() % cells.size()];
       PlayMove(g, c.x, c.y);
     }
   }
