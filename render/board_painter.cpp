@@ -11,40 +11,40 @@ namespace soribe {
 using namespace layout;
 
 BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings)
-    : platform_(platform), game_(game), settings_(settings), load_(LoadBitmapResourceAt) {}
+    : m_platform(platform), m_game(game), m_settings(settings), m_loadSheet(LoadBitmapResourceAt) {}
 
 BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
                            SheetLoader load)
-    : platform_(platform),
-      game_(game),
-      settings_(settings),
-      load_([load = std::move(load)](int id, int) { return load(id); }) {}
+    : m_platform(platform),
+      m_game(game),
+      m_settings(settings),
+      m_loadSheet([load = std::move(load)](int id, int) { return load(id); }) {}
 
 void BoardPainter::PrepareSprites() {
-  const int scale = platform_.Window().Scale();
-  soribe::PrepareSprites(sprites_, BoardStyleOf(settings_), DiscTypeOf(settings_, 1),
-                         DiscTypeOf(settings_, 2), [&](int id) { return load_(id, scale); });
+  const int scale = m_platform.Window().Scale();
+  soribe::PrepareSprites(m_sprites, BoardStyleOf(m_settings), DiscTypeOf(m_settings, 1),
+                         DiscTypeOf(m_settings, 2), [&](int id) { return m_loadSheet(id, scale); });
 }
 
 // The platform erases and validates; all drawing is DrawBoard's.
 void BoardPainter::OnPaint() { DrawBoard(); }
 
 void BoardPainter::DrawBoard() {
-  const bool playing = game_.m_nPhase == kPhasePlaying;
+  const bool playing = m_game.m_nPhase == kPhasePlaying;
   if (playing) {
     for (const Rect& r : kBlackFrame) Fill(r, kBlack);
-    Fill(kProgressStrip, settings_.m_bShowProgress ? kStripColor : kBlack);
+    Fill(kProgressStrip, m_settings.m_bShowProgress ? kStripColor : kBlack);
   } else {
     Fill({0, 0, kClientWidth, kClientHeight}, kBlack);
   }
-  if (!sprites_.m_bSpritesReady || sprites_.m_dcTiles.Scale() != platform_.Window().Scale())
+  if (!m_sprites.m_bSpritesReady || m_sprites.m_dcTiles.Scale() != m_platform.Window().Scale())
     PrepareSprites();
   if (!playing) return;
 
-  const int style = BoardStyleOf(settings_);
+  const int style = BoardStyleOf(m_settings);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y) {
-      const int owner = game_.m_nBoard[x][y];
+      const int owner = m_game.m_nBoard[x][y];
       CopyTile(owner == 0 ? style : kPlayer1Tile - 1 + owner, CellLeft(x), CellTop(y));
     }
   DrawTurnIndicator();
@@ -52,26 +52,26 @@ void BoardPainter::DrawBoard() {
 }
 
 void BoardPainter::DrawTurnIndicator() {
-  CopyTile(kPlayer1Tile - 1 + game_.m_nTurn, kTurnLeft, kTurnTop);
+  CopyTile(kPlayer1Tile - 1 + m_game.m_nTurn, kTurnLeft, kTurnTop);
 }
 
 void BoardPainter::DrawScores() {
-  const int k = PanelSlotStep(game_.m_nPlayers);
-  for (int i = 0; i < game_.m_nPlayers; ++i) {
+  const int k = PanelSlotStep(m_game.m_nPlayers);
+  for (int i = 0; i < m_game.m_nPlayers; ++i) {
     CopyTile(kPlayer1Tile + i, kPanelTileLeft, kPanelTileTop + k * i);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", game_.m_nCount[i]);
+    std::snprintf(text, sizeof text, "%d", m_game.m_nCount[i]);
     // Cleared first, so that a shorter number leaves no trace of a longer one.
     Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
-    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
-                      kCountText, kCountBackground);
+    m_platform.TextOut(m_platform.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
+                       kCountText, kCountBackground);
   }
 }
 
 // The one-pixel pen outlines the rectangle and the brush fills the inside.
 void BoardPainter::DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR,
                             int penG, int penB) {
-  Surface& window = platform_.Window();
+  Surface& window = m_platform.Window();
   const Rgb pen = MakeRgb(penR, penG, penB);
   const Rgb fill = MakeRgb(fillR, fillG, fillB);
   window.ScaledFillRect(l, t, r, b, pen);
@@ -84,13 +84,13 @@ void BoardPainter::Fill(const Rect& r, Rgb colour) {
 }
 
 void BoardPainter::CopyTile(int tile, int x, int y) {
-  platform_.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, sprites_.m_dcTiles,
-                                  kTileWidth * tile, 0, Rop::kSrcCopy);
+  m_platform.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, m_sprites.m_dcTiles,
+                                   kTileWidth * tile, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::CopyDisc(int discType, int x, int y) {
-  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcDiscs,
-                                  kDiscWidth * discType, 0, Rop::kSrcCopy);
+  m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcDiscs,
+                                   kDiscWidth * discType, 0, Rop::kSrcCopy);
 }
 
 }  // namespace soribe

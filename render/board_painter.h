@@ -62,7 +62,7 @@ class BoardPainter {
   // Step `done` (from 0) of `total` has finished; never draws past the bar.
   void DrawProgressStep(int done, int total);
 
-  const Sprites& sprites() const { return sprites_; }
+  const Sprites& sprites() const { return m_sprites; }
 
  private:
   void Fill(const layout::Rect& r, Rgb colour);
@@ -72,12 +72,12 @@ class BoardPainter {
   void Ripple(const GameState& game);
   void WaitForNextPass();
 
-  Platform& platform_;
-  const GameState& game_;
-  const Settings& settings_;
+  Platform& m_platform;
+  const GameState& m_game;
+  const Settings& m_settings;
   // Sheets by resource id and scale.
-  std::function<Surface(int id, int scale)> load_;
-  Sprites sprites_;
+  std::function<Surface(int id, int scale)> m_loadSheet;
+  Sprites m_sprites;
 };
 
 }  // namespace soribe

@@ -26,12 +26,12 @@ int FromType(const GameState& game, const Settings& settings, int i) {
 using namespace layout;
 
 void BoardPainter::DrawMove(const GameState& game, int x, int y) {
-  CopyDisc(DiscTypeOf(settings_, game.m_nTurn), DiscLeft(x), DiscTop(y));
-  if (settings_.m_bAnimation && RecordedFlips(game) > 0) {
+  CopyDisc(DiscTypeOf(m_settings, game.m_nTurn), DiscLeft(x), DiscTop(y));
+  if (m_settings.m_bAnimation && RecordedFlips(game) > 0) {
     Ripple(game);
   } else {
     for (int i = 0; i < RecordedFlips(game); ++i)
-      CopyDisc(ToType(game, settings_, i), DiscLeft(game.m_ptFlip[i].x),
+      CopyDisc(ToType(game, m_settings, i), DiscLeft(game.m_ptFlip[i].x),
                DiscTop(game.m_ptFlip[i].y));
   }
   // The turn has not been passed on yet: show the player after the mover.
@@ -55,9 +55,9 @@ void BoardPainter::Ripple(const GameState& game) {
       const int x = DiscLeft(game.m_ptFlip[j].x);
       const int y = DiscTop(game.m_ptFlip[j].y);
       if (f == kFinalDiscCounter)
-        CopyDisc(ToType(game, settings_, j), x, y);
+        CopyDisc(ToType(game, m_settings, j), x, y);
       else
-        DrawFlipFrame(FromType(game, settings_, j), ToType(game, settings_, j), f, x, y);
+        DrawFlipFrame(FromType(game, m_settings, j), ToType(game, m_settings, j), f, x, y);
     }
     for (int i = 0; i < n; ++i) ++counter[i];
     if (!drew) return;
@@ -67,15 +67,15 @@ void BoardPainter::Ripple(const GameState& game) {
 void BoardPainter::DrawFlipFrame(int fromType, int toType, int f, int x, int y) {
   const FlipFrames frames = FlipFramesFor(fromType, toType);
   if (frames.None()) return;
-  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.m_dcFlip,
-                                  kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
-                                  Rop::kSrcCopy);
+  m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcFlip,
+                                   kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
+                                   Rop::kSrcCopy);
 }
 
 // The pace of the ripple; nothing else is handled meanwhile.
 void BoardPainter::WaitForNextPass() {
-  const long until = platform_.Clock() + kRipplePassMs;
-  while (platform_.Clock() < until) {
+  const long until = m_platform.Clock() + kRipplePassMs;
+  while (m_platform.Clock() < until) {
   }
 }
 

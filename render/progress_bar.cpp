@@ -12,7 +12,7 @@ void BoardPainter::DrawProgressStrip(bool full) {
 }
 
 void BoardPainter::ShowProgressSetting() {
-  Fill(kProgressBar, settings_.m_bShowProgress ? kStripColor : kBlack);
+  Fill(kProgressBar, m_settings.m_bShowProgress ? kStripColor : kBlack);
 }
 
 // Step `done` of `total` fills the bar's next piece, so that the bar grows
@@ -23,7 +23,7 @@ void BoardPainter::ShowProgressSetting() {
 // the finer steps it can.
 void BoardPainter::DrawProgressStep(int done, int total) {
   if (total <= 0) return;
-  Surface& window = platform_.Window();
+  Surface& window = m_platform.Window();
   const Rect bar = Scaled(kProgressBar, window.Scale());
   const int width = bar.r - bar.l;
   const int remaining = total - done;

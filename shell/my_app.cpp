@@ -28,55 +28,55 @@ QString FileArgument(const QStringList& arguments) {
 // Every window of the program shows its texts in the one font, and the
 // toolkit's own dialogs (file open and save) speak Japanese.
 CMyApp::CMyApp(const QString& settingsFolder) {
-  platform_.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
+  m_platform.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
   QFont font(QString::fromUtf8(shell_text::kFontFamily));
   font.setPixelSize(shell_text::kFontPixelSize);
   QApplication::setFont(font);
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  if (translator_.load(QLocale(), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&translator_);
+  if (m_translator.load(QLocale(), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 bool CMyApp::InitInstance(const QStringList& arguments) {
-  doc_.OnNewDocument();
+  m_doc.OnNewDocument();
   // The view loads the settings now, so their message comes before any
   // window of the program shows.
-  view_ = std::make_unique<CMyView>(platform_);
-  BoardWidget* board = platform_.Board();
-  board->SetPaintHandler([this] { view_->OnPaint(); });
+  m_pView = std::make_unique<CMyView>(m_platform);
+  BoardWidget* board = m_platform.Board();
+  board->SetPaintHandler([this] { m_pView->OnPaint(); });
   board->SetClickHandler([this](int flags, int x, int y) {
-    view_->OnLButtonDown(flags, CPoint{x, y});
+    m_pView->OnLButtonDown(flags, CPoint{x, y});
   });
-  platform_.SetTimerHandler([this](int id) { view_->OnTimer(id); });
-  frame_ = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
+  m_platform.SetTimerHandler([this](int id) { m_pView->OnTimer(id); });
+  m_pFrame = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;
-  frame_->OnUpdateFrameTitle(doc_.GetTitle());
-  frame_->show();
+  m_pFrame->OnUpdateFrameTitle(m_doc.GetTitle());
+  m_pFrame->show();
   return true;
 }
 
 void CMyApp::OnCommand(int id) {
   switch (id) {
     case ID_ONE_PLAYER_START:
-      view_->OnOnePlayerStart();
+      m_pView->OnOnePlayerStart();
       break;
     case ID_TWO_PLAYER_START:
-      view_->OnTwoPlayerStart();
+      m_pView->OnTwoPlayerStart();
       break;
     case ID_ONE_PLAYER_OPTIONS:
-      view_->OnOnePlayerOptions();
+      m_pView->OnOnePlayerOptions();
       break;
     case ID_TWO_PLAYER_OPTIONS:
-      view_->OnTwoPlayerOptions();
+      m_pView->OnTwoPlayerOptions();
       break;
     case ID_APP_ABOUT:
       OnAppAbout();
       break;
     case ID_APP_EXIT:
-      frame_->close();
+      m_pFrame->close();
       break;
     case ID_FILE_NEW:
       OnFileNew();
@@ -93,45 +93,45 @@ void CMyApp::OnCommand(int id) {
 }
 
 void CMyApp::OnAppAbout() {
-  CAboutDlg about(frame_.get());
+  CAboutDlg about(m_pFrame.get());
   about.exec();
 }
 
 // The game goes on; only the caption and a repaint show the new document.
 void CMyApp::OnFileNew() {
-  doc_.OnNewDocument();
+  m_doc.OnNewDocument();
   DocumentChanged();
 }
 
 void CMyApp::OnFileOpen() {
   const QString path =
-      QFileDialog::getOpenFileName(frame_.get(), QString::fromUtf8(shell_text::kOpenDialogTitle));
+      QFileDialog::getOpenFileName(m_pFrame.get(), QString::fromUtf8(shell_text::kOpenDialogTitle));
   if (!path.isEmpty() && OpenDocument(path)) DocumentChanged();
 }
 
 // A document that has no file yet asks for one first.
 void CMyApp::OnFileSave() {
-  QString path = doc_.GetPathName();
+  QString path = m_doc.GetPathName();
   if (path.isEmpty())
     path = QFileDialog::getSaveFileName(
-        frame_.get(), QString::fromUtf8(shell_text::kSaveDialogTitle), doc_.GetTitle());
+        m_pFrame.get(), QString::fromUtf8(shell_text::kSaveDialogTitle), m_doc.GetTitle());
   if (path.isEmpty()) return;
-  if (!doc_.OnSaveDocument(path)) {
-    platform_.MessageBox(kMsgSaveFailed, MB_OK);
+  if (!m_doc.OnSaveDocument(path)) {
+    m_platform.MessageBox(kMsgSaveFailed, MB_OK);
     return;
   }
-  frame_->OnUpdateFrameTitle(doc_.GetTitle());
+  m_pFrame->OnUpdateFrameTitle(m_doc.GetTitle());
 }
 
 bool CMyApp::OpenDocument(const QString& path) {
-  if (doc_.OnOpenDocument(path)) return true;
-  platform_.MessageBox(kMsgOpenFailed, MB_OK);
+  if (m_doc.OnOpenDocument(path)) return true;
+  m_platform.MessageBox(kMsgOpenFailed, MB_OK);
   return false;
 }
 
 void CMyApp::DocumentChanged() {
-  frame_->OnUpdateFrameTitle(doc_.GetTitle());
-  platform_.Board()->update();
+  m_pFrame->OnUpdateFrameTitle(m_doc.GetTitle());
+  m_platform.Board()->update();
 }
 
 }  // namespace soribe

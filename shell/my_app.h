@@ -26,10 +26,10 @@ class CMyApp {
   // One command of the menu or the accelerators.
   void OnCommand(int id);
 
-  CMainFrame* MainFrame() { return frame_.get(); }
-  CMyDoc& Document() { return doc_; }
-  CMyView* View() { return view_.get(); }
-  QtPlatform& Platform() { return platform_; }
+  CMainFrame* MainFrame() { return m_pFrame.get(); }
+  CMyDoc& Document() { return m_doc; }
+  CMyView* View() { return m_pView.get(); }
+  QtPlatform& Platform() { return m_platform; }
 
  private:
   void OnAppAbout();
@@ -42,11 +42,11 @@ class CMyApp {
   // Constructed in this order and destroyed in the reverse one: the frame
   // goes before the view it shows, the view before the platform it draws
   // on.
-  QTranslator translator_;
-  QtPlatform platform_;
-  CMyDoc doc_;
-  std::unique_ptr<CMyView> view_;
-  std::unique_ptr<CMainFrame> frame_;
+  QTranslator m_translator;
+  QtPlatform m_platform;
+  CMyDoc m_doc;
+  std::unique_ptr<CMyView> m_pView;
+  std::unique_ptr<CMainFrame> m_pFrame;
 };
 
 }  // namespace soribe

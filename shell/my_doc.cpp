@@ -8,8 +8,8 @@
 namespace soribe {
 
 bool CMyDoc::OnNewDocument() {
-  path_.clear();
-  title_ = QString::fromUtf8(shell_text::kUntitled);
+  m_strPathName.clear();
+  m_strTitle = QString::fromUtf8(shell_text::kUntitled);
   return true;
 }
 
@@ -28,8 +28,8 @@ bool CMyDoc::OnSaveDocument(const QString& path) {
 }
 
 void CMyDoc::SetPathName(const QString& path) {
-  path_ = QFileInfo(path).absoluteFilePath();
-  title_ = QFileInfo(path).fileName();
+  m_strPathName = QFileInfo(path).absoluteFilePath();
+  m_strTitle = QFileInfo(path).fileName();
 }
 
 }  // namespace soribe

@@ -18,15 +18,15 @@ class CMyDoc {
   // nothing, when it cannot be written.
   bool OnSaveDocument(const QString& path);
 
-  const QString& GetTitle() const { return title_; }
+  const QString& GetTitle() const { return m_strTitle; }
   // Empty until the document has been opened or saved.
-  const QString& GetPathName() const { return path_; }
+  const QString& GetPathName() const { return m_strPathName; }
 
  private:
   void SetPathName(const QString& path);
 
-  QString title_;
-  QString path_;
+  QString m_strTitle;
+  QString m_strPathName;
 };
 
 }  // namespace soribe
