@@ -144,7 +144,8 @@ TEST(QtBoard, ShowsEachChangeBeforeTheDrawingCallReturns) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();
   board->show();
-  QApplication::processEvents();
+  // Drawing shows at once only on a window the display server has shown.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   PaintSpy spy;
   board->installEventFilter(&spy);
   platform.Window().FillRect(10, 20, 60, 61, MakeRgb(0, 0, 255));
@@ -167,7 +168,7 @@ TEST(QtBoard, ADrawingIsShownAsDrawnWithoutRunningThePaintHandler) {
     platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 0, 0));
   });
   board->show();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   const int paintsBefore = paints;
   PaintSpy spy;
   board->installEventFilter(&spy);
@@ -225,7 +226,7 @@ TEST(QtBoard, DrawingOutsideThePaintedAreaFollowsInTheNextPaint) {
   BoardWidget* board = platform.Board();
   int paints = 0;
   board->show();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   board->SetPaintHandler([&] {
     ++paints;
     platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 0, 0));
