@@ -2,33 +2,44 @@
 // situation shows.
 #pragma once
 
+#include "res/translatable.h"
+
 namespace soribe {
 
-inline constexpr char kMsgStartOver[] = "最初からやりますか";
-inline constexpr char kMsgYouMoveFirst[] = "あなたが先手になりますか。";
-inline constexpr char kMsgPlayer1MovesFirst[] = "プレイヤー１が先手になりますか。";
+inline constexpr char kMsgStartOver[] = SORIBE_TR_NOOP("Messages", "最初からやりますか");
+inline constexpr char kMsgYouMoveFirst[] = SORIBE_TR_NOOP("Messages", "あなたが先手になりますか。");
+inline constexpr char kMsgPlayer1MovesFirst[] =
+    SORIBE_TR_NOOP("Messages", "プレイヤー１が先手になりますか。");
 
 // Each announcement: a full-width "！", then two ASCII spaces.
-inline constexpr char kMsgYouWin[] = "あなたの勝ち！  新しくはじめますか";
-inline constexpr char kMsgComputerWins[] = "コンピューターの勝ち！  新しくはじめますか";
-inline constexpr char kMsgPlayer1Wins[] = "プレイヤー１の勝ち！  新しくはじめますか";
-inline constexpr char kMsgPlayer2Wins[] = "プレイヤー２の勝ち！  新しくはじめますか";
-inline constexpr char kMsgDraw[] = "ドロー";
+inline constexpr char kMsgYouWin[] =
+    SORIBE_TR_NOOP("Messages", "あなたの勝ち！  新しくはじめますか");
+inline constexpr char kMsgComputerWins[] =
+    SORIBE_TR_NOOP("Messages", "コンピューターの勝ち！  新しくはじめますか");
+inline constexpr char kMsgPlayer1Wins[] =
+    SORIBE_TR_NOOP("Messages", "プレイヤー１の勝ち！  新しくはじめますか");
+inline constexpr char kMsgPlayer2Wins[] =
+    SORIBE_TR_NOOP("Messages", "プレイヤー２の勝ち！  新しくはじめますか");
+inline constexpr char kMsgDraw[] = SORIBE_TR_NOOP("Messages", "ドロー");
 
-inline constexpr char kMsgPleasePass[] = "パスしてください。";
-inline constexpr char kMsgComputerPasses[] = "パスします。";
+inline constexpr char kMsgPleasePass[] = SORIBE_TR_NOOP("Messages", "パスしてください。");
+inline constexpr char kMsgComputerPasses[] = SORIBE_TR_NOOP("Messages", "パスします。");
 
 // The one-player options, when the level changed during a game.
-inline constexpr char kMsgLevelChanged[] = "難易度が変えられているので最初からやりますか";
+inline constexpr char kMsgLevelChanged[] =
+    SORIBE_TR_NOOP("Messages", "難易度が変えられているので最初からやりますか");
 
 // "Set.ini" at start-up.
 inline constexpr char kMsgSettingsMissing[] =
-    "設定ファイルがなくなっています。設定をデフォルトの値にします。";
-inline constexpr char kMsgSettingsDamaged[] = "設定ファイルが壊れています。復旧しておきます。";
+    SORIBE_TR_NOOP("Messages", "設定ファイルがなくなっています。設定をデフォルトの値にします。");
+inline constexpr char kMsgSettingsDamaged[] =
+    SORIBE_TR_NOOP("Messages", "設定ファイルが壊れています。復旧しておきます。");
 
 // The document commands.
-inline constexpr char kMsgOpenFailed[] = "ファイルを開くことができません。";
-inline constexpr char kMsgSaveFailed[] = "ファイルを保存することができません。";
+inline constexpr char kMsgOpenFailed[] =
+    SORIBE_TR_NOOP("Messages", "ファイルを開くことができません。");
+inline constexpr char kMsgSaveFailed[] =
+    SORIBE_TR_NOOP("Messages", "ファイルを保存することができません。");
 
 inline const char* FirstMoveQuestion(bool twoPlayer) {
   return twoPlayer ? kMsgPlayer1MovesFirst : kMsgYouMoveFirst;

@@ -2,10 +2,12 @@
 // box buttons and about box, and the font the whole program shows them in.
 #pragma once
 
+#include "res/translatable.h"
+
 namespace soribe::shell_text {
 
-inline constexpr char kAppTitle[] = "ソリベ";
-inline constexpr char kUntitled[] = "無題";
+inline constexpr char kAppTitle[] = SORIBE_TR_NOOP("Shell", "ソリベ");
+inline constexpr char kUntitled[] = SORIBE_TR_NOOP("Shell", "無題");
 // Between application and document title in the window caption.
 inline constexpr char kTitleSeparator[] = " - ";
 
@@ -13,27 +15,27 @@ inline constexpr char kFontFamily[] = "IPAPGothic";
 inline constexpr int kFontPixelSize = 12;  // 9 points
 
 // Message-box buttons; '&' marks the Alt shortcut letter.
-inline constexpr char kYesButton[] = "はい(&Y)";
-inline constexpr char kNoButton[] = "いいえ(&N)";
-inline constexpr char kOkButton[] = "OK";
+inline constexpr char kYesButton[] = SORIBE_TR_NOOP("Shell", "はい(&Y)");
+inline constexpr char kNoButton[] = SORIBE_TR_NOOP("Shell", "いいえ(&N)");
+inline constexpr char kOkButton[] = SORIBE_TR_NOOP("Shell", "OK");
 
 // The main window's menu.
-inline constexpr char kMenuGame[] = "ゲーム";
-inline constexpr char kMenuOnePlayer[] = "一人プレイ";
-inline constexpr char kMenuTwoPlayer[] = "二人プレイ";
-inline constexpr char kMenuStart[] = "スタート";
-inline constexpr char kMenuOnePlayerOptions[] = "一人プレイのオプション";
-inline constexpr char kMenuTwoPlayerOptions[] = "二人プレイのオプション";
-inline constexpr char kMenuExit[] = "終了";
-inline constexpr char kMenuHelp[] = "ﾍﾙﾌﾟ";
-inline constexpr char kMenuAbout[] = "ソリベ のﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr char kMenuGame[] = SORIBE_TR_NOOP("Shell", "ゲーム");
+inline constexpr char kMenuOnePlayer[] = SORIBE_TR_NOOP("Shell", "一人プレイ");
+inline constexpr char kMenuTwoPlayer[] = SORIBE_TR_NOOP("Shell", "二人プレイ");
+inline constexpr char kMenuStart[] = SORIBE_TR_NOOP("Shell", "スタート");
+inline constexpr char kMenuOnePlayerOptions[] = SORIBE_TR_NOOP("Shell", "一人プレイのオプション");
+inline constexpr char kMenuTwoPlayerOptions[] = SORIBE_TR_NOOP("Shell", "二人プレイのオプション");
+inline constexpr char kMenuExit[] = SORIBE_TR_NOOP("Shell", "終了");
+inline constexpr char kMenuHelp[] = SORIBE_TR_NOOP("Shell", "ﾍﾙﾌﾟ");
+inline constexpr char kMenuAbout[] = SORIBE_TR_NOOP("Shell", "ソリベ のﾊﾞｰｼﾞｮﾝ情報");
 
 // The about box.
-inline constexpr char kAboutCaption[] = "ソリベのﾊﾞｰｼﾞｮﾝ情報";
-inline constexpr char kAboutVersion[] = "ソリベ Version 1.0";
+inline constexpr char kAboutCaption[] = SORIBE_TR_NOOP("Shell", "ソリベのﾊﾞｰｼﾞｮﾝ情報");
+inline constexpr char kAboutVersion[] = SORIBE_TR_NOOP("Shell", "ソリベ Version 1.0");
 
 // The document commands' file dialogs.
-inline constexpr char kOpenDialogTitle[] = "開く";
-inline constexpr char kSaveDialogTitle[] = "名前を付けて保存";
+inline constexpr char kOpenDialogTitle[] = SORIBE_TR_NOOP("Shell", "開く");
+inline constexpr char kSaveDialogTitle[] = SORIBE_TR_NOOP("Shell", "名前を付けて保存");
 
 }  // namespace soribe::shell_text

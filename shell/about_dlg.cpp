@@ -6,6 +6,7 @@
 #include "res/resources.h"
 #include "res/shell_strings.h"
 #include "shell/app_icon.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
@@ -30,7 +31,7 @@ constexpr DluRect kOkRect = {146, 7, 50, 14};
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8(shell_text::kAboutCaption));
+  setWindowTitle(TrShell(shell_text::kAboutCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
@@ -40,11 +41,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   // An icon control takes the size of its icon.
   icon->setGeometry(QRect(kIconRect.ToPixels().topLeft(), QSize(kAppIconLarge, kAppIconLarge)));
 
-  auto* version = new QLabel(QString::fromUtf8(shell_text::kAboutVersion), this);
+  auto* version = new QLabel(TrShell(shell_text::kAboutVersion), this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(kVersionRect.ToPixels());
 
-  auto* ok = new QPushButton(QString::fromUtf8(shell_text::kOkButton), this);
+  auto* ok = new QPushButton(TrShell(shell_text::kOkButton), this);
   ok->setGeometry(kOkRect.ToPixels());
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

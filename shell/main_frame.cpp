@@ -6,6 +6,7 @@
 
 #include "res/shell_strings.h"
 #include "shell/app_icon.h"
+#include "shell/language.h"
 #include "shell/qt_image.h"
 
 namespace soribe {
@@ -25,8 +26,8 @@ CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
-  setWindowTitle(QString::fromUtf8(shell_text::kAppTitle) +
-                 QString::fromUtf8(shell_text::kTitleSeparator) + documentTitle);
+  setWindowTitle(TrShell(shell_text::kAppTitle) + QString::fromUtf8(shell_text::kTitleSeparator) +
+                 documentTitle);
 }
 
 QPoint CMainFrame::FramePosition(const QRect& screen) {

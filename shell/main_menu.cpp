@@ -8,6 +8,7 @@
 
 #include "res/command_ids.h"
 #include "res/shell_strings.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using namespace shell_text;
 
 void AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
-  QAction* action = menu.addAction(QString::fromUtf8(text));
+  QAction* action = menu.addAction(TrShell(text));
   action->setData(id);
   QObject::connect(action, &QAction::triggered, [onCommand, id] { onCommand(id); });
 }
@@ -23,7 +24,7 @@ void AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onComm
 // A pop-up with its "スタート" and options items.
 void AddPlayModeMenu(QMenu& game, const char* title, int startId, const char* optionsText,
                      int optionsId, const CommandHandler& onCommand) {
-  QMenu* mode = game.addMenu(QString::fromUtf8(title));
+  QMenu* mode = game.addMenu(TrShell(title));
   AddItem(*mode, kMenuStart, startId, onCommand);
   AddItem(*mode, optionsText, optionsId, onCommand);
 }
@@ -56,7 +57,7 @@ const Accelerator kAccelerators[] = {
 }  // namespace
 
 void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
-  QMenu* game = bar.addMenu(QString::fromUtf8(kMenuGame));
+  QMenu* game = bar.addMenu(TrShell(kMenuGame));
   AddPlayModeMenu(*game, kMenuOnePlayer, ID_ONE_PLAYER_START, kMenuOnePlayerOptions,
                   ID_ONE_PLAYER_OPTIONS, onCommand);
   AddPlayModeMenu(*game, kMenuTwoPlayer, ID_TWO_PLAYER_START, kMenuTwoPlayerOptions,
@@ -64,7 +65,7 @@ void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
   game->addSeparator();
   AddItem(*game, kMenuExit, ID_APP_EXIT, onCommand);
 
-  QMenu* help = bar.addMenu(QString::fromUtf8(kMenuHelp));
+  QMenu* help = bar.addMenu(TrShell(kMenuHelp));
   AddItem(*help, kMenuAbout, ID_APP_ABOUT, onCommand);
 }
 

@@ -8,29 +8,23 @@
 
 #include "platform/platform.h"
 #include "res/shell_strings.h"
+#include "shell/language.h"
 
 namespace soribe {
-namespace {
-
-// What a title bar holds besides its caption: the window icon, the buttons
-// and the margins between them.
-constexpr int kTitleBarRoom = 120;
-
-}  // namespace
 
 CMessageBox::CMessageBox(const QString& text, int style, QWidget* parent)
     : QMessageBox(style == MB_YESNO ? QMessageBox::Question : QMessageBox::Warning,
-                  QString::fromUtf8(shell_text::kAppTitle), text, QMessageBox::NoButton, parent),
+                  TrShell(shell_text::kAppTitle), text, QMessageBox::NoButton, parent),
       question_(style == MB_YESNO) {
   if (question_) {
     // The default answer is Yes; the buttons' letters answer as keys.
-    yes_ = addButton(QString::fromUtf8(shell_text::kYesButton), QMessageBox::YesRole);
-    addButton(QString::fromUtf8(shell_text::kNoButton), QMessageBox::NoRole);
+    yes_ = addButton(TrShell(shell_text::kYesButton), QMessageBox::YesRole);
+    addButton(TrShell(shell_text::kNoButton), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton*>(yes_));
     // No close box in the title bar where the window manager honours it.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
   } else {
-    QPushButton* ok = addButton(QString::fromUtf8(shell_text::kOkButton), QMessageBox::AcceptRole);
+    QPushButton* ok = addButton(TrShell(shell_text::kOkButton), QMessageBox::AcceptRole);
     setDefaultButton(ok);
     setEscapeButton(ok);
   }

@@ -7,6 +7,10 @@
 
 namespace soribe {
 
+// What a title bar holds besides its caption: the window icon, the buttons
+// and the margins between them.
+inline constexpr int kTitleBarRoom = 120;
+
 class CMessageBox : public QMessageBox {
  public:
   // `style` is MB_OK or MB_YESNO.

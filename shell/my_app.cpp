@@ -4,13 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
 #include "shell/about_dlg.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
@@ -25,17 +24,12 @@ QString FileArgument(const QStringList& arguments) {
 
 }  // namespace
 
-// Every window of the program shows its texts in the one font, and the
-// toolkit's own dialogs (file open and save) speak Japanese.
-CMyApp::CMyApp(const QString& settingsFolder) {
+// Every window of the program shows its texts in the one font.
+CMyApp::CMyApp(const QString& settingsFolder, const QLocale& language) : m_language(language) {
   m_platform.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
   QFont font(QString::fromUtf8(shell_text::kFontFamily));
   font.setPixelSize(shell_text::kFontPixelSize);
   QApplication::setFont(font);
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  if (m_translator.load(QLocale(), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&m_translator);
 }
 
 bool CMyApp::InitInstance(const QStringList& arguments) {
@@ -105,7 +99,7 @@ void CMyApp::OnFileNew() {
 
 void CMyApp::OnFileOpen() {
   const QString path =
-      QFileDialog::getOpenFileName(m_pFrame.get(), QString::fromUtf8(shell_text::kOpenDialogTitle));
+      QFileDialog::getOpenFileName(m_pFrame.get(), TrShell(shell_text::kOpenDialogTitle));
   if (!path.isEmpty() && OpenDocument(path)) DocumentChanged();
 }
 
@@ -113,8 +107,8 @@ void CMyApp::OnFileOpen() {
 void CMyApp::OnFileSave() {
   QString path = m_doc.GetPathName();
   if (path.isEmpty())
-    path = QFileDialog::getSaveFileName(
-        m_pFrame.get(), QString::fromUtf8(shell_text::kSaveDialogTitle), m_doc.GetTitle());
+    path = QFileDialog::getSaveFileName(m_pFrame.get(), TrShell(shell_text::kSaveDialogTitle),
+                                        m_doc.GetTitle());
   if (path.isEmpty()) return;
   if (!m_doc.OnSaveDocument(path)) {
     m_platform.MessageBox(kMsgSaveFailed, MB_OK);

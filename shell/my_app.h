@@ -3,11 +3,12 @@
 // sends the game's commands to the view.
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 #include <memory>
 
 #include "play/my_view.h"
+#include "shell/language.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc.h"
 #include "shell/qt_platform.h"
@@ -17,7 +18,10 @@ namespace soribe {
 class CMyApp {
  public:
   // "Set.ini" is kept in `settingsFolder`; empty is the current directory.
-  explicit CMyApp(const QString& settingsFolder = {});
+  // The program speaks `language` where it has a catalogue for it, else
+  // Japanese.
+  explicit CMyApp(const QString& settingsFolder = {},
+                  const QLocale& language = QLocale(QLocale::Japanese, QLocale::Japan));
 
   // Start-up with the program's arguments (without the program name):
   // false when the program is to end at once.
@@ -42,7 +46,7 @@ class CMyApp {
   // Constructed in this order and destroyed in the reverse one: the frame
   // goes before the view it shows, the view before the platform it draws
   // on.
-  QTranslator m_translator;
+  AppLanguage m_language;
   QtPlatform m_platform;
   CMyDoc m_doc;
   std::unique_ptr<CMyView> m_pView;

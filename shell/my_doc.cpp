@@ -4,12 +4,13 @@
 #include <QFileInfo>
 
 #include "res/shell_strings.h"
+#include "shell/language.h"
 
 namespace soribe {
 
 bool CMyDoc::OnNewDocument() {
   m_strPathName.clear();
-  m_strTitle = QString::fromUtf8(shell_text::kUntitled);
+  m_strTitle = TrShell(shell_text::kUntitled);
   return true;
 }
 

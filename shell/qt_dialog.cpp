@@ -14,13 +14,14 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "shell/language.h"
 #include "shell/qt_image.h"
 #include "shell/qt_updown.h"
 
 namespace soribe {
 namespace {
 
-QString TextOf(const ControlTemplate& c) { return QString::fromUtf8(c.text); }
+QString TextOf(const ControlTemplate& c) { return TrDialog(c.text); }
 
 QRect RectOf(const ControlTemplate& c) {
   const PixelRect r = ToPixels(c);
@@ -64,16 +65,13 @@ class GroupFrame : public QWidget {
     const QFontMetrics metrics = fontMetrics();
     const int top = metrics.height() / 2;
     qDrawShadeRect(&painter, 0, top, width(), height() - top, palette(), true, 1);
-    const QRect text(kTitleIndent, 0, metrics.horizontalAdvance(title_) + 2 * kTitlePadding,
-                     metrics.height());
+    const QRect text = GroupTitleRect(metrics, title_);
     painter.fillRect(text, palette().window());
     painter.setPen(palette().windowText().color());
     painter.drawText(text, Qt::AlignCenter, title_);
   }
 
  private:
-  static constexpr int kTitleIndent = 6;
-  static constexpr int kTitlePadding = 2;
   QString title_;
 };
 
@@ -102,6 +100,12 @@ void Decorate(QWidget* w) {
 
 }  // namespace
 
+QRect GroupTitleRect(const QFontMetrics& metrics, const QString& title) {
+  constexpr int kIndent = 6;
+  constexpr int kPadding = 2;
+  return QRect(kIndent, 0, metrics.horizontalAdvance(title) + 2 * kPadding, metrics.height());
+}
+
 QtDialog::QtDialog(DialogModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -109,7 +113,7 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
       pictures_(new PictureLayer(
           this, [this](QWidget* layer, const QRegion& region) { PaintPictures(layer, region); })) {
   const DialogTemplate& t = model.Template();
-  setWindowTitle(QString::fromUtf8(t.caption));
+  setWindowTitle(TrDialog(t.caption));
   QFont font(QString::fromUtf8(t.fontFace));
   font.setPixelSize(PointsToPixels(t.fontPoints));
   setFont(font);

@@ -15,8 +15,13 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QFontMetrics;
 
 namespace soribe {
+
+// Where a group box draws its title, within the box: on the top line, near
+// the left end.
+QRect GroupTitleRect(const QFontMetrics& metrics, const QString& title);
 
 class QtDialog : public QDialog, private DialogControls {
  public:

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "shell/language.h"
 #include "shell/message_box.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
@@ -44,7 +45,7 @@ void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
 
 int QtPlatform::MessageBox(const std::string& text, int style) {
   QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
-  return CMessageBox(QString::fromStdString(text), style, parent).DoModal();
+  return CMessageBox(TrMessage(text.c_str()), style, parent).DoModal();
 }
 
 // When a dialog over the window closes, the part it covered needs painting,

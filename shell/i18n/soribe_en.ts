@@ -1,0 +1,233 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>ﾀﾞｲｱﾛｸﾞ</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>中強</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>強</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>最強</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>ヒントを表示</source>
+        <translation>Show hints</translation>
+    </message>
+    <message>
+        <source>計算の経過を表示</source>
+        <translation>Show progress</translation>
+    </message>
+    <message>
+        <source>ゲームオプション</source>
+        <translation>Game options</translation>
+    </message>
+    <message>
+        <source>相手の強さ</source>
+        <translation>Computer strength (5 is strongest)</translation>
+    </message>
+    <message>
+        <source>駒の種類</source>
+        <translation>Discs and board</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>コンピューター</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>駒を置くところ</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>プレイヤー１のヒントを表示</source>
+        <translation>Hints for Player 1</translation>
+    </message>
+    <message>
+        <source>プレイヤー２のヒントを表示</source>
+        <translation>Hints for Player 2</translation>
+    </message>
+    <message>
+        <source>プレイヤー１</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>プレイヤー２</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hints</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>最初からやりますか</source>
+        <translation>Start over?</translation>
+    </message>
+    <message>
+        <source>あなたが先手になりますか。</source>
+        <translation>Do you want to move first?</translation>
+    </message>
+    <message>
+        <source>プレイヤー１が先手になりますか。</source>
+        <translation>Does Player 1 move first?</translation>
+    </message>
+    <message>
+        <source>あなたの勝ち！  新しくはじめますか</source>
+        <translation>You win!  Start a new game?</translation>
+    </message>
+    <message>
+        <source>コンピューターの勝ち！  新しくはじめますか</source>
+        <translation>The computer wins!  Start a new game?</translation>
+    </message>
+    <message>
+        <source>プレイヤー１の勝ち！  新しくはじめますか</source>
+        <translation>Player 1 wins!  Start a new game?</translation>
+    </message>
+    <message>
+        <source>プレイヤー２の勝ち！  新しくはじめますか</source>
+        <translation>Player 2 wins!  Start a new game?</translation>
+    </message>
+    <message>
+        <source>ドロー</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>パスしてください。</source>
+        <translation>You must pass.</translation>
+    </message>
+    <message>
+        <source>パスします。</source>
+        <translation>The computer passes.</translation>
+    </message>
+    <message>
+        <source>難易度が変えられているので最初からやりますか</source>
+        <translation>The strength has changed. Start over?</translation>
+    </message>
+    <message>
+        <source>設定ファイルがなくなっています。設定をデフォルトの値にします。</source>
+        <translation>The settings file is missing. The default settings will be used.</translation>
+    </message>
+    <message>
+        <source>設定ファイルが壊れています。復旧しておきます。</source>
+        <translation>The settings file is damaged. It will be repaired.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くことができません。</source>
+        <translation>Cannot open the file.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存することができません。</source>
+        <translation>Cannot save the file.</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>ソリベ</source>
+        <translation>Soribe</translation>
+    </message>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>一人プレイ</source>
+        <translation>One Player</translation>
+    </message>
+    <message>
+        <source>二人プレイ</source>
+        <translation>Two Players</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>一人プレイのオプション</source>
+        <translation>One-Player Options</translation>
+    </message>
+    <message>
+        <source>二人プレイのオプション</source>
+        <translation>Two-Player Options</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ソリベ のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Soribe</translation>
+    </message>
+    <message>
+        <source>ソリベのﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Soribe</translation>
+    </message>
+    <message>
+        <source>ソリベ Version 1.0</source>
+        <translation>Soribe Version 1.0</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+</TS>

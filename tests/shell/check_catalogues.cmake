@@ -1,0 +1,37 @@
+# Each catalogue holds every text that res/ marks, each with a finished
+# translation: lupdate, run on a copy with the build's own options, must
+# find nothing new, nothing gone and nothing unfinished.
+# Usage: cmake -DLUPDATE=<lupdate> -DOPTIONS=<options> -DSOURCE_DIR=<root>
+#              -DWORK_DIR=<folder> -P check_catalogues.cmake
+file(GLOB catalogues ${SOURCE_DIR}/shell/i18n/soribe_*.ts)
+file(GLOB marked ${SOURCE_DIR}/res/*.h)
+if(NOT catalogues)
+  message(FATAL_ERROR "no catalogue in shell/i18n")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(failed)
+foreach(catalogue ${catalogues})
+  get_filename_component(name ${catalogue} NAME)
+  set(copy ${WORK_DIR}/${name})
+  file(COPY_FILE ${catalogue} ${copy})
+  execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${marked} -ts ${copy}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
+  endif()
+  file(READ ${catalogue} before)
+  file(READ ${copy} after)
+  if(NOT before STREQUAL after)
+    list(APPEND failed "${name}: texts came or went (${output}); run the target update_translations")
+  endif()
+  string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${after}")
+  list(LENGTH unfinished count)
+  if(count GREATER 0)
+    list(APPEND failed "${name}: ${count} unfinished translation(s)")
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()

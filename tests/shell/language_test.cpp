@@ -1,0 +1,90 @@
+// The language the game shows, chosen from the desktop's locale variables
+// that ctest sets for each run; --expect=English or --expect=Japanese says
+// which one that run must see in the real window.
+#include "shell/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "shell/my_app.h"
+
+namespace soribe {
+namespace {
+
+bool g_expectEnglish = false;
+
+const std::vector<std::uint8_t> kGoodSettings = {4, 1, 1, 1, 3, 2, 2, 1, 1,
+                                                 4, 1, 1, 1, 2, 1, 1, 3, 2};
+
+// The menu, entry by entry, with its path.
+void ListMenu(const QList<QAction*>& actions, const QString& prefix, QStringList& out) {
+  for (QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    out << prefix + a->text();
+    if (a->menu()) ListMenu(a->menu()->actions(), prefix + a->text() + " > ", out);
+  }
+}
+
+TEST(DesktopLanguage, WindowSpeaksIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::ofstream(dir.filePath("Set.ini").toStdString(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(kGoodSettings.data()), kGoodSettings.size());
+  CMyApp app(dir.path(), DesktopLanguage());
+  ASSERT_TRUE(app.InitInstance({}));
+  QStringList menu;
+  ListMenu(app.MainFrame()->menuBar()->actions(), "", menu);
+  const std::string title = app.MainFrame()->windowTitle().toStdString();
+  const std::string items = menu.join('\n').toStdString();
+  if (g_expectEnglish) {
+    EXPECT_EQ(title, "Soribe - Untitled");
+    EXPECT_EQ(items,
+              "Game\n"
+              "Game > One Player\n"
+              "Game > One Player > Start\n"
+              "Game > One Player > One-Player Options\n"
+              "Game > Two Players\n"
+              "Game > Two Players > Start\n"
+              "Game > Two Players > Two-Player Options\n"
+              "Game > Exit\n"
+              "Help\n"
+              "Help > About Soribe");
+    EXPECT_NE(QLocale().language(), QLocale::Japanese);
+  } else {
+    // Byte for byte the program's own texts.
+    EXPECT_EQ(title, "ソリベ - 無題");
+    EXPECT_EQ(items,
+              "ゲーム\n"
+              "ゲーム > 一人プレイ\n"
+              "ゲーム > 一人プレイ > スタート\n"
+              "ゲーム > 一人プレイ > 一人プレイのオプション\n"
+              "ゲーム > 二人プレイ\n"
+              "ゲーム > 二人プレイ > スタート\n"
+              "ゲーム > 二人プレイ > 二人プレイのオプション\n"
+              "ゲーム > 終了\n"
+              "ﾍﾙﾌﾟ\n"
+              "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報");
+    // Qt's own dialogs speak Japanese too.
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+  }
+}
+
+}  // namespace
+}  // namespace soribe
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg.startsWith("--expect=")) soribe::g_expectEnglish = arg == "--expect=English";
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
