@@ -17,6 +17,7 @@ declare -A soribe_debian=(
   ["CMake 3.25 or later"]="cmake"
   ["make"]="make"
   ["Qt 6 Widgets for CMake"]="qt6-base-dev libgl-dev"
+  ["Qt 6 Linguist tools for CMake"]="qt6-tools-dev qt6-l10n-tools"
   ["GoogleTest for CMake"]="libgtest-dev libgmock-dev"
   ["Google Benchmark for CMake"]="libbenchmark-dev"
   ["font IPAPGothic"]="fonts-ipafont-gothic"
@@ -47,6 +48,11 @@ project(soribe_probe LANGUAGES CXX)
 find_package(Qt6 QUIET COMPONENTS Gui Widgets)
 if(NOT Qt6_FOUND)
   message(STATUS "missing: Qt 6 Widgets for CMake")
+endif()
+# The translation catalogues are compiled into the game.
+find_package(Qt6 QUIET COMPONENTS LinguistTools)
+if(NOT Qt6LinguistTools_FOUND)
+  message(STATUS "missing: Qt 6 Linguist tools for CMake")
 endif()
 if(SORIBE_MODE STREQUAL "all")
   find_package(GTest QUIET)
