@@ -63,8 +63,6 @@ constexpr int PointsToPixels(int points) { return points * 96 / 72; }
 
 struct PixelRect {
   int x, y, w, h;
-  constexpr int Right() const { return x + w; }
-  constexpr int Bottom() const { return y + h; }
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 

@@ -11,10 +11,6 @@
 
 namespace soribe {
 
-// The cell at lines of 12 pixels, where glyph pixels are screen pixels.
-inline constexpr int kHeadlessCellWidth = 7;
-inline constexpr int kHeadlessCellHeight = 12;
-
 // How many screen pixels make one glyph pixel in this face: one for every
 // nine pixels of line height, at least one.
 int HeadlessScale(const TextFont& font);

@@ -31,7 +31,6 @@ class CMyApp {
   void OnCommand(int id);
 
   CMainFrame* MainFrame() { return m_pFrame.get(); }
-  CMyDoc& Document() { return m_doc; }
   CMyView* View() { return m_pView.get(); }
   QtPlatform& Platform() { return m_platform; }
 

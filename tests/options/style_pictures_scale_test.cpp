@@ -31,10 +31,7 @@ Surface Painted(int scale, int board, int disc1, int disc2) {
   return client;
 }
 
-bool HaveArtwork() { return !LoadBitmapResourceAt(kTileSheetId, 2).Empty(); }
-
 TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
-  if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
   const Surface client = Painted<COnePlayerOptionsDlg>(2, 7, kDiscRed, kDiscGreen);
   const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
   EXPECT_EQ(Crop(client, 2 * 255, 2 * 135, 2 * kTileWidth, 2 * kTileHeight),
@@ -49,7 +46,6 @@ TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
 // Each 2 × 2 block of the 2× client, averaged, against the 1× client: the
 // discs and the tile differ only by the artwork's finer sampling.
 TEST(StylePicturesAtScale2, HalvedTheyShowThe1xPictures) {
-  if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
   const Surface once = Painted<CTwoPlayerOptionsDlg>(1, 4, kDiscBlue, kDiscYellow);
   const Surface twice = Painted<CTwoPlayerOptionsDlg>(2, 4, kDiscBlue, kDiscYellow);
   long total = 0;

@@ -105,6 +105,10 @@ TEST(HeadlessFiles, FailingWriteLeavesTheOldFile) {
 }
 
 constexpr TextFont kLine12 = {12, false};
+// The cell of a character at 12-pixel lines, where a glyph pixel is a
+// screen pixel: 7 glyph pixels wide, one line high.
+constexpr int kCellWidth = 7;
+constexpr int kCellHeight = 12;
 
 TEST(HeadlessText, OpaqueCellsOfFixedSize) {
   HeadlessPlatform p;
@@ -113,8 +117,7 @@ TEST(HeadlessText, OpaqueCellsOfFixedSize) {
   int white = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) {
-      const bool inBox =
-          x >= 2 && x < 2 + 2 * kHeadlessCellWidth && y >= 3 && y < 3 + kHeadlessCellHeight;
+      const bool inBox = x >= 2 && x < 2 + 2 * kCellWidth && y >= 3 && y < 3 + kCellHeight;
       const Rgb c = s.GetPixel(x, y);
       if (!inBox)
         EXPECT_EQ(c, MakeRgb(0, 0, 255)) << x << "," << y;
@@ -130,7 +133,7 @@ TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
   HeadlessPlatform p;
   std::vector<Surface> pictures;
   for (char d = '0'; d <= '9'; ++d) {
-    Surface s(kHeadlessCellWidth, kHeadlessCellHeight);
+    Surface s(kCellWidth, kCellHeight);
     p.TextOut(s, 0, 0, std::string(1, d), kLine12, 0xffffff, 0);
     for (const Surface& earlier : pictures) EXPECT_NE(s, earlier) << d;
     pictures.push_back(s);
@@ -141,8 +144,8 @@ TEST(HeadlessText, EachCharacterTakesOneCellWhateverItsEncoding) {
   HeadlessPlatform p;
   Surface s(100, 20, MakeRgb(1, 1, 1));
   p.TextOut(s, 0, 0, "ソリベ", kLine12, 0xffffff, 0);  // three characters of three bytes each
-  EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth - 1, 0), 0u);
-  EXPECT_EQ(s.GetPixel(3 * kHeadlessCellWidth, 0), MakeRgb(1, 1, 1));
+  EXPECT_EQ(s.GetPixel(3 * kCellWidth - 1, 0), 0u);
+  EXPECT_EQ(s.GetPixel(3 * kCellWidth, 0), MakeRgb(1, 1, 1));
 }
 
 // The columns and rows where `s` is not black: left, top, right, bottom,

@@ -98,11 +98,6 @@ TEST(ScaledRender, ProgressStepsUseTheFinerColumns) {
   EXPECT_EQ(twice.platform.Window().GetPixel(639, 138), kStripColor);
 }
 
-bool HaveArtwork() {
-  return !LoadBitmapResource(kTileSheetId).Empty() &&
-         !LoadBitmapResourceAt(kTileSheetId, 2).Empty();
-}
-
 Rgb Average(Rgb a, Rgb b) {
   return MakeRgb((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2,
                  (BlueOf(a) + BlueOf(b)) / 2);
@@ -112,7 +107,6 @@ Rgb Average(Rgb a, Rgb b) {
 // square outside the 2× mask, the blend on the 2× outline, the sheet's own
 // pixels elsewhere inside.
 TEST(ScaledRender, SpritesArePreparedFromThe2xSheetsWithThe2xOutline) {
-  if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
   const int style = 9;
   Sprites s;
   PrepareSprites(s, style, kDiscGreen, kDiscBlue,
@@ -182,7 +176,6 @@ double MeanDifference(const Surface& a, const Surface& b, int l, int t, int w, i
 constexpr double kSquareTolerance = 6.0;
 
 TEST(ScaledRender, TheHalved2xPictureMatchesThe1xPictureSquareBySquare) {
-  if (!HaveArtwork()) GTEST_SKIP() << "built without the artwork";
   View once(1);
   View twice(2);
   for (View* v : {&once, &twice}) ASSERT_NO_FATAL_FAILURE(PlayScript(*v));

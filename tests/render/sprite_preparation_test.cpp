@@ -176,14 +176,7 @@ TEST(SpritePreparation, OutOfRangeStylesAreClampedIntoTheSheets) {
 
 // The built-in artwork: its disc mask is the shape of the outline table,
 // and a prepared disc put on its board square shows no white corners.
-class BuiltInSheets : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (LoadBitmapResource(kTileSheetId).Empty()) GTEST_SKIP() << "built without the artwork";
-  }
-};
-
-TEST_F(BuiltInSheets, DiscMaskIsTheShapeOfTheOutlineTable) {
+TEST(BuiltInSheets, DiscMaskIsTheShapeOfTheOutlineTable) {
   const Surface discs = LoadBitmapResource(kDiscSheetId);
   for (int x = 0; x < kDiscWidth; ++x)
     for (int y = 0; y < kDiscHeight; ++y)
@@ -191,7 +184,7 @@ TEST_F(BuiltInSheets, DiscMaskIsTheShapeOfTheOutlineTable) {
           << x << "," << y;
 }
 
-TEST_F(BuiltInSheets, PreparedDiscsOnTheirSquareShowNoWhiteCorners) {
+TEST(BuiltInSheets, PreparedDiscsOnTheirSquareShowNoWhiteCorners) {
   for (int style = 0; style < kBoardStyles; ++style) {
     const Sprites s = Prepared(style, kDiscBlue, kDiscRed, LoadBitmapResource);
     const Surface discs = LoadBitmapResource(kDiscSheetId);
