@@ -59,6 +59,7 @@ class TranscriptHost : public PlatformHooks, public TurnHost {
   }
 
   void DrawScores() override {}
+  void DrawTurn() override {}
   bool AnnounceWin(int) override { return false; }
   void AnnounceDraw() override {}
   void AnnouncePass(int player) override { std::printf("%d pass\n", player); }

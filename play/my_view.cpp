@@ -14,14 +14,25 @@ CMyView::CMyView(Platform& platform)
 }
 
 void CMyView::LoadSettings() {
-  const SettingValues values = LoadSettingsFile(m_platform);
+  bool saveFailed = false;
+  const SettingValues values = LoadSettingsFile(m_platform, &saveFailed);
+  if (saveFailed) ReportSaveFailure();
   m_game.m_nLevel = values[kLevel];
   m_game.m_nDepth = values[kLevel];
   FromSettingValues(values, m_settings);
 }
 
 void CMyView::SaveSettings() {
-  SaveSettingsFile(m_platform, ToSettingValues(m_game.m_nLevel, m_settings));
+  if (!SaveSettingsFile(m_platform, ToSettingValues(m_game.m_nLevel, m_settings)))
+    ReportSaveFailure();
+}
+
+// Said once a run: a folder or file that cannot be written stays so, and a
+// message at every options change would only repeat it.
+void CMyView::ReportSaveFailure() {
+  if (m_bSaveFailureShown) return;
+  m_bSaveFailureShown = 1;
+  m_platform.MessageBox(kMsgSaveFailed, MB_OK);
 }
 
 void CMyView::OnPaint() { m_painter.OnPaint(); }
@@ -47,6 +58,11 @@ void CMyView::HideHints() {
 }
 
 void CMyView::DrawScores() { m_painter.DrawScores(); }
+
+void CMyView::DrawTurn() {
+  m_painter.DrawTurnIndicator();
+  m_painter.DrawScores();
+}
 
 bool CMyView::AnnounceWin(int winner) {
   return m_platform.MessageBox(WinAnnouncement(IsTwoPlayer(), winner), MB_YESNO) == IDYES;

@@ -41,7 +41,8 @@ class CMyView : public PlatformHooks, private TurnHost {
   void HideHints();
 
   // Rewrites "Set.ini" with the settings and the level; a failed write
-  // keeps them in memory and the old file whole.
+  // keeps them in memory and the old file whole, and the first failure of
+  // the run is reported in a message box.
   void SaveSettings();
 
   GameState& game() { return m_game; }
@@ -63,16 +64,19 @@ class CMyView : public PlatformHooks, private TurnHost {
  private:
   // TurnHost: the turn driver's announcements as message boxes.
   void DrawScores() override;
+  void DrawTurn() override;
   bool AnnounceWin(int winner) override;
   void AnnounceDraw() override;
   void AnnouncePass(int player) override;
 
   void LoadSettings();
+  void ReportSaveFailure();
   bool IsTwoPlayer() const { return m_game.m_bHuman[1] != 0; }
 
   GameState m_game;
   Settings m_settings;
   BoardPainter m_painter;
+  std::uint8_t m_bSaveFailureShown = 0;
 };
 
 }  // namespace soribe

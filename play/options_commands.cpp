@@ -59,8 +59,9 @@ void CMyView::OnTwoPlayerOptions() {
   dlg.FromSettings(m_settings);
   if (m_platform.DoModal(dlg) != IDOK) return;
   dlg.ToSettings(m_settings);
-  SaveSettings();
+  // The sprites first: a message about the save lets the board repaint.
   m_painter.PrepareSprites();
+  SaveSettings();
 }
 
 }  // namespace soribe

@@ -67,6 +67,7 @@ ClickResult RunChecks(GameState& g, TurnHost& host) {
     if (mustPass) {
       host.AnnouncePass(g.m_nTurn);
       g.AdvanceTurn();
+      host.DrawTurn();
       continue;
     }
     if (g.IsHuman(g.m_nTurn)) return ClickResult::kHumanToMove;

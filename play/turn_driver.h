@@ -15,6 +15,9 @@ class TurnHost {
  public:
   virtual ~TurnHost() = default;
   virtual void DrawScores() = 0;
+  // The turn passed without a move: the turn indicator and the side panel
+  // show the player now to move.
+  virtual void DrawTurn() = 0;
   // `winner` has won; true when the players want a new game.
   virtual bool AnnounceWin(int winner) = 0;
   virtual void AnnounceDraw() = 0;

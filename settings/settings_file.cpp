@@ -80,14 +80,15 @@ std::optional<SettingValues> DecodeSettings(const std::vector<std::uint8_t>& byt
   return first;
 }
 
-SettingValues LoadSettingsFile(Platform& platform) {
+SettingValues LoadSettingsFile(Platform& platform, bool* saveFailed) {
   // Whatever follows the two copies is ignored, so it is never read.
   const auto bytes = platform.ReadFile(kSettingsFile, kSettingsFileSize);
   if (bytes) {
     if (const auto values = DecodeSettings(*bytes)) return *values;
   }
   platform.MessageBox(bytes ? kMsgSettingsDamaged : kMsgSettingsMissing, MB_OK);
-  SaveSettingsFile(platform, kDefaultSettings);
+  const bool saved = SaveSettingsFile(platform, kDefaultSettings);
+  if (saveFailed) *saveFailed = !saved;
   return kDefaultSettings;
 }
 

@@ -43,8 +43,9 @@ std::vector<std::uint8_t> EncodeSettings(const SettingValues& values);
 std::optional<SettingValues> DecodeSettings(const std::vector<std::uint8_t>& bytes);
 
 // Reads "Set.ini"; a missing or damaged file is reported in a message box
-// and replaced by the defaults, which are then also the result.
-SettingValues LoadSettingsFile(Platform& platform);
+// and replaced by the defaults, which are then also the result. When the
+// defaults could not be written, `saveFailed` (if given) is set.
+SettingValues LoadSettingsFile(Platform& platform, bool* saveFailed = nullptr);
 // Rewrites "Set.ini" as a whole; false when it could not be written.
 bool SaveSettingsFile(Platform& platform, const SettingValues& values);
 

@@ -155,6 +155,40 @@ TEST_P(EndOfGame, AnnouncesInOrder) {
 INSTANTIATE_TEST_SUITE_P(Positions, EndOfGame, ::testing::ValuesIn(EndCases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// After a pass the turn indicator shows the player who moves now, not the
+// one who passed, and nothing else on the window is left behind.
+TEST_F(TurnDriverTest, AfterAPassTheIndicatorShowsThePlayerToMove) {
+  struct PassCase {
+    const char* name;
+    bool twoPlayer;
+    Rows rows;
+    CPoint click;
+    int nextTurn;
+  };
+  const PassCase cases[] = {
+      {"player_two_passes", true, kComputerMustPass, {2, 0}, 1},
+      {"player_one_passes", true, kPlayer1MustPass, {5, 5}, 2},
+      {"computer_passes", false, kComputerMustPass, {2, 0}, 1},
+  };
+  const Surface& tiles = view.painter().sprites().m_dcTiles;
+  for (const PassCase& c : cases) {
+    Start(c.twoPlayer);
+    SetPosition(c.rows, 1);
+    const std::size_t boxes = Boxes().size();
+    Click(c.click.x, c.click.y);
+    ASSERT_EQ(Boxes().size(), boxes + 1) << c.name;
+    ASSERT_EQ(game().m_nTurn, c.nextTurn) << c.name;
+    int differ = 0;
+    for (int y = 0; y < kTileHeight; ++y)
+      for (int x = 0; x < kTileWidth; ++x)
+        differ += platform.Window().GetPixel(layout::kTurnLeft + x, layout::kTurnTop + y) !=
+                  tiles.GetPixel(kTileWidth * (9 + c.nextTurn) + x, y);
+    EXPECT_EQ(differ, 0) << c.name;
+    EXPECT_TRUE(ShownAsRepainted()) << c.name;
+    platform.QueueAnswer(IDYES);  // the next start abandons this game
+  }
+}
+
 TEST_F(TurnDriverTest, ComputerPassLeavesTheHumanToMoveAgain) {
   Start(false);
   SetPosition(kComputerMustPass, 1);

@@ -32,6 +32,9 @@ class WholeGameTest : public PlayTest {
       EXPECT_GT(game().m_nDiscs, discs);
       ExpectConsistent(game());
       if (Boxes().size() > boxes && IsAnnouncement(Boxes().back())) return;
+      // Replies and passes drew only what changed; the result is the whole
+      // picture of the game.
+      EXPECT_TRUE(ShownAsRepainted()) << "after click " << clicks;
     }
     FAIL() << "the game did not end";
   }

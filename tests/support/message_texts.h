@@ -16,4 +16,6 @@ inline constexpr char kComputerPasses[] = "パスします。";
 inline constexpr char kLevelChanged[] = "難易度が変えられているので最初からやりますか";
 inline constexpr char kSettingsMissing[] =
     "設定ファイルがなくなっています。設定をデフォルトの値にします。";
+inline constexpr char kSettingsDamaged[] = "設定ファイルが壊れています。復旧しておきます。";
+inline constexpr char kSaveFailed[] = "ファイルを保存することができません。";
 }  // namespace soribe::testing::shown

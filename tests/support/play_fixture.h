@@ -82,6 +82,24 @@ class PlayTest : public ::testing::Test {
     view.painter().DrawBoard();
   }
 
+  // The window shows what a full repaint of the same state shows: every
+  // partial drawing of a click left the board, the turn indicator and the
+  // side panel as the game has them.
+  ::testing::AssertionResult ShownAsRepainted() {
+    const Surface shown = platform.Window();
+    view.painter().DrawBoard();
+    const Surface& repainted = platform.Window();
+    int differ = 0;
+    CPoint first{-1, -1};
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x)
+        if (shown.GetPixel(x, y) != repainted.GetPixel(x, y) && differ++ == 0) first = {x, y};
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differ << " pixels differ from a full repaint, the first at " << first.x << ","
+           << first.y;
+  }
+
   HeadlessPlatform platform;
   CMyView view;
 };
