@@ -9,7 +9,10 @@
 #include "res/messages.h"
 #include "res/shell_strings.h"
 #include "shell/about_dlg.h"
+#include "shell/app_icon.h"
+#include "shell/input_drain.h"
 #include "shell/language.h"
+#include "shell/qt_image.h"
 
 namespace soribe {
 namespace {
@@ -24,12 +27,14 @@ QString FileArgument(const QStringList& arguments) {
 
 }  // namespace
 
-// Every window of the program shows its texts in the one font.
+// Every window of the program shows its texts in the one font and carries
+// the game's icon, also the message boxes before the main window.
 CMyApp::CMyApp(const QString& settingsFolder, const QLocale& language) : m_language(language) {
   m_platform.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
   QFont font(QString::fromUtf8(shell_text::kFontFamily));
   font.setPixelSize(shell_text::kFontPixelSize);
   QApplication::setFont(font);
+  QApplication::setWindowIcon(AppIcon(SurfaceScaleFor(qApp->devicePixelRatio())));
 }
 
 bool CMyApp::InitInstance(const QStringList& arguments) {
@@ -40,7 +45,7 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   BoardWidget* board = m_platform.Board();
   board->SetPaintHandler([this] { m_pView->OnPaint(); });
   board->SetClickHandler([this](int flags, int x, int y) {
-    m_pView->OnLButtonDown(flags, CPoint{x, y});
+    RunGameHandler([&] { m_pView->OnLButtonDown(flags, CPoint{x, y}); });
   });
   m_platform.SetTimerHandler([this](int id) { m_pView->OnTimer(id); });
   m_pFrame = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
@@ -52,16 +57,24 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   return true;
 }
 
+// The player's input from the computer's reply on is dropped: a click
+// queued meanwhile would play a move on a board the player had not seen.
+void CMyApp::RunGameHandler(const std::function<void()>& handler) {
+  const int replies = m_platform.WaitCursorsShown();
+  handler();
+  if (m_platform.WaitCursorsShown() != replies) DropWaitingInput();
+}
+
 void CMyApp::OnCommand(int id) {
   switch (id) {
     case ID_ONE_PLAYER_START:
-      m_pView->OnOnePlayerStart();
+      RunGameHandler([this] { m_pView->OnOnePlayerStart(); });
       break;
     case ID_TWO_PLAYER_START:
-      m_pView->OnTwoPlayerStart();
+      RunGameHandler([this] { m_pView->OnTwoPlayerStart(); });
       break;
     case ID_ONE_PLAYER_OPTIONS:
-      m_pView->OnOnePlayerOptions();
+      RunGameHandler([this] { m_pView->OnOnePlayerOptions(); });
       break;
     case ID_TWO_PLAYER_OPTIONS:
       m_pView->OnTwoPlayerOptions();

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "play/my_view.h"
@@ -35,6 +36,9 @@ class CMyApp {
   QtPlatform& Platform() { return m_platform; }
 
  private:
+  // Runs a handler of the game; input that waits when the computer has
+  // replied within it is dropped.
+  void RunGameHandler(const std::function<void()>& handler);
   void OnAppAbout();
   void OnFileNew();
   void OnFileOpen();

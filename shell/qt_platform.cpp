@@ -43,17 +43,22 @@ void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
   DrawText(target, x, y, text, font, color, background);
 }
 
+// Once a window has taken the board in, every box and dialog stands over
+// it, also before it shows; before that, a visible board is the window.
+QWidget* QtPlatform::MainWindow() const {
+  if (!board_ || (!board_->parentWidget() && !board_->isVisible())) return nullptr;
+  return board_->window();
+}
+
 int QtPlatform::MessageBox(const std::string& text, int style) {
-  QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
-  return CMessageBox(TrMessage(text.c_str()), style, parent).DoModal();
+  return CMessageBox(TrMessage(text.c_str()), style, MainWindow()).DoModal();
 }
 
 // When a dialog over the window closes, the part it covered needs painting,
 // as on a screen where nothing keeps what a window showed: the board then
 // shows what the dialog changed (board style, disc colours).
 int QtPlatform::DoModal(DialogModel& dialog) {
-  QWidget* parent = board_ && board_->isVisible() ? board_->window() : nullptr;
-  const int result = QtDialog(dialog, parent).DoModal();
+  const int result = QtDialog(dialog, MainWindow()).DoModal();
   if (board_) board_->update();
   return result;
 }
@@ -78,7 +83,10 @@ bool QtPlatform::TimerActive(int id) const {
   return it != timers_.end() && it->second->isActive();
 }
 
-void QtPlatform::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtPlatform::BeginWaitCursor() {
+  ++waitCursorsShown_;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 void QtPlatform::EndWaitCursor() {
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

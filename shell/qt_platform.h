@@ -39,6 +39,9 @@ class QtPlatform : public Platform {
   void KillTimer(int id) override;
   bool TimerActive(int id) const;
   void BeginWaitCursor() override;
+  // How often the wait cursor has been shown: once for each of the
+  // computer's moves.
+  int WaitCursorsShown() const { return waitCursorsShown_; }
   void EndWaitCursor() override;
   long Clock() override;
   int Rand() override { return rand_(); }
@@ -54,8 +57,10 @@ class QtPlatform : public Platform {
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   RuntimeRand rand_;
   std::string folder_;
+  int waitCursorsShown_ = 0;
 
   std::string PathOf(const std::string& name) const;
+  QWidget* MainWindow() const;
 };
 
 }  // namespace soribe

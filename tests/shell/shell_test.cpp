@@ -9,17 +9,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "game/move.h"
 #include "res/command_ids.h"
 #include "res/dialog_templates.h"
+#include "shell/app_icon.h"
 #include "shell/my_app.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_updown.h"
@@ -99,6 +103,20 @@ class Shell : public ::testing::Test {
                       QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
     ASSERT_EQ(View().game().m_nDiscs, 6);
     QApplication::processEvents();
+  }
+  // Clicks on every cell of the board, left waiting in the event queue as
+  // clicks are while a handler runs.
+  void QueueClicksOnEveryCell() {
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) {
+        const QPointF at(30 + 59 * x + 29, 70 + 49 * y + 24);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+          QCoreApplication::postEvent(
+              App().Platform().Board(),
+              new QMouseEvent(type, at, App().Platform().Board()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier));
+      }
   }
   void PressKeys(QKeyCombination keys) {
     QApplication::setActiveWindow(&Frame());
@@ -395,6 +413,178 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
       (std::vector<std::pair<QString, bool>>{{QString::fromUtf8("最初からやりますか"), false}}));
   EXPECT_EQ(View().game().m_nDiscs, 6);
   EXPECT_TRUE(platform.TimerActive(kHintTimer));
+}
+
+}  // namespace
+}  // namespace soribe
+
+namespace soribe {
+namespace {
+
+// Clicks made while the computer replies wait in the queue until the click
+// handler returns; played then, they would be a move the player never meant
+// on a board just changed. They are dropped; the next click plays.
+TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreDropped) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  View().settings().m_bHints = 0;
+  PlayAMove();
+  QueueClicksOnEveryCell();
+  const CPoint cell = LegalCells(View().game())[0];
+  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
+                    QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
+  ASSERT_EQ(View().game().m_nDiscs, 8);
+  const GameState replied = View().game();
+  QApplication::processEvents();
+  EXPECT_EQ(View().game().m_nDiscs, 8);
+  EXPECT_EQ(0, std::memcmp(View().game().m_nBoard, replied.m_nBoard, sizeof replied.m_nBoard));
+  EXPECT_EQ(View().game().m_nTurn, 1);
+
+  const CPoint next = LegalCells(View().game())[0];
+  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
+                    QPoint(30 + 59 * next.x + 29, 70 + 49 * next.y + 24));
+  EXPECT_EQ(View().game().m_nBoard[next.x][next.y], 1);
+  EXPECT_EQ(View().game().m_nDiscs, 10);
+}
+
+// The same holds for the computer's opening move, which a start command
+// runs.
+TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreDropped) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  View().settings().m_bHints = 0;
+  // The clicks come as the player answers that the computer begins.
+  BoxAnswers answers(
+      {{QString::fromUtf8("いいえ(N)"), [this](QMessageBox*) { QueueClicksOnEveryCell(); }}});
+  App().OnCommand(ID_ONE_PLAYER_START);
+  ASSERT_TRUE(answers.Done());
+  ASSERT_EQ(View().game().m_nDiscs, 5);
+  QApplication::processEvents();
+  EXPECT_EQ(View().game().m_nDiscs, 5);
+}
+
+// Without a computer to wait for, clicks are played in their order, also
+// the ones made while a move was drawn.
+TEST_F(Shell, TwoPlayerClicksWaitingInTheQueueArePlayed) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  View().settings().m_bHints = 0;
+  BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});  // player 1 begins
+  App().OnCommand(ID_TWO_PLAYER_START);
+  ASSERT_TRUE(answers.Done());
+  QueueClicksOnEveryCell();
+  QApplication::processEvents();
+  EXPECT_GT(View().game().m_nDiscs, 5);
+}
+
+}  // namespace
+}  // namespace soribe
+
+namespace soribe {
+namespace {
+
+// Answers OK, or Yes, to every message box that opens, noting its text and
+// whether it carries the game's icon and stands over the main window.
+class OkToEveryBox {
+ public:
+  struct Seen {
+    QString text;
+    bool gameIcon;
+    QWidget* parent;
+  };
+  OkToEveryBox() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      const QImage icon =
+          box->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage game = AppIconPixmap(32).toImage().convertToFormat(QImage::Format_RGB32);
+      seen.push_back({box->text(), icon == game, box->parentWidget()});
+      QAbstractButton* ok = ButtonWithText(box, "OK");
+      (ok ? ok : ButtonWithText(box, QString::fromUtf8("はい(Y)")))->click();
+    });
+    timer_.start(1);
+  }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Seen& s : seen) texts << s.text;
+    return texts;
+  }
+  std::vector<Seen> seen;
+
+ private:
+  QTimer timer_;
+};
+
+// Confirms the two-player options with the board style stepped on.
+void StepBoardStyleInOptions() {
+  WhenModalOpens([](QWidget* modal) {
+    auto* dlg = dynamic_cast<QtDialog*>(modal);
+    ASSERT_NE(dlg, nullptr);
+    QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(IDC_SPIN_BOARD))->LeftArrow(),
+                      Qt::LeftButton);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+  });
+}
+
+// "Set.ini" that cannot be written: a folder of that name (which also reads
+// as a missing file) or a file its owner made read-only. The failed save is
+// said once a run; the options chosen stay in force until the program ends.
+TEST_F(Shell, SettingsThatCannotBeSavedAreReportedOnce) {
+  const QString missing =
+      QString::fromUtf8("設定ファイルがなくなっています。設定をデフォルトの値にします。");
+  const QString failed = QString::fromUtf8("ファイルを保存することができません。");
+  for (const bool folder : {true, false}) {
+    std::filesystem::remove_all("Set.ini");
+    if (folder) {
+      std::filesystem::create_directory("Set.ini");
+    } else {
+      WriteSettings();
+      std::filesystem::permissions("Set.ini", std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+    }
+    OkToEveryBox boxes;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{})) << folder;
+    const int style = View().settings().m_nStyle[0];
+    for (int change = 0; change < 2; ++change) {
+      StepBoardStyleInOptions();
+      App().OnCommand(ID_TWO_PLAYER_OPTIONS);
+    }
+    EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{failed}))
+        << folder;
+    EXPECT_NE(View().settings().m_nStyle[0], style) << folder;
+    if (!folder) {
+      std::ifstream file("Set.ini", std::ios::binary);
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+      EXPECT_EQ(bytes, kDefaultSettings);
+    }
+  }
+}
+
+// Every box carries the game's icon: the first-start box, before the main
+// window, on its own; the later ones over the main window.
+TEST_F(Shell, BoxesCarryTheGamesIconAndStandOverTheWindow) {
+  OkToEveryBox boxes;
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_TRUE(boxes.seen[0].gameIcon);
+  EXPECT_EQ(boxes.seen[0].parent, nullptr);
+
+  View().OnLButtonDown(0, {0, 0});  // no game yet: no box
+  View().game().m_nPhase = 1;
+  View().game().m_bHuman[1] = 1;
+  // Nobody can move on an empty board: a draw, then a new game.
+  std::memset(View().game().m_nBoard, 0, sizeof View().game().m_nBoard);
+  View().game().m_nCount[0] = View().game().m_nCount[1] = 1;
+  View().OnLButtonDown(0, {0, 0});
+  ASSERT_EQ(boxes.Texts(), (QStringList{boxes.seen[0].text, QString::fromUtf8("ドロー"),
+                                        QString::fromUtf8("プレイヤー１が先手になりますか。")}));
+  for (std::size_t i = 1; i < boxes.seen.size(); ++i) {
+    EXPECT_TRUE(boxes.seen[i].gameIcon) << i;
+    EXPECT_EQ(boxes.seen[i].parent, &Frame()) << i;
+  }
 }
 
 }  // namespace
