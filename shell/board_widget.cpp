@@ -39,7 +39,12 @@ BoardWidget::~BoardWidget() { surface_.SetChangeListener(nullptr); }
 // The change comes in the surface's device pixels; the widget works in
 // logical ones.
 void BoardWidget::ShowChange(int x, int y, int w, int h) {
-  const QRect changed = LogicalRect(x, y, w, h, surface_.Scale());
+  stale_ += QRect(x, y, w, h);
+  QRect changed = LogicalRect(x, y, w, h, surface_.Scale());
+  // Scaled to the screen, a pixel at the change's edge also shows some of
+  // its neighbour: the repaint takes one more pixel all round, so that no
+  // pixel keeps a mix with what the change replaced.
+  if (surface_.Scale() != devicePixelRatioF()) changed.adjust(-1, -1, 1, 1);
   if (painting_) {
     changedWhilePainting_ += changed;
     return;
@@ -90,15 +95,33 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect.topLeft(), ImageOf(surface_, DeviceRect(rect, scale)));
     return;
   }
-  // Scaled to the screen: smoothly where its ratio is not the surface's,
-  // from an image one pixel wider all round so that the filter at the
-  // rectangle's edges reads the pixels beyond them, not a clamped edge.
-  const QRect device = DeviceRect(rect, scale);
-  const QRect whole(0, 0, surface_.Width(), surface_.Height());
-  const QRect source = device.adjusted(-scale, -scale, scale, scale) & whole;
+  // Scaled to the screen smoothly where its ratio is not the surface's:
+  // the whole surface with the same mapping at every paint, clipped to the
+  // paint's region, so that a part repainted alone shows exactly what a
+  // full repaint shows there, its edges filtered with their true
+  // neighbours.
+  RefreshImage();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(rect), ImageOf(surface_, source),
-                    QRectF(device.translated(-source.topLeft())));
+  painter.drawImage(QRectF(this->rect()), image_);
+}
+
+void BoardWidget::RefreshImage() {
+  const QSize size(surface_.Width(), surface_.Height());
+  if (image_.size() != size || image_.devicePixelRatio() != surface_.Scale()) {
+    image_ = ImageOf(surface_);
+    stale_ = QRegion();
+    return;
+  }
+  const QRect whole(QPoint(0, 0), size);
+  QPainter copy(&image_);
+  copy.setCompositionMode(QPainter::CompositionMode_Source);
+  const qreal scale = surface_.Scale();
+  for (const QRect& r : stale_) {
+    const QRect inside = r & whole;
+    if (!inside.isEmpty())
+      copy.drawImage(QPointF(inside.topLeft()) / scale, ImageOf(surface_, inside));
+  }
+  stale_ = QRegion();
 }
 
 void BoardWidget::ShowOnly(const QRegion& region) {

@@ -6,6 +6,7 @@
 // and waiting.
 #pragma once
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,8 @@ class BoardWidget : public QWidget {
 
  private:
   void ShowChange(int x, int y, int w, int h);
+  // Brings the image of the whole surface up to date with its changes.
+  void RefreshImage();
   void MatchScreenScale();
   // Shows the surface in the region as it is, without the paint handler.
   void ShowOnly(const QRegion& region);
@@ -46,6 +49,10 @@ class BoardWidget : public QWidget {
   bool showingOnly_ = false;
   QRegion showing_;  // what ShowOnly was asked to show
   QRegion changedWhilePainting_;
+  // The surface as an image, for screens whose ratio is not the surface's
+  // scale, and its device pixels changed since the image was last made.
+  QImage image_;
+  QRegion stale_;
 };
 
 }  // namespace soribe

@@ -38,15 +38,22 @@ class BlackFrame : public QFrame {
   static constexpr int kBorder = 1 + 2 + 1;
 
  protected:
+  // Drawn one pixel a line, then enlarged whole to the screen: on a denser
+  // screen each line still covers its whole width, with no gap beside it,
+  // and the black line stays off the pictures it surrounds.
   void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QRect r = rect();
-    qDrawShadeRect(&painter, r, palette(), true, 1);  // static edge
+    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter lines(&frame);
+    QRect r = frame.rect();
+    qDrawShadeRect(&lines, r, palette(), true, 1);  // static edge
     r.adjust(1, 1, -1, -1);
-    qDrawWinPanel(&painter, r, palette(), true);  // client edge
+    qDrawWinPanel(&lines, r, palette(), true);  // client edge
     r.adjust(2, 2, -2, -2);
-    painter.setPen(Qt::black);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    lines.setPen(Qt::black);
+    lines.drawRect(r.adjusted(0, 0, -1, -1));
+    lines.end();
+    QPainter(this).drawImage(rect(), frame);
   }
 };
 

@@ -7,20 +7,28 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QtMath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "game/move.h"
 #include "options/one_player_options.h"
+#include "options/two_player_options.h"
 #include "platform/headless_platform.h"
+#include "play/my_view.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
+#include "settings/settings_file.h"
 #include "shell/about_dlg.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace soribe {
 namespace {
@@ -206,6 +214,132 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
   for (int y = 0; y < tile.height(); ++y)
     for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
   EXPECT_EQ(differ, 0);
+}
+
+// The options dialogs' pictures as the screen shows them: the board square
+// whole, down to its last row, in both dialogs; the frame around them the
+// 1× frame enlarged, each line its whole width with nothing light between
+// the lines, and no pixel of it over the pictures.
+TEST_F(HighDensity, TheOptionsDialogsPicturesAreWholeInTheirFrame) {
+  COnePlayerOptionsDlg one;
+  CTwoPlayerOptionsDlg two;
+  for (CStyleDialog* model : {static_cast<CStyleDialog*>(&one), static_cast<CStyleDialog*>(&two)}) {
+    const char* name = model == &one ? "one-player" : "two-player";
+    model->m_nStyle[0] = 4;
+    QtDialog dialog(*model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage grabbed = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* frame = dialog.PictureFrame();
+    ASSERT_NE(frame, nullptr);
+
+    // The frame drawn on an ordinary screen, over the dialog's background.
+    QImage once(frame->size(), QImage::Format_RGB32);
+    once.fill(dialog.palette().window().color());
+    frame->render(&once, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect outer = frame->geometry();
+    const QRect panel = outer.adjusted(4, 4, -4, -4);
+    int stray = 0;
+    for (int dy = qFloor(outer.top() * ratio); dy < qCeil((outer.bottom() + 1) * ratio); ++dy)
+      for (int dx = qFloor(outer.left() * ratio); dx < qCeil((outer.right() + 1) * ratio); ++dx) {
+        // The logical pixels that this device pixel may stand for.
+        const int x0 = qFloor(dx / ratio), x1 = qFloor((dx + 0.999) / ratio);
+        const int y0 = qFloor(dy / ratio), y1 = qFloor((dy + 0.999) / ratio);
+        bool inFrame = true, matches = false;
+        for (int lx : {x0, x1})
+          for (int ly : {y0, y1}) {
+            if (panel.contains(lx, ly) || !outer.contains(lx, ly)) inFrame = false;
+            matches =
+                matches || grabbed.pixel(dx, dy) == once.pixel(lx - outer.left(), ly - outer.top());
+          }
+        stray += inFrame && !matches;
+      }
+    EXPECT_EQ(stray, 0) << name << ": frame pixels that the 1x frame has not";
+
+    if (ratio != 2.0) continue;
+    const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
+    const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * kTileHeight);
+    const QPoint at = model == &one ? QPoint(255, 135) : QPoint(265, 156);
+    const QImage square = grabbed.copy(QRect(2 * at, tile.size()));
+    const QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
+    int differ = 0;
+    for (int y = 0; y < tile.height(); ++y)
+      for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(differ, 0) << name << ": board-square picture";
+  }
+}
+
+// What the screen shows of the board widget, as the last paints left it:
+// the window's own pixels, not a fresh paint.
+QImage OnScreen(QWidget* board) {
+  return board->screen()
+      ->grabWindow(board->winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of two pictures of one size that differ by more than
+// `tolerance` in a colour channel.
+int Differing(const QImage& a, const QImage& b, int tolerance) {
+  if (a.size() != b.size()) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      differ += std::abs(qRed(p) - qRed(q)) > tolerance ||
+                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance;
+    }
+  return differ;
+}
+
+// Each computer reply reaches the screen in single drawings: the disc, the
+// frames of the flips, the turn indicator, the side panel, the progress
+// strip. Together they leave the screen as a full repaint of the same
+// state shows it.
+TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
+  testing::TempDir folder;
+  ASSERT_FALSE(folder.path().empty());
+  // Level 1, progress and animation on, hints off.
+  const SettingValues values = {1, 1, 1, 0, 3, 2, 2, 1, 1};
+  {
+    const std::vector<std::uint8_t> bytes = EncodeSettings(values);
+    std::ofstream(folder.path() / kSettingsFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  }
+  QtPlatform platform;
+  platform.SetFileFolder(folder.path().string());
+  CMyView view(platform);
+  BoardWidget* board = platform.Board();
+  board->SetPaintHandler([&] { view.OnPaint(); });
+  board->SetClickHandler([&](int flags, int x, int y) { view.OnLButtonDown(flags, {x, y}); });
+  board->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
+  if (board->devicePixelRatioF() <= 1.0) GTEST_SKIP() << "the screen is not denser than 1";
+
+  // Between 1 and 2 the smooth scaling of a part may round a channel by one
+  // unlike the scaling of the whole; at 2 the pixels are the surface's.
+  const int tolerance = board->devicePixelRatioF() == 2.0 ? 0 : 1;
+  GameState& g = view.game();
+  g.m_bHuman[0] = 1;
+  g.m_bHuman[1] = 0;
+  g.NewGame();
+  g.m_nPhase = kPhasePlaying;
+  g.m_nTurn = 1;
+  board->repaint();
+  for (int move = 0; move < 6; ++move) {
+    const std::vector<CPoint> legal = LegalCells(g);
+    ASSERT_FALSE(legal.empty());
+    const CPoint cell = legal[legal.size() / 2];
+    QTest::mouseClick(board, Qt::LeftButton, {},
+                      QPoint(CellLeft(cell.x) + kCellWidth / 2, CellTop(cell.y) + kCellHeight / 2));
+    ASSERT_EQ(g.m_nTurn, 1) << "the computer has replied";
+    QApplication::processEvents();
+    const QImage drawn = OnScreen(board);
+    board->repaint();
+    const QImage repainted = OnScreen(board);
+    EXPECT_EQ(Differing(drawn, repainted, tolerance), 0) << "after move " << move;
+  }
 }
 
 }  // namespace
