@@ -2,8 +2,7 @@
 // run, and the chosen settings stay in force until the program ends.
 #include <gtest/gtest.h>
 
-#include "settings/hutari_settei.h"
-#include "settings/settei.h"
+#include "options/dialog_styles.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {

@@ -327,10 +327,12 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
   g.m_nPhase = kPhasePlaying;
   g.m_nTurn = 1;
   board->repaint();
+  if (OnScreen(board).isNull())
+    GTEST_SKIP() << "the display server does not give the window's pixels";
   for (int move = 0; move < 6; ++move) {
-    const std::vector<CPoint> legal = LegalCells(g);
+    const std::vector<Cell> legal = LegalCells(g);
     ASSERT_FALSE(legal.empty());
-    const CPoint cell = legal[legal.size() / 2];
+    const Cell cell = legal[legal.size() / 2];
     QTest::mouseClick(board, Qt::LeftButton, {},
                       QPoint(CellLeft(cell.x) + kCellWidth / 2, CellTop(cell.y) + kCellHeight / 2));
     ASSERT_EQ(g.m_nTurn, 1) << "the computer has replied";

@@ -430,7 +430,7 @@ TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreDropped) {
   View().settings().m_bHints = 0;
   PlayAMove();
   QueueClicksOnEveryCell();
-  const CPoint cell = LegalCells(View().game())[0];
+  const Cell cell = LegalCells(View().game())[0];
   QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
                     QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
   ASSERT_EQ(View().game().m_nDiscs, 8);
@@ -440,7 +440,7 @@ TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreDropped) {
   EXPECT_EQ(0, std::memcmp(View().game().m_nBoard, replied.m_nBoard, sizeof replied.m_nBoard));
   EXPECT_EQ(View().game().m_nTurn, 1);
 
-  const CPoint next = LegalCells(View().game())[0];
+  const Cell next = LegalCells(View().game())[0];
   QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
                     QPoint(30 + 59 * next.x + 29, 70 + 49 * next.y + 24));
   EXPECT_EQ(View().game().m_nBoard[next.x][next.y], 1);
