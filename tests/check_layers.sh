@@ -5,32 +5,41 @@
 set -euo pipefail
 cd "$1"
 
-declare -A allowed=(
-  [game]="game"
-  [platform]="game platform"
-  [res]="game platform res"
-  [settings]="game platform res settings"
-  [render]="game platform res settings render"
-  [options]="game platform res settings render options"
-  [play]="game platform res settings render options play"
-  [shell]="game platform res settings render options play shell"
-  [engine]="game platform res settings render options play shell engine"
-  [tools]="game platform res settings render options play shell engine tools"
-  [bench]="game platform res settings render options play bench"
-  [tests]="game platform res settings render options play shell engine tools tests"
+# The floors from the bottom up, one a line.
+floors=(
+  game
+  platform
+  res
+  settings
+  render
+  options
+  play
+  shell
+  engine
+  tools
+  tests
+)
+# Folders beside the floors, each with the highest floor it may include.
+declare -A beside=(
+  [bench]=tests
 )
 
+declare -A rank=()
+for i in "${!floors[@]}"; do rank[${floors[$i]}]=$i; done
+for dir in "${!beside[@]}"; do rank[$dir]=${rank[${beside[$dir]}]}; done
+
+# One grep for the whole tree; each line is taken apart by the shell itself.
+include='^([^/]+)/[^:]*:([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"(([^/"]+)/[^"]*)"'
 status=0
-while IFS=: read -r file line text; do
-  from=${file%%/*}
-  target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$text")
-  [[ $target == */* ]] || continue
-  to=${target%%/*}
-  [[ -n ${allowed[$to]+x} ]] || continue
-  if [[ " ${allowed[$from]} " != *" $to "* ]]; then
-    echo "$file:$line: $from/ may not include $target"
+while IFS= read -r hit; do
+  [[ $hit =~ $include ]] || continue
+  from=${BASH_REMATCH[1]} line=${BASH_REMATCH[2]} target=${BASH_REMATCH[3]} to=${BASH_REMATCH[4]}
+  # Folders outside the floors (system headers with a slash, say) are not ours.
+  [[ -n ${rank[$to]+x} && $to != "$from" ]] || continue
+  if [[ -n ${beside[$to]+x} || ${rank[$to]} -gt ${rank[$from]} ]]; then
+    echo "${hit%%:*}:$line: $from/ may not include $target"
     status=1
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-           --include='*.h' --include='*.cpp' "${!allowed[@]}" 2>/dev/null || true)
+           --include='*.h' --include='*.cpp' "${floors[@]}" "${!beside[@]}" 2>/dev/null || true)
 exit $status
