@@ -79,8 +79,8 @@ int ComputerMove(GameState& g) {
   const long deadline = hooks.Clock() + kMinThinkMs;
   const int code = ChooseMove(g);
   if (progress) hooks.DrawProgressStrip(true);
-  while (hooks.Clock() < deadline) {
-  }
+  // Input that comes meanwhile is handled after the move, by the event loop.
+  while (hooks.Clock() < deadline) hooks.WaitUntil(deadline);
   hooks.EndWaitCursor();
   if (progress) hooks.DrawProgressStrip(false);
   RestoreCounts(g, counts);

@@ -1,6 +1,7 @@
 #include "game/hooks.h"
 
 #include <chrono>
+#include <thread>
 
 namespace soribe {
 
@@ -15,6 +16,11 @@ long GameHooks::Clock() {
   using namespace std::chrono;
   return static_cast<long>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void GameHooks::WaitUntil(long until) {
+  using namespace std::chrono;
+  std::this_thread::sleep_until(steady_clock::time_point(milliseconds(until)));
 }
 
 int GameHooks::Rand() { return 0; }

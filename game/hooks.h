@@ -1,6 +1,6 @@
 // What the rules and the computer player need from the program around them:
 // drawing a played move, the progress bar, the wait cursor, the clock and
-// the runtime's random generator. The defaults draw nothing and keep no
+// its waits, and the runtime's random generator. The defaults draw nothing and keep no
 // state; the generator belongs to the platform (PlatformHooks).
 #pragma once
 
@@ -29,6 +29,8 @@ class GameHooks {
 
   // Milliseconds; only differences matter.
   virtual long Clock();
+  // Returns once Clock() reads `until` or later; sleeps meanwhile.
+  virtual void WaitUntil(long until);
   // The runtime's generator: 0..32767. Without one, always 0 (the first
   // opening).
   virtual int Rand();

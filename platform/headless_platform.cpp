@@ -41,6 +41,8 @@ long HeadlessPlatform::Clock() {
   return t;
 }
 
+void HeadlessPlatform::WaitUntil(long until) { now_ = std::max(now_, until); }
+
 std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::string& name,
                                                                     std::size_t maxBytes) {
   const auto it = files_.find(name);

@@ -1,6 +1,6 @@
 // The platform services without a screen, for tests and the engine: the
 // window is a surface in memory, message boxes answer from a script, the
-// clock moves only when it is read, files live in memory.
+// clock moves only when it is read or waited on, files live in memory.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +65,8 @@ class HeadlessPlatform : public Platform {
   // Each reading returns the time and then moves it on by the step, so a
   // busy-wait ends after a bounded number of readings and no real time.
   long Clock() override;
+  // Moves the time on to `until` at once, unless it is there already.
+  void WaitUntil(long until) override;
   void SetClockStep(long ms) { clockStep_ = ms; }
   void AdvanceClock(long ms) { now_ += ms; }
   long Now() const { return now_; }

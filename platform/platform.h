@@ -48,7 +48,7 @@ class Platform {
   virtual ~Platform() = default;
 
   // The view's 610 × 477 client area. Every change shows at once, also
-  // while the caller busy-waits without handling events.
+  // while the caller waits without handling events.
   virtual Surface& Window() = 0;
   // Opaque text with its top-left corner at (x, y), in a face of the
   // program's font.
@@ -72,8 +72,12 @@ class Platform {
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 
-  // Milliseconds, polled in busy-waits.
+  // Milliseconds; only differences matter.
   virtual long Clock() = 0;
+  // Returns once the clock reads `until` or later, without handling any
+  // event meanwhile: input that comes during the wait stays queued for the
+  // event loop. Everything drawn before the wait is on the screen.
+  virtual void WaitUntil(long until) = 0;
   // The runtime's generator, never seeded.
   virtual int Rand() = 0;
 

@@ -1,6 +1,6 @@
 // The game's hooks served by a platform: its wait cursor, its clock and its
-// random generator, the one the runtime has. Drawing stays with whoever
-// derives from it.
+// waits, and its random generator, the one the runtime has. Drawing stays
+// with whoever derives from it.
 #pragma once
 
 #include "game/hooks.h"
@@ -15,6 +15,7 @@ class PlatformHooks : public GameHooks {
   void BeginWaitCursor() override { m_platform.BeginWaitCursor(); }
   void EndWaitCursor() override { m_platform.EndWaitCursor(); }
   long Clock() override { return m_platform.Clock(); }
+  void WaitUntil(long until) override { m_platform.WaitUntil(until); }
   int Rand() override { return m_platform.Rand(); }
 
  protected:

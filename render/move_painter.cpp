@@ -75,8 +75,7 @@ void BoardPainter::DrawFlipFrame(int fromType, int toType, int f, int x, int y) 
 // The pace of the ripple; nothing else is handled meanwhile.
 void BoardPainter::WaitForNextPass() {
   const long until = m_platform.Clock() + kRipplePassMs;
-  while (m_platform.Clock() < until) {
-  }
+  while (m_platform.Clock() < until) m_platform.WaitUntil(until);
 }
 
 }  // namespace soribe

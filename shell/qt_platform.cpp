@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QSaveFile>
 #include <cerrno>
+#include <thread>
 
 #include "shell/language.h"
 #include "shell/message_box.h"
@@ -95,6 +96,13 @@ void QtPlatform::EndWaitCursor() {
 long QtPlatform::Clock() {
   using namespace std::chrono;
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start_).count());
+}
+
+// The thread sleeps: the board widget has shown each drawing as it was
+// made, and events, input included, wait for the event loop until the
+// caller returns to it.
+void QtPlatform::WaitUntil(long until) {
+  std::this_thread::sleep_until(start_ + std::chrono::milliseconds(until));
 }
 
 // POSIX calls, so that only a regular file is ever read: a FIFO, a device

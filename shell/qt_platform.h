@@ -44,6 +44,7 @@ class QtPlatform : public Platform {
   int WaitCursorsShown() const { return waitCursorsShown_; }
   void EndWaitCursor() override;
   long Clock() override;
+  void WaitUntil(long until) override;
   int Rand() override { return rand_(); }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override;

@@ -39,6 +39,7 @@ class FilePlatform : public Platform {
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   long Clock() override { return 0; }
+  void WaitUntil(long) override {}
   int Rand() override { return 0; }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,13 +204,18 @@ class TurnRecorder : public GeneratorHooks {
     waitAt = now;
   }
   void EndWaitCursor() override { events.push_back("done"); }
-  long Clock() override { return now++; }
+  long Clock() override {
+    ++readings;
+    return now++;
+  }
+  void WaitUntil(long until) override { now = std::max(now, until); }
   void DrawMove(const GameState&, int x, int y) override {
     events.push_back("move " + std::to_string(MoveCode(x, y)));
     moveAt = now;
   }
   std::vector<std::string> events;
   long now = 1000;
+  int readings = 0;
   long waitAt = 0;
   long moveAt = 0;
 
@@ -230,6 +236,17 @@ TEST(ComputerMove, OpeningShowsTheCountedBarAndWaitsTheMinimum) {
   EXPECT_EQ(g.m_nDiscs, 4);
   EXPECT_EQ(g.m_nCount[1], 4);
   EXPECT_EQ(g.m_nCount[0], 1);
+}
+
+// The minimum thinking time is slept through: the clock is read when the
+// search starts and after it, and once more when the wait is over.
+TEST(ComputerMove, SleepsThroughTheMinimumInsteadOfPollingTheClock) {
+  GameState g = StartPosition(2);
+  TurnRecorder hooks(false);
+  g.m_pHooks = &hooks;
+  ComputerMove(g);
+  EXPECT_EQ(hooks.readings, 3);
+  EXPECT_GE(hooks.moveAt - hooks.waitAt, kMinThinkMs);
 }
 
 TEST(ComputerMove, ProgressStepsComeFromPlyTwoNodes) {

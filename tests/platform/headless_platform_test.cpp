@@ -37,6 +37,17 @@ TEST(HeadlessClock, BusyWaitEndsWithoutRealTime) {
   EXPECT_EQ(p.ClockReadings(), 301);
 }
 
+TEST(HeadlessClock, WaitUntilMovesTheTimeOnWithoutReadingIt) {
+  HeadlessPlatform p;
+  p.SetClockStep(10);
+  p.WaitUntil(300);
+  EXPECT_EQ(p.Now(), 300);
+  p.WaitUntil(200);  // already past
+  EXPECT_EQ(p.Now(), 300);
+  EXPECT_EQ(p.ClockReadings(), 0);
+  EXPECT_EQ(p.Clock(), 300);
+}
+
 TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {
   HeadlessPlatform p;
   p.QueueAnswer(IDYES);

@@ -3,6 +3,7 @@
 // all-at-once path and the turn indicator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -78,6 +79,19 @@ TEST_F(MoveDrawing, EachDrawingPassWaits3MsAndTheEndingPassNone) {
     EXPECT_EQ(wait.back() - wait.front(), 3) << "pass " << pass;
   }
   for (const ClockReading& r : readings) EXPECT_LE(r.drawingsBefore, 12u) << r.value;
+}
+
+// A pass sleeps through its wait: the clock is read when the wait starts,
+// once to see it is not over, and once when it is.
+TEST_F(MoveDrawing, EachDrawingPassSleepsInsteadOfPollingTheClock) {
+  game.NewGame();
+  ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
+  for (std::size_t pass = 1; pass <= 12; ++pass) {
+    const auto reads = std::count_if(readings.begin(), readings.end(), [&](const ClockReading& r) {
+      return r.drawingsBefore == pass;
+    });
+    EXPECT_EQ(reads, 3) << "pass " << pass;
+  }
 }
 
 // Discs stand at (5, 5) in their 59 × 49 cells, whose grid starts at

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "shell/qt_image.h"
@@ -279,6 +280,30 @@ TEST(QtRuntime, ClockNeverGoesBackAndRandIsTheRuntimeGenerator) {
   EXPECT_GE(platform.Clock(), a);
   EXPECT_EQ(platform.Rand(), 41);
   EXPECT_EQ(platform.Rand(), 18467);
+}
+
+// The wait sleeps until the clock reads its time, and what comes meanwhile,
+// a posted click as much as a timer's tick, waits for the event loop.
+TEST(QtRuntime, WaitUntilReachesItsTimeAndLeavesEventsForTheLoop) {
+  QtPlatform platform;
+  BoardWidget* board = platform.Board();
+  board->show();
+  int clicks = 0;
+  board->SetClickHandler([&](int, int, int) { ++clicks; });
+  bool ticked = false;
+  QTimer::singleShot(0, [&] { ticked = true; });
+  const QPointF at(10, 10);
+  QCoreApplication::postEvent(
+      board, new QMouseEvent(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier));
+  const long until = platform.Clock() + 20;
+  platform.WaitUntil(until);
+  EXPECT_GE(platform.Clock(), until);
+  EXPECT_FALSE(ticked);
+  EXPECT_EQ(clicks, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(clicks, 1);
 }
 
 // Counts of up to two digits in a 32 × 20 box: a bold face as tall as the
