@@ -7,16 +7,10 @@
 #include "game/move_code.h"
 #include "game/search.h"
 #include "game/turn.h"
+#include "tests/support/search_positions.h"
 
 namespace soribe::bench {
 namespace {
-
-// Passes for a player who cannot move; false when the game is over.
-bool SettleTurn(GameState& g) {
-  if (!CannotMove(g)) return true;
-  g.m_nTurn = 3 - g.m_nTurn;
-  return !CannotMove(g);
-}
 
 int RandomMove(GameState& g, std::mt19937& rng) {
   int legal[64];
@@ -55,7 +49,7 @@ void PlayGames(int level, int games, std::uint32_t seed,
     g.m_nLevel = level;
     g.NewGame();
     g.m_nTurn = 1 + static_cast<int>(rng() % 2);
-    while (SettleTurn(g)) {
+    while (testing::SettleTurn(g)) {
       int code = 0;
       if (g.m_nTurn == 1 || g.m_nDiscs == kOpeningDiscs) {
         code = OpponentMove(g, kOpponents[game % 2], rng);

@@ -7,15 +7,12 @@
 #include "options/two_player_options.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
+#include "tests/support/pictures.h"
 
 namespace soribe {
 namespace {
 
-Surface Crop(const Surface& s, int x, int y, int w, int h) {
-  Surface out(w, h);
-  out.BitBlt(0, 0, w, h, s, x, y, Rop::kSrcCopy);
-  return out;
-}
+using testing::Crop;
 
 // Paints the dialog's pictures onto a client area of the given scale.
 template <class Dialog>

@@ -9,18 +9,14 @@
 #include "platform/headless_font.h"
 #include "platform/headless_platform.h"
 #include "platform/surface.h"
+#include "tests/support/pictures.h"
 
 namespace soribe {
 namespace {
 
 using Rect = std::tuple<int, int, int, int>;
 
-Surface Numbered(int w, int h, int scale) {
-  Surface s(w, h, 0, scale);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.SetPixel(x, y, MakeRgb(x, y, 9));
-  return s;
-}
+using testing::Numbered;
 
 TEST(SurfaceScale, LogicalOperationsCoverTheDoubledDeviceRectangle) {
   const Surface src = Numbered(40, 20, 2);

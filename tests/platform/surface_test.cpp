@@ -5,17 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/pictures.h"
+
 namespace soribe {
 namespace {
 
-// A surface whose every pixel differs from every other, so a misplaced
-// copy cannot go unnoticed.
-Surface Numbered(int w, int h, Rgb base = 0) {
-  Surface s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.SetPixel(x, y, base + MakeRgb(x, y, 7));
-  return s;
-}
+using testing::Numbered;
 
 TEST(SurfaceBitBlt, SrcCopyCopiesTheRectangleExactly) {
   const Surface src = Numbered(20, 10);
@@ -59,7 +54,7 @@ class SurfaceClip : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(SurfaceClip, OnlyPixelsInsideBothSurfacesChange) {
   const ClipCase c = GetParam();
-  const Surface src = Numbered(6, 5, MakeRgb(0, 0, 100));
+  const Surface src = Numbered(6, 5, 1, MakeRgb(0, 0, 100));
   const Rgb background = MakeRgb(9, 9, 9);
   Surface dst(8, 7, background);
   dst.BitBlt(c.x, c.y, c.w, c.h, src, c.sx, c.sy, Rop::kSrcCopy);

@@ -98,11 +98,6 @@ TEST(ScaledRender, ProgressStepsUseTheFinerColumns) {
   EXPECT_EQ(twice.platform.Window().GetPixel(639, 138), kStripColor);
 }
 
-Rgb Average(Rgb a, Rgb b) {
-  return MakeRgb((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2,
-                 (BlueOf(a) + BlueOf(b)) / 2);
-}
-
 // Each 2 × 2 block of the 2× sheets' disc cells after preparation: the board
 // square outside the 2× mask, the blend on the 2× outline, the sheet's own
 // pixels elsewhere inside.

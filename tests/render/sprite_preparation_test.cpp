@@ -24,11 +24,6 @@ Sprites Prepared(int style, int disc1, int disc2, const SheetLoader& load = Synt
   return s;
 }
 
-Rgb Average(Rgb a, Rgb b) {
-  return MakeRgb((RedOf(a) + RedOf(b)) / 2, (GreenOf(a) + GreenOf(b)) / 2,
-                 (BlueOf(a) + BlueOf(b)) / 2);
-}
-
 // Checks a disc-shaped cell at (cx, cy) of `prepared` against the same cell
 // of `loaded`: the board square of style `style` outside the shape, the
 // sprite averaged with the square on the outline, the sprite elsewhere.

@@ -27,6 +27,7 @@
 #include "shell/my_app.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_updown.h"
+#include "tests/support/board_points.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
@@ -99,8 +100,8 @@ class Shell : public ::testing::Test {
     App().OnCommand(ID_ONE_PLAYER_START);
     ASSERT_TRUE(answers.Done());
     const Cell cell = LegalCells(View().game())[0];
-    QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
-                      QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
+    const CPoint at = testing::CellCentre(cell.x, cell.y);
+    QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
     ASSERT_EQ(View().game().m_nDiscs, 6);
     QApplication::processEvents();
   }

@@ -1,5 +1,6 @@
-// Builds a game state from eight rows of text, top row first:
-// '.' empty, '1' player 1, '2' player 2.
+// Game states from eight rows of text, top row first: '.' empty, '1'
+// player 1, '2' player 2, read as the engine reads a position, so that
+// tests and engine share one parser of the text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,17 +13,26 @@
 
 namespace soribe::testing {
 
-using Rows = std::array<std::string, 8>;
+using Rows = std::array<std::string, kBoardSize>;
 
-// Read as the engine reads a position, so tests and engine share one
-// parser of the text.
-inline GameState FromRows(const Rows& rows, int turn) {
+// The engine's position text of the rows with `turn` to move.
+template <class RowList>
+std::string PositionText(const RowList& rows, int turn) {
   std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  text += "turn " + std::to_string(turn) + "\n";
+  for (const auto& row : rows) text += std::string(row) + "\n";
+  return text + "turn " + std::to_string(turn) + "\n";
+}
+
+// Puts the rows and the player to move into `g`, the counts following the
+// board; the parser's complaint, empty when there is none.
+template <class RowList>
+std::string ReadRows(const RowList& rows, int turn, GameState& g) {
+  return engine::ParsePosition(PositionText(rows, turn), g);
+}
+
+inline GameState FromRows(const Rows& rows, int turn) {
   GameState g;
-  const std::string error = engine::ParsePosition(text, g);
-  EXPECT_EQ(error, "") << text;
+  EXPECT_EQ(ReadRows(rows, turn, g), "") << PositionText(rows, turn);
   return g;
 }
 

@@ -11,6 +11,7 @@
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
+#include "tests/support/board_points.h"
 #include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
@@ -47,12 +48,8 @@ class OptionsTest : public ::testing::Test {
     platform_->QueueAnswer(IDYES);  // player 1 begins
     (view_.get()->*start)();
     for (int x = 0; x < 8 && game().m_nDiscs == 4; ++x)
-      for (int y = 0; y < 8 && game().m_nDiscs == 4; ++y) view_->OnLButtonDown(0, CellPoint(x, y));
+      for (int y = 0; y < 8 && game().m_nDiscs == 4; ++y) view_->OnLButtonDown(0, CellCentre(x, y));
     ASSERT_GT(game().m_nDiscs, 4);
-  }
-
-  static CPoint CellPoint(int x, int y) {
-    return {layout::CellLeft(x) + 5, layout::CellTop(y) + 5};
   }
 
   GameState& game() { return view_->game(); }

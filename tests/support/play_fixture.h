@@ -14,13 +14,13 @@
 #include "play/my_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
+#include "tests/support/board_points.h"
+#include "tests/support/board_rows.h"
 #include "tests/support/message_texts.h"
 
 namespace soribe::testing {
 
 using Box = HeadlessPlatform::MessageBoxCall;
-
-using Rows = std::array<const char*, kBoardSize>;  // row y, column x: '.', '1', '2'
 
 // Level 1, progress off, animation off, hints on.
 inline constexpr SettingValues kQuickSettings = {1, 0, 0, 1, 3, 2, 2, 1, 1};
@@ -30,11 +30,6 @@ inline HeadlessPlatform PlatformWith(const SettingValues& settings) {
   platform.Files()[kSettingsFile] = EncodeSettings(settings);
   platform.SetClockStep(25);
   return platform;
-}
-
-inline CPoint CellCentre(int x, int y) {
-  return {layout::CellLeft(x) + layout::kCellWidth / 2,
-          layout::CellTop(y) + layout::kCellHeight / 2};
 }
 
 // Counts and disc total agree with the board.
@@ -73,11 +68,8 @@ class PlayTest : public ::testing::Test {
 
   // Puts a position on the board of a game in play.
   void SetPosition(const Rows& rows, int turn) {
-    std::string text;
-    for (const char* row : rows) text += std::string(row) + "\n";
-    text += "turn " + std::to_string(turn) + "\n";
     GameState& g = game();
-    ASSERT_EQ(engine::ParsePosition(text, g), "") << text;
+    ASSERT_EQ(ReadRows(rows, turn, g), "") << PositionText(rows, turn);
     g.m_nPhase = kPhasePlaying;
     view.painter().DrawBoard();
   }

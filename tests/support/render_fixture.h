@@ -17,16 +17,11 @@
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/sprite_sheets.h"
+#include "tests/support/board_rows.h"
+#include "tests/support/pictures.h"
 #include "tests/support/synthetic_sheets.h"
 
 namespace soribe::testing {
-
-// The w × h area at (x, y) of `s`.
-inline Surface Crop(const Surface& s, int x, int y, int w, int h) {
-  Surface out(w, h);
-  out.BitBlt(0, 0, w, h, s, x, y, Rop::kSrcCopy);
-  return out;
-}
 
 inline Surface Tile(const Surface& tiles, int n) {
   return Crop(tiles, kTileWidth * n, 0, kTileWidth, kTileHeight);
@@ -77,10 +72,7 @@ class RenderTest : public ::testing::Test {
   // read as the engine reads a position; counts follow the board and the
   // player to move stays.
   void SetBoard(std::initializer_list<std::string> rows) {
-    std::string text;
-    for (const std::string& row : rows) text += row + "\n";
-    text += "turn " + std::to_string(game.m_nTurn) + "\n";
-    ASSERT_EQ(engine::ParsePosition(text, game), "") << text;
+    ASSERT_EQ(ReadRows(rows, game.m_nTurn, game), "") << PositionText(rows, game.m_nTurn);
   }
 
   // A game in play, painted once (which prepares the sprites).
