@@ -150,7 +150,7 @@ if [ "$soribe_mode" = game ]; then
         "${soribe_options[@]}" > /dev/null
   cmake --build "$soribe_root/build" -j"$(nproc)" --target soribe
 else
-  cmake -S "$soribe_root" -B "$soribe_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSORIBE_BUILD_TESTS=ON -DSORIBE_BUILD_BENCH=ON "${soribe_options[@]}" > /dev/null
+  # The "dev" preset: build/ with the tests and the benchmarks.
+  (cd "$soribe_root" && cmake --preset dev "${soribe_options[@]}" > /dev/null)
   cmake --build "$soribe_root/build" -j"$(nproc)"
 fi
