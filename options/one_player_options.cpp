@@ -4,17 +4,27 @@
 
 namespace soribe {
 
+namespace {
+
+// The check boxes, each with the setting it shows.
+template <class Dialog>
+auto CheckBoxes(Dialog& dlg) {
+  return [&dlg](auto&& visit) {
+    visit(kShowProgress, dlg.m_bShowProgress);
+    visit(kAnimation, dlg.m_bAnimation);
+    visit(kHints, dlg.m_bHints);
+  };
+}
+
+}  // namespace
+
 void COnePlayerOptionsDlg::FromSettings(const Settings& s) {
-  m_bShowProgress = AsFlag(s.m_bShowProgress);
-  m_bAnimation = AsFlag(s.m_bAnimation);
-  m_bHints = AsFlag(s.m_bHints);
+  CheckBoxesFrom(s, CheckBoxes(*this));
   StylesFrom(s);
 }
 
 void COnePlayerOptionsDlg::ToSettings(Settings& s) const {
-  s.m_bShowProgress = AsFlag(m_bShowProgress);
-  s.m_bAnimation = AsFlag(m_bAnimation);
-  s.m_bHints = AsFlag(m_bHints);
+  CheckBoxesTo(s, CheckBoxes(*this));
   StylesTo(s);
 }
 

@@ -4,17 +4,27 @@
 
 namespace soribe {
 
+namespace {
+
+// The check boxes, each with the setting it shows.
+template <class Dialog>
+auto CheckBoxes(Dialog& dlg) {
+  return [&dlg](auto&& visit) {
+    visit(kAnimation, dlg.m_bAnimation);
+    visit(kPlayerHint1, dlg.m_bPlayerHint[0]);
+    visit(kPlayerHint2, dlg.m_bPlayerHint[1]);
+  };
+}
+
+}  // namespace
+
 void CTwoPlayerOptionsDlg::FromSettings(const Settings& s) {
-  m_bAnimation = AsFlag(s.m_bAnimation);
-  m_bPlayerHint[0] = AsFlag(s.m_bPlayerHint[0]);
-  m_bPlayerHint[1] = AsFlag(s.m_bPlayerHint[1]);
+  CheckBoxesFrom(s, CheckBoxes(*this));
   StylesFrom(s);
 }
 
 void CTwoPlayerOptionsDlg::ToSettings(Settings& s) const {
-  s.m_bAnimation = AsFlag(m_bAnimation);
-  s.m_bPlayerHint[0] = AsFlag(m_bPlayerHint[0]);
-  s.m_bPlayerHint[1] = AsFlag(m_bPlayerHint[1]);
+  CheckBoxesTo(s, CheckBoxes(*this));
   StylesTo(s);
 }
 

@@ -1,21 +1,67 @@
 // The settings record: eight values besides the level (m_nLevel of the
-// game state), kept in "Set.ini".
+// game state), kept in "Set.ini". Before a load each holds the value a load
+// starts from.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#include "settings/setting_table.h"
 
 namespace soribe {
 
 struct Settings {
-  std::uint8_t m_bShowProgress = 0;
-  std::uint8_t m_bAnimation = 0;
-  std::uint8_t m_bHints = 0;
+  std::uint8_t m_bShowProgress = StartOf(kShowProgress);
+  std::uint8_t m_bAnimation = StartOf(kAnimation);
+  std::uint8_t m_bHints = StartOf(kHints);
   // [0] board-square style 0–9, [1] and [2] the players' disc types 0–3.
-  int m_nStyle[3] = {0, 0, 1};
-  std::uint8_t m_bPlayerHint[2] = {0, 0};
+  int m_nStyle[3] = {StartOf(kBoardStyle), StartOf(kDiscType1), StartOf(kDiscType2)};
+  std::uint8_t m_bPlayerHint[2] = {StartOf(kPlayerHint1), StartOf(kPlayerHint2)};
 };
+
+// Calls visit(index, member) for each setting the record keeps, that is
+// all but the level; Record is Settings or const Settings.
+template <class Record, class Visit>
+void ForEachRecordSetting(Record& s, Visit&& visit) {
+  visit(kShowProgress, s.m_bShowProgress);
+  visit(kAnimation, s.m_bAnimation);
+  visit(kHints, s.m_bHints);
+  visit(kDiscType1, s.m_nStyle[1]);
+  visit(kDiscType2, s.m_nStyle[2]);
+  visit(kBoardStyle, s.m_nStyle[0]);
+  visit(kPlayerHint1, s.m_bPlayerHint[0]);
+  visit(kPlayerHint2, s.m_bPlayerHint[1]);
+}
 
 // A check box's value as a flag of the record: any nonzero value is 1.
 constexpr std::uint8_t AsFlag(int value) { return value != 0 ? 1 : 0; }
+
+// One setting of the record by its index; not the level.
+inline int RecordValue(const Settings& s, SettingIndex i) {
+  int value = 0;
+  ForEachRecordSetting(s, [&](SettingIndex j, auto member) {
+    if (j == i) value = member;
+  });
+  return value;
+}
+
+inline void SetRecordValue(Settings& s, SettingIndex i, int value) {
+  ForEachRecordSetting(s, [&](SettingIndex j, auto& member) {
+    if (j == i) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
+  });
+}
+
+// A dialog's check boxes from the record and back, as flags:
+// `boxes(visit)` calls visit(index, box) for each setting the dialog shows
+// in a check box.
+template <class Boxes>
+void CheckBoxesFrom(const Settings& s, Boxes&& boxes) {
+  boxes([&](SettingIndex i, int& box) { box = AsFlag(RecordValue(s, i)); });
+}
+
+template <class Boxes>
+void CheckBoxesTo(Settings& s, Boxes&& boxes) {
+  boxes([&](SettingIndex i, const int& box) { SetRecordValue(s, i, AsFlag(box)); });
+}
 
 }  // namespace soribe

@@ -1,37 +1,12 @@
 #include "settings/settings_file.h"
 
 #include <cstddef>
+#include <type_traits>
 
 #include "res/messages.h"
 
 namespace soribe {
 namespace {
-
-// Where each value of the first copy stands in the second copy.
-constexpr std::array<int, kSettingCount> kSecondCopyOrder = {
-    kLevel,       kShowProgress, kHints,     kAnimation, kBoardStyle,
-    kPlayerHint1, kPlayerHint2,  kDiscType1, kDiscType2,
-};
-
-// A load starts from these in the first copy, and from zeros in the second,
-// so that bytes missing from a short file show as a disagreement.
-constexpr SettingValues kFirstCopyStart = {4, 0, 0, 0, 0, 1, 0, 0, 0};
-
-struct Range {
-  int min;
-  int max;
-};
-constexpr std::array<Range, kSettingCount> kRanges = {{
-    {1, 5},  // level
-    {0, 1},  // show progress
-    {0, 1},  // animation
-    {0, 1},  // hints
-    {0, 3},  // player-1 disc type
-    {0, 3},  // player-2 disc type
-    {0, 9},  // board style
-    {0, 1},  // player-1 hints
-    {0, 1},  // player-2 hints
-}};
 
 int ByteAt(const std::vector<std::uint8_t>& bytes, std::size_t offset, int missing) {
   return offset < bytes.size() ? bytes[offset] : missing;
@@ -39,42 +14,43 @@ int ByteAt(const std::vector<std::uint8_t>& bytes, std::size_t offset, int missi
 
 bool InRange(const SettingValues& values) {
   for (int i = 0; i < kSettingCount; ++i)
-    if (values[i] < kRanges[i].min || values[i] > kRanges[i].max) return false;
+    if (values[i] < kSettingTable[i].min || values[i] > kSettingTable[i].max) return false;
   return true;
 }
 
 }  // namespace
 
 SettingValues ToSettingValues(int level, const Settings& s) {
-  return {level,         s.m_bShowProgress, s.m_bAnimation,     s.m_bHints,        s.m_nStyle[1],
-          s.m_nStyle[2], s.m_nStyle[0],     s.m_bPlayerHint[0], s.m_bPlayerHint[1]};
+  SettingValues values{};
+  values[kLevel] = level;
+  ForEachRecordSetting(s, [&](SettingIndex i, auto value) { values[i] = value; });
+  return values;
 }
 
 void FromSettingValues(const SettingValues& v, Settings& s) {
-  s.m_bShowProgress = static_cast<std::uint8_t>(v[kShowProgress]);
-  s.m_bAnimation = static_cast<std::uint8_t>(v[kAnimation]);
-  s.m_bHints = static_cast<std::uint8_t>(v[kHints]);
-  s.m_nStyle[1] = v[kDiscType1];
-  s.m_nStyle[2] = v[kDiscType2];
-  s.m_nStyle[0] = v[kBoardStyle];
-  s.m_bPlayerHint[0] = static_cast<std::uint8_t>(v[kPlayerHint1]);
-  s.m_bPlayerHint[1] = static_cast<std::uint8_t>(v[kPlayerHint2]);
+  ForEachRecordSetting(s, [&](SettingIndex i, auto& member) {
+    member = static_cast<std::remove_reference_t<decltype(member)>>(v[i]);
+  });
 }
 
 std::vector<std::uint8_t> EncodeSettings(const SettingValues& values) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(kSettingsFileSize);
-  for (int value : values) bytes.push_back(static_cast<std::uint8_t>(value));
-  for (int index : kSecondCopyOrder) bytes.push_back(static_cast<std::uint8_t>(values[index]));
+  std::vector<std::uint8_t> bytes(kSettingsFileSize);
+  for (int i = 0; i < kSettingCount; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(values[i]);
+    bytes[kSettingCount + kSettingTable[i].secondCopyAt] = static_cast<std::uint8_t>(values[i]);
+  }
   return bytes;
 }
 
+// A load starts from the start values in the first copy and from zeros in
+// the second, so that bytes missing from a short file show as a
+// disagreement.
 std::optional<SettingValues> DecodeSettings(const std::vector<std::uint8_t>& bytes) {
   SettingValues first{};
   SettingValues second{};
   for (int i = 0; i < kSettingCount; ++i) {
-    first[i] = ByteAt(bytes, i, kFirstCopyStart[i]);
-    second[kSecondCopyOrder[i]] = ByteAt(bytes, kSettingCount + i, 0);
+    first[i] = ByteAt(bytes, i, kSettingTable[i].start);
+    second[i] = ByteAt(bytes, kSettingCount + kSettingTable[i].secondCopyAt, 0);
   }
   if (first != second || !InRange(first)) return std::nullopt;
   return first;

@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "settings/setting_table.h"
 #include "settings/settings.h"
 
 namespace soribe {
 
 inline constexpr char kSettingsFile[] = "Set.ini";
 
-// The nine values in the order of the file's first copy.
-enum SettingIndex : int {
-  kLevel,
-  kShowProgress,
-  kAnimation,
-  kHints,
-  kDiscType1,
-  kDiscType2,
-  kBoardStyle,
-  kPlayerHint1,
-  kPlayerHint2,
-  kSettingCount,
-};
-using SettingValues = std::array<int, kSettingCount>;
-
-inline constexpr SettingValues kDefaultSettings = {4, 1, 1, 1, 3, 2, 2, 1, 1};
 inline constexpr int kSettingsFileSize = 2 * kSettingCount;
 
 SettingValues ToSettingValues(int level, const Settings& settings);

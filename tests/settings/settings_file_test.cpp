@@ -169,5 +169,12 @@ TEST(SettingValuesTest, RecordRoundTripKeepsEveryField) {
   EXPECT_EQ(ToSettingValues(3, settings), kCustom);
 }
 
+// Before any load the record holds what a load starts from: the values a
+// file's missing bytes read as.
+TEST(SettingValuesTest, RecordStartsFromTheValuesALoadStartsFrom) {
+  const Settings settings;
+  EXPECT_EQ(ToSettingValues(4, settings), (SettingValues{4, 0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace soribe
