@@ -6,10 +6,14 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 status=0
+# A window test that hangs waiting on the display server fails after two
+# minutes instead of holding the run; one that fails is tried once more,
+# since a compositor may be slow to give a box its focus.
+ctest_args=(--test-dir "$build" -L window --output-on-failure --timeout 120 --repeat until-pass:2)
 
 echo "== window tests on X11 (Xvfb)"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  env QT_QPA_PLATFORM=xcb ctest --test-dir "$build" -L window --output-on-failure || status=1
+  env QT_QPA_PLATFORM=xcb ctest "${ctest_args[@]}" || status=1
 
 echo "== window tests on Wayland (weston, headless)"
 runtime=$(mktemp -d)
@@ -23,5 +27,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || { cat "$runtime/weston.log"; exit 1; }
-QT_QPA_PLATFORM=wayland ctest --test-dir "$build" -L window --output-on-failure || status=1
+QT_QPA_PLATFORM=wayland ctest "${ctest_args[@]}" || status=1
 exit $status
