@@ -19,6 +19,7 @@ CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
   setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
   AddAccelerators(*this, onCommand);
+  AddMenuBarKey(*this, *menuBar());
   setCentralWidget(board);
   board->setFocus();
   setFixedSize(sizeHint());

@@ -15,10 +15,11 @@ namespace {
 
 using namespace shell_text;
 
-void AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
+QAction* AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
   QAction* action = menu.addAction(TrShell(text));
   action->setData(id);
   QObject::connect(action, &QAction::triggered, [onCommand, id] { onCommand(id); });
+  return action;
 }
 
 // A pop-up with its "スタート" and options items.
@@ -63,10 +64,21 @@ void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
   AddPlayModeMenu(*game, kMenuTwoPlayer, ID_TWO_PLAYER_START, kMenuTwoPlayerOptions,
                   ID_TWO_PLAYER_OPTIONS, onCommand);
   game->addSeparator();
-  AddItem(*game, kMenuExit, ID_APP_EXIT, onCommand);
+  // The key that ends a program on every Linux desktop, shown beside it.
+  AddItem(*game, kMenuExit, ID_APP_EXIT, onCommand)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
   QMenu* help = bar.addMenu(TrShell(kMenuHelp));
   AddItem(*help, kMenuAbout, ID_APP_ABOUT, onCommand);
+}
+
+void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
+  auto* action = new QAction(&window);
+  action->setShortcut(Qt::Key_F10);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &bar, [&bar] {
+    if (!bar.actions().isEmpty()) bar.setActiveAction(bar.actions().first());
+  });
+  window.addAction(action);
 }
 
 void AddAccelerators(QWidget& window, const CommandHandler& onCommand) {

@@ -14,5 +14,7 @@ using CommandHandler = std::function<void(int)>;
 
 void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand);
 void AddAccelerators(QWidget& window, const CommandHandler& onCommand);
+// F10 opens the menu bar's first menu, as on the desktops of Linux.
+void AddMenuBarKey(QWidget& window, QMenuBar& bar);
 
 }  // namespace soribe
