@@ -89,6 +89,14 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   const QRect rect = event->rect() & this->rect();
   if (rect.isEmpty()) return;
   QPainter painter(this);
+  PaintSurface(painter, rect);
+  if (overlayPainter_) {
+    painter.setClipRegion(event->region());
+    overlayPainter_(painter);
+  }
+}
+
+void BoardWidget::PaintSurface(QPainter& painter, const QRect& rect) {
   const int scale = surface_.Scale();
   // A screen of the surface's own density takes its pixels as they are.
   if (scale == devicePixelRatioF()) {
@@ -132,9 +140,13 @@ void BoardWidget::ShowOnly(const QRegion& region) {
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !clickHandler_) return;
+  if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  clickHandler_(MouseFlags(*event), p.x(), p.y());
+  Click(MouseFlags(*event), p.x(), p.y());
+}
+
+void BoardWidget::Click(int flags, int x, int y) {
+  if (clickHandler_) clickHandler_(flags, x, y);
 }
 
 }  // namespace soribe

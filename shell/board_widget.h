@@ -13,6 +13,8 @@
 
 #include "platform/surface.h"
 
+class QPainter;
+
 namespace soribe {
 
 class BoardWidget : public QWidget {
@@ -29,6 +31,17 @@ class BoardWidget : public QWidget {
   void SetClickHandler(std::function<void(int, int, int)> handler) {
     clickHandler_ = std::move(handler);
   }
+  // Called at the end of every paint, clipped to what is painted, to draw
+  // over the surface on the screen only (the keyboard's cursor).
+  void SetOverlayPainter(std::function<void(QPainter&)> painter) {
+    overlayPainter_ = std::move(painter);
+  }
+
+  // A left click at the client point, whether the mouse or another way of
+  // playing a cell made it.
+  void Click(int flags, int x, int y);
+  // Shows the surface in the rectangle again, with the overlay as it is now.
+  void ShowOverlayChange(const QRect& rect) { ShowOnly(QRegion(rect)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +51,7 @@ class BoardWidget : public QWidget {
   void ShowChange(int x, int y, int w, int h);
   // Brings the image of the whole surface up to date with its changes.
   void RefreshImage();
+  void PaintSurface(QPainter& painter, const QRect& rect);
   void MatchScreenScale();
   // Shows the surface in the region as it is, without the paint handler.
   void ShowOnly(const QRegion& region);
@@ -45,6 +59,7 @@ class BoardWidget : public QWidget {
   Surface& surface_;
   std::function<void()> paintHandler_;
   std::function<void(int, int, int)> clickHandler_;
+  std::function<void(QPainter&)> overlayPainter_;
   bool painting_ = false;
   bool showingOnly_ = false;
   QRegion showing_;  // what ShowOnly was asked to show

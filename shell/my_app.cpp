@@ -10,6 +10,8 @@
 #include "res/shell_strings.h"
 #include "shell/about_dlg.h"
 #include "shell/app_icon.h"
+#include "shell/board_accessible.h"
+#include "shell/board_cursor.h"
 #include "shell/input_drain.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
@@ -26,6 +28,8 @@ QString FileArgument(const QStringList& arguments) {
 }
 
 }  // namespace
+
+CMyApp::AccessibilityFirst::AccessibilityFirst() { InstallBoardAccessibility(); }
 
 // Every window of the program shows its texts in the one font and carries
 // the game's icon, also the message boxes before the main window.
@@ -47,6 +51,7 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   board->SetClickHandler([this](int flags, int x, int y) {
     RunGameHandler([&] { m_pView->OnLButtonDown(flags, CPoint{x, y}); });
   });
+  new BoardCursor(*board, *m_pView);
   m_platform.SetTimerHandler([this](int id) { m_pView->OnTimer(id); });
   m_pFrame = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
 

@@ -46,9 +46,16 @@ class CMyApp {
   bool OpenDocument(const QString& path);
   void DocumentChanged();
 
+  // Screen readers get the board's own interface, which has to be known
+  // before the board widget exists.
+  struct AccessibilityFirst {
+    AccessibilityFirst();
+  };
+
   // Constructed in this order and destroyed in the reverse one: the frame
   // goes before the view it shows, the view before the platform it draws
   // on.
+  AccessibilityFirst m_accessibility;
   AppLanguage m_language;
   QtPlatform m_platform;
   CMyDoc m_doc;

@@ -1,0 +1,348 @@
+#include "shell/board_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "game/move.h"
+#include "play/my_view.h"
+#include "render/layout.h"
+#include "res/access_strings.h"
+#include "shell/board_cursor.h"
+#include "shell/board_widget.h"
+
+namespace soribe {
+namespace {
+
+using namespace access_text;
+
+constexpr int kCells = kBoardSize * kBoardSize;
+
+QString Tr(const char* text) { return QCoreApplication::translate("BoardAccessible", text); }
+
+// Cells in reading order: row by row from the top, left to right.
+int IndexOf(CPoint cell) { return cell.y * kBoardSize + cell.x; }
+CPoint CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
+
+QString ColumnName(int x) { return QString(QChar('A' + x)); }
+QString RowName(int y) { return QString::number(y + 1); }
+
+QString SideName(const GameState& game, int player) {
+  if (game.IsHuman(2)) return Tr(player == 1 ? kPlayer1 : kPlayer2);
+  return Tr(player == 1 ? kYou : kComputer);
+}
+
+// The game is over: a side without discs, a full board, or nobody can
+// move.
+bool Decided(GameState& game) {
+  const int one = game.m_nCount[0];
+  const int two = game.m_nCount[1];
+  return one == 0 || two == 0 || one + two == kCells ||
+         (CannotMoveFor(game, 1) && CannotMoveFor(game, 2));
+}
+
+// A legal move of the player to move, in a game that goes on.
+QString Describe(GameState& game, CPoint cell, bool decided) {
+  const bool legal = game.m_nPhase == kPhasePlaying && !decided &&
+                     game.m_nBoard[cell.x][cell.y] == 0 && TryMove(game, cell.x, cell.y, 1, 0) != 0;
+  return legal ? Tr(kLegalMove) : QString();
+}
+
+class BoardTable;
+
+// One cell of the board; the table owns it.
+class BoardCell : public QAccessibleInterface,
+                  public QAccessibleTableCellInterface,
+                  public QAccessibleActionInterface {
+ public:
+  BoardCell(const BoardTable& table, CPoint cell) : table_(table), cell_(cell) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleTableCellInterface
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return cell_.x; }
+  int rowIndex() const override { return cell_.y; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  // QAccessibleActionInterface
+  QStringList actionNames() const override { return {pressAction()}; }
+  QString localizedActionName(const QString& name) const override;
+  void doAction(const QString& name) override;
+  QStringList keyBindingsForAction(const QString& name) const override;
+
+ private:
+  const BoardTable& table_;
+  const CPoint cell_;
+};
+
+class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
+    for (int i = 0; i < kCells; ++i)
+      ids_[i] = QAccessible::registerAccessibleInterface(new BoardCell(*this, CellOf(i)));
+    Remember();
+  }
+  ~BoardTable() override {
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  // The cursor is the board's child and may go first.
+  BoardCursor* Cursor() const { return BoardCursor::Of(widget()); }
+  BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
+  QAccessibleInterface* Cell(CPoint cell) const {
+    return QAccessible::accessibleInterface(ids_[IndexOf(cell)]);
+  }
+
+  // Tells screen readers what changed since they were last told.
+  void Announce() {
+    BoardCursor* cursor = Cursor();
+    if (!cursor) return;
+    GameState& game = cursor->View().game();
+    const bool decided = Decided(game);
+    for (int i = 0; i < kCells; ++i) {
+      const CPoint cell = CellOf(i);
+      const QString name = CellName(cursor->View(), cell);
+      const QString description = Describe(game, cell, decided);
+      if (name != names_[i]) {
+        names_[i] = name;
+        QAccessibleEvent event(Cell(cell), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+      if (description != descriptions_[i]) {
+        descriptions_[i] = description;
+        QAccessibleEvent event(Cell(cell), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+    const QString status = GameStatus(cursor->View());
+    if (status != status_) {
+      status_ = status;
+      QAccessibleEvent event(widget(), QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return Cursor() ? kCells : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < childCount() ? Cell(CellOf(index)) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (ids_[i] == QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child))) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    if (const auto cell = layout::CellAt(CPoint{p.x(), p.y()}); cell && Cursor())
+      return Cell(*cell);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    BoardCursor* cursor = Cursor();
+    return cursor && widget()->hasFocus() ? Cell(cursor->Cell()) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    BoardCursor* cursor = Cursor();
+    switch (t) {
+      case QAccessible::Name:
+        return Tr(kBoard);
+      case QAccessible::Description:
+        return cursor ? GameStatus(cursor->View()) : QString();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  // QAccessibleTableInterface: 8 rows and 8 columns, nothing to select.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (!Cursor() || row < 0 || row >= kBoardSize || column < 0 || column >= kBoardSize)
+      return nullptr;
+    return Cell(CPoint{column, row});
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override { return ColumnName(column); }
+  QString rowDescription(int row) const override { return RowName(row); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return kBoardSize; }
+  int rowCount() const override { return kBoardSize; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  // What screen readers have been told so far.
+  void Remember() {
+    BoardCursor* cursor = Cursor();
+    if (!cursor) return;
+    GameState& game = cursor->View().game();
+    const bool decided = Decided(game);
+    for (int i = 0; i < kCells; ++i) {
+      names_[i] = CellName(cursor->View(), CellOf(i));
+      descriptions_[i] = Describe(game, CellOf(i), decided);
+    }
+    status_ = GameStatus(cursor->View());
+  }
+
+  std::array<QAccessible::Id, kCells> ids_{};
+  std::array<QString, kCells> names_;
+  std::array<QString, kCells> descriptions_;
+  QString status_;
+};
+
+bool BoardCell::isValid() const { return table_.isValid() && table_.Cursor(); }
+
+QWindow* BoardCell::window() const { return table_.window(); }
+
+QAccessibleInterface* BoardCell::parent() const {
+  return QAccessible::queryAccessibleInterface(table_.object());
+}
+
+QString BoardCell::text(QAccessible::Text t) const {
+  BoardCursor* cursor = table_.Cursor();
+  if (!cursor) return {};
+  switch (t) {
+    case QAccessible::Name:
+      return CellName(cursor->View(), cell_);
+    case QAccessible::Description:
+      return CellDescription(cursor->View(), cell_);
+    default:
+      return {};
+  }
+}
+
+QRect BoardCell::rect() const {
+  const QRect r = BoardCursor::CellRect(cell_);
+  return QRect(table_.Board()->mapToGlobal(r.topLeft()), r.size());
+}
+
+QAccessible::State BoardCell::state() const {
+  QAccessible::State s;
+  s.focusable = true;
+  BoardCursor* cursor = table_.Cursor();
+  s.focused = cursor && table_.Board()->hasFocus() && cursor->Cell() == cell_;
+  return s;
+}
+
+void* BoardCell::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableCellInterface)
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  return nullptr;
+}
+
+QString BoardCell::localizedActionName(const QString& name) const {
+  return name == pressAction() ? Tr(kPlayCell) : QString();
+}
+
+// The click comes from the event loop, as a mouse's would: a reader's call
+// returns at once, while the move, the computer's reply and their message
+// boxes take their time.
+void BoardCell::doAction(const QString& name) {
+  if (name != pressAction()) return;
+  QPointer<BoardWidget> board = table_.Board();
+  const CPoint cell = cell_;
+  QTimer::singleShot(0, board, [board, cell] {
+    if (BoardCursor* cursor = BoardCursor::Of(board)) cursor->Play(cell);
+  });
+}
+
+QStringList BoardCell::keyBindingsForAction(const QString& name) const {
+  return name == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
+                               : QStringList{};
+}
+
+BoardTable* TableOf(BoardWidget& board) {
+  return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(&board));
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* board = dynamic_cast<BoardWidget*>(object)) return new BoardTable(board);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void BoardChanged(BoardWidget& board) {
+  if (!QAccessible::isActive()) return;
+  if (BoardTable* table = TableOf(board)) table->Announce();
+}
+
+void CursorMoved(BoardWidget& board) {
+  if (!QAccessible::isActive() || !board.hasFocus()) return;
+  BoardTable* table = TableOf(board);
+  BoardCursor* cursor = BoardCursor::Of(&board);
+  if (!table || !cursor) return;
+  QAccessibleEvent event(table->Cell(cursor->Cell()), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString CellName(CMyView& view, CPoint cell) {
+  const QString place = ColumnName(cell.x) + RowName(cell.y);
+  const GameState& game = view.game();
+  if (game.m_nPhase != kPhasePlaying) return place;
+  const int owner = game.m_nBoard[cell.x][cell.y];
+  return Tr(kCellName).arg(place, owner == 0 ? Tr(kEmptyCell) : SideName(game, owner));
+}
+
+QString CellDescription(CMyView& view, CPoint cell) {
+  GameState& game = view.game();
+  return Describe(game, cell, Decided(game));
+}
+
+QString GameStatus(CMyView& view) {
+  GameState& game = view.game();
+  if (game.m_nPhase != kPhasePlaying) return Tr(kNoGame);
+  const int one = game.m_nCount[0];
+  const int two = game.m_nCount[1];
+  const QString counts =
+      Tr(kCounts).arg(SideName(game, 1)).arg(one).arg(SideName(game, 2)).arg(two);
+  if (!Decided(game)) return counts + Tr(kToMove).arg(SideName(game, game.m_nTurn));
+  if (one == two) return counts + Tr(kDraw);
+  return counts + Tr(kWins).arg(SideName(game, one > two ? 1 : 2));
+}
+
+}  // namespace soribe

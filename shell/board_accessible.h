@@ -1,0 +1,36 @@
+// The board as screen readers see it: a table of 8 × 8 cells, each named
+// by its place and what lies on it ("D3 プレイヤー１"), described as a
+// legal move when it is one, and played by its press action as a click on
+// it would. The board's description tells the counts and whose turn it is,
+// or the result. Changed cells and the game's state are announced as they
+// reach the screen; the keyboard's cursor cell is the focus.
+#pragma once
+
+#include <QString>
+
+#include "game/state.h"
+
+class QObject;
+
+namespace soribe {
+
+class BoardWidget;
+class CMyView;
+
+// Lets Qt's accessibility ask the board for its table; done before the
+// board widget exists, so that no plain widget interface is kept for it.
+void InstallBoardAccessibility();
+
+// The board's state may have changed: changed cells and the state of the
+// game tell screen readers so.
+void BoardChanged(BoardWidget& board);
+// The keyboard's cursor moved: its cell becomes the focus.
+void CursorMoved(BoardWidget& board);
+
+// What a screen reader reads: a cell's name and description, and the
+// state of the game.
+QString CellName(CMyView& view, CPoint cell);
+QString CellDescription(CMyView& view, CPoint cell);
+QString GameStatus(CMyView& view);
+
+}  // namespace soribe

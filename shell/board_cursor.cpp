@@ -1,0 +1,184 @@
+#include "shell/board_cursor.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "game/move.h"
+#include "play/my_view.h"
+#include "render/layout.h"
+#include "shell/board_accessible.h"
+#include "shell/board_widget.h"
+
+namespace soribe {
+namespace {
+
+constexpr char kObjectName[] = "soribe-board-cursor";
+
+// A yellow band between two black lines reads on every board style and
+// disc colour.
+const QColor kBandColour(255, 215, 0);
+constexpr int kBandWidth = 3;
+
+}  // namespace
+
+BoardCursor::BoardCursor(BoardWidget& board, CMyView& view)
+    : QObject(&board), board_(board), view_(view) {
+  setObjectName(kObjectName);
+  board.setFocusPolicy(Qt::StrongFocus);
+  board.installEventFilter(this);
+  board.SetOverlayPainter([this](QPainter& painter) { Paint(painter); });
+}
+
+BoardCursor* BoardCursor::Of(const QObject* board) {
+  return board ? dynamic_cast<BoardCursor*>(
+                     board->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly))
+               : nullptr;
+}
+
+QRect BoardCursor::CellRect(CPoint cell) {
+  return QRect(layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
+               layout::kCellHeight);
+}
+
+bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &board_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return OnKey(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress: {
+      // The mouse takes over: the cursor hides, ready on the cell clicked.
+      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (const auto cell = layout::CellAt(CPoint{p.x(), p.y()})) {
+        placed_ = true;
+        MoveTo(*cell);
+      }
+      Hide();
+      return false;
+    }
+    case QEvent::Paint: {
+      // Every change of the game reaches the screen by a paint; the
+      // progress bar's come in the middle of the search, whose board is not
+      // the game's.
+      const layout::Rect& strip = layout::kProgressStrip;
+      const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect();
+      if (!QRect(QPoint(strip.l, strip.t), QPoint(strip.r - 1, strip.b - 1)).contains(painted))
+        BoardChanged(board_);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool BoardCursor::OnKey(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  CPoint to = cell_;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      to.x = std::max(0, to.x - 1);
+      break;
+    case Qt::Key_Right:
+      to.x = std::min(kBoardSize - 1, to.x + 1);
+      break;
+    case Qt::Key_Up:
+      to.y = std::max(0, to.y - 1);
+      break;
+    case Qt::Key_Down:
+      to.y = std::min(kBoardSize - 1, to.y + 1);
+      break;
+    case Qt::Key_Home:
+      to.x = 0;
+      break;
+    case Qt::Key_End:
+      to.x = kBoardSize - 1;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!visible_) break;
+      Play(cell_);
+      return true;
+    default:
+      return false;
+  }
+  // The first key only shows where the cursor is, so that no key acts on
+  // a cell the player has not seen.
+  if (!visible_) {
+    Show();
+    return true;
+  }
+  MoveTo(to);
+  return true;
+}
+
+void BoardCursor::MoveTo(CPoint cell) {
+  if (cell == cell_) return;
+  const CPoint from = cell_;
+  cell_ = cell;
+  Changed(from);
+}
+
+void BoardCursor::Play(CPoint cell) {
+  placed_ = true;
+  MoveTo(cell);
+  const QRect r = CellRect(cell);
+  board_.Click(0, r.center().x(), r.center().y());
+  BoardChanged(board_);
+}
+
+// A legal cell of the player to move, the first in reading order, else the
+// cell the cursor already has.
+void BoardCursor::PlaceSensibly() {
+  placed_ = true;
+  GameState& game = view_.game();
+  if (game.m_nPhase != kPhasePlaying) return;
+  for (int y = 0; y < kBoardSize; ++y)
+    for (int x = 0; x < kBoardSize; ++x)
+      if (game.m_nBoard[x][y] == 0 && TryMove(game, x, y, 1, 0) != 0) {
+        MoveTo(CPoint{x, y});
+        return;
+      }
+}
+
+void BoardCursor::Show() {
+  if (!placed_) PlaceSensibly();
+  visible_ = true;
+  board_.ShowOverlayChange(CellRect(cell_));
+  CursorMoved(board_);
+}
+
+void BoardCursor::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  board_.ShowOverlayChange(CellRect(cell_));
+}
+
+void BoardCursor::Changed(CPoint from) {
+  if (visible_) {
+    board_.ShowOverlayChange(CellRect(from));
+    board_.ShowOverlayChange(CellRect(cell_));
+  }
+  CursorMoved(board_);
+}
+
+void BoardCursor::Paint(QPainter& painter) const {
+  if (!visible_) return;
+  const QRect cell = CellRect(cell_);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.setPen(QPen(kBandColour, kBandWidth));
+  const qreal band = 1 + kBandWidth / 2.0;
+  painter.drawRect(QRectF(cell).adjusted(band, band, -band, -band));
+  painter.setPen(QPen(Qt::black, 1));
+  const qreal inner = 1 + kBandWidth + 0.5;
+  painter.drawRect(QRectF(cell).adjusted(inner, inner, -inner, -inner));
+  painter.restore();
+}
+
+}  // namespace soribe

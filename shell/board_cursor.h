@@ -1,0 +1,61 @@
+// The keyboard's way onto the board: a cursor cell that the arrow keys,
+// Home and End move and that Return or Space plays, as a click on the cell
+// would. The cursor is a frame over the cell, drawn on the screen only,
+// never into the window surface; it shows from the first key and hides when
+// the mouse is used. Screen readers take the cursor cell as the focus.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "game/state.h"
+
+class QKeyEvent;
+class QPainter;
+class QRect;
+
+namespace soribe {
+
+class BoardWidget;
+class CMyView;
+
+class BoardCursor : public QObject {
+ public:
+  // Becomes the board's child; the view must outlive it.
+  BoardCursor(BoardWidget& board, CMyView& view);
+
+  // The cursor of this board, or nullptr.
+  static BoardCursor* Of(const QObject* board);
+
+  BoardWidget& Board() const { return board_; }
+  CMyView& View() const { return view_; }
+  CPoint Cell() const { return cell_; }
+  bool Visible() const { return visible_; }
+
+  // Puts the cursor on the cell; it shows there if it shows at all.
+  void MoveTo(CPoint cell);
+  // Plays the cell as a left click on its middle does.
+  void Play(CPoint cell);
+
+  // Where cell (x, y) lies in the board's client area.
+  static QRect CellRect(CPoint cell);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool OnKey(const QKeyEvent& key);
+  void Show();
+  void Hide();
+  void PlaceSensibly();
+  void Paint(QPainter& painter) const;
+  void Changed(CPoint from);
+
+  BoardWidget& board_;
+  CMyView& view_;
+  CPoint cell_{3, 3};
+  bool placed_ = false;  // the cursor has a cell chosen for it
+  bool visible_ = false;
+};
+
+}  // namespace soribe

@@ -1,0 +1,303 @@
+// The game without a mouse: the board's cursor, a whole game by keys, the
+// menu's keys, and the board as a screen reader reads it through Qt's
+// accessibility interfaces; on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "game/move.h"
+#include "render/layout.h"
+#include "res/command_ids.h"
+#include "shell/board_cursor.h"
+#include "shell/my_app.h"
+
+namespace soribe {
+namespace {
+
+const std::vector<std::uint8_t> kDefaultSettings = {4, 1, 1, 1, 3, 2, 2, 1, 1,
+                                                    4, 1, 1, 1, 2, 1, 1, 3, 2};
+
+// Answers every message box that opens by a key, as a player without a
+// mouse would: Y or N for a question, Return for an OK; and keeps the texts.
+class KeyAnswers {
+ public:
+  explicit KeyAnswers(bool yes = true) : yes_(yes) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(1);
+  }
+  QStringList texts;
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property(kAnswered).toBool()) return;
+    box->setProperty(kAnswered, true);
+    texts << box->text();
+    const bool question = box->buttons().size() == 2;
+    QTest::keyClick(box, question ? (yes_ ? Qt::Key_Y : Qt::Key_N) : Qt::Key_Return);
+  }
+
+  static constexpr char kAnswered[] = "soribe-test-answered";
+  bool yes_;
+  QTimer timer_;
+};
+
+// The program started in a fresh folder, its window active and the board
+// focused.
+class Keyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path().toStdString());
+    std::ofstream("Set.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(kDefaultSettings.data()), kDefaultSettings.size());
+    app_ = std::make_unique<CMyApp>();
+    ASSERT_TRUE(app_->InitInstance({}));
+    QApplication::setActiveWindow(app_->MainFrame());
+    Board()->setFocus();
+  }
+  void TearDown() override {
+    app_.reset();
+    std::filesystem::current_path(old_);
+  }
+
+  CMyApp& App() { return *app_; }
+  CMyView& View() { return *app_->View(); }
+  GameState& Game() { return View().game(); }
+  BoardWidget* Board() { return app_->Platform().Board(); }
+  BoardCursor& Cursor() { return *BoardCursor::Of(Board()); }
+  void Key(Qt::Key key) { QTest::keyClick(Board(), key); }
+
+  // A one-player game at level 1 without animation, the player first,
+  // started from the menu by keys.
+  void StartByKeys() {
+    Game().m_nLevel = Game().m_nDepth = 1;
+    View().settings().m_bAnimation = 0;
+    View().settings().m_bHints = 0;
+    // F10 opens ゲーム; Down and Return open 一人プレイ, whose first item
+    // スタート Return chooses.
+    QTest::keyClick(App().MainFrame(), Qt::Key_F10);
+    QWidget* game = QApplication::activePopupWidget();
+    ASSERT_NE(game, nullptr);
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_Return);
+    QWidget* onePlayer = QApplication::activePopupWidget();
+    ASSERT_NE(onePlayer, game);
+    KeyAnswers answers;
+    QTest::keyClick(onePlayer, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nPhase == kPhasePlaying; }, 5000));
+    EXPECT_EQ(answers.texts, QStringList{"あなたが先手になりますか。"});
+    QApplication::setActiveWindow(App().MainFrame());
+    ASSERT_TRUE(Board()->hasFocus());
+  }
+
+  // Moves the cursor to `to` by arrow keys, at most 14 of them.
+  void ArrowsTo(CPoint to) {
+    for (int keys = 0; keys < 14; ++keys) {
+      const CPoint at = Cursor().Cell();
+      if (at.x != to.x)
+        Key(at.x < to.x ? Qt::Key_Right : Qt::Key_Left);
+      else if (at.y != to.y)
+        Key(at.y < to.y ? Qt::Key_Down : Qt::Key_Up);
+    }
+  }
+
+  // The frame's yellow band in the shown picture, at the left edge of the
+  // cell's middle row.
+  bool FrameShownAt(CPoint cell) {
+    const QRect r = BoardCursor::CellRect(cell);
+    const QImage shown = Board()->grab().toImage();
+    return shown.pixelColor(r.left() + 2, r.center().y()) == QColor(255, 215, 0);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::filesystem::path old_;
+  std::unique_ptr<CMyApp> app_;
+};
+
+TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
+  StartByKeys();
+  ASSERT_EQ(Game().m_nPhase, kPhasePlaying);
+  ASSERT_EQ(Game().m_nDiscs, 4);
+  ASSERT_FALSE(Cursor().Visible());
+
+  // The first key shows the cursor on a legal cell and moves nothing.
+  Key(Qt::Key_Right);
+  ASSERT_TRUE(Cursor().Visible());
+  const std::vector<CPoint> legal = LegalCells(Game());
+  EXPECT_NE(std::find(legal.begin(), legal.end(), Cursor().Cell()), legal.end());
+  EXPECT_TRUE(FrameShownAt(Cursor().Cell()));
+
+  KeyAnswers answers(false);
+  int moves = 0;
+  while (answers.texts.filter("勝ち").isEmpty() && answers.texts.filter("ドロー").isEmpty()) {
+    ASSERT_LT(moves, 64);
+    const std::vector<CPoint> cells = LegalCells(Game());
+    ASSERT_FALSE(cells.empty());
+    const CPoint target = cells.back();
+    ArrowsTo(target);
+    ASSERT_EQ(Cursor().Cell(), target);
+    const int discs = Game().m_nDiscs;
+    Key(moves % 2 ? Qt::Key_Space : Qt::Key_Return);
+    ++moves;
+    EXPECT_GT(Game().m_nDiscs, discs);
+    // The computer's reply leaves the cursor where the player put it.
+    EXPECT_EQ(Cursor().Cell(), target);
+    EXPECT_TRUE(FrameShownAt(target));
+  }
+  EXPECT_GE(moves, 10);
+  const bool full = Game().m_nCount[0] + Game().m_nCount[1] == 64;
+  const bool wipedOut = Game().m_nCount[0] == 0 || Game().m_nCount[1] == 0;
+  EXPECT_TRUE(full || wipedOut || (CannotMoveFor(Game(), 1) && CannotMoveFor(Game(), 2)));
+}
+
+// From a cell, a key moves the cursor one step and stops at the edges;
+// Home and End go to the row's ends.
+TEST_F(Keyboard, KeysMoveTheCursorAndStopAtTheEdges) {
+  struct Case {
+    CPoint from;
+    Qt::Key key;
+    CPoint to;
+  };
+  const Case cases[] = {
+      {{3, 3}, Qt::Key_Left, {2, 3}}, {{3, 3}, Qt::Key_Right, {4, 3}},
+      {{3, 3}, Qt::Key_Up, {3, 2}},   {{3, 3}, Qt::Key_Down, {3, 4}},
+      {{0, 5}, Qt::Key_Left, {0, 5}}, {{7, 5}, Qt::Key_Right, {7, 5}},
+      {{4, 0}, Qt::Key_Up, {4, 0}},   {{4, 7}, Qt::Key_Down, {4, 7}},
+      {{5, 6}, Qt::Key_Home, {0, 6}}, {{2, 1}, Qt::Key_End, {7, 1}},
+  };
+  Key(Qt::Key_Down);  // shows the cursor
+  ASSERT_TRUE(Cursor().Visible());
+  for (const Case& c : cases) {
+    Cursor().MoveTo(c.from);
+    Key(c.key);
+    EXPECT_EQ(Cursor().Cell(), c.to) << c.from.x << "," << c.from.y << " key " << c.key;
+  }
+}
+
+// The frame is drawn on the screen only: the window surface, which the
+// game's pictures are made of, stays as it was; the mouse hides the frame.
+TEST_F(Keyboard, CursorIsAnOverlayThatTheMouseHides) {
+  StartByKeys();
+  const Surface before = App().Platform().Window();
+  const QImage shownBefore = Board()->grab().toImage();
+  Key(Qt::Key_Left);
+  const CPoint cell = Cursor().Cell();
+  ASSERT_TRUE(FrameShownAt(cell));
+  EXPECT_TRUE(App().Platform().Window() == before);
+  EXPECT_NE(Board()->grab().toImage(), shownBefore);
+
+  // A click on the board's margin hides the frame; nothing else changes.
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(Cursor().Visible());
+  EXPECT_EQ(Board()->grab().toImage(), shownBefore);
+  EXPECT_EQ(Cursor().Cell(), cell);
+}
+
+TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
+  QTest::keyClick(App().MainFrame(), Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), "ゲーム");
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QAction* exit = nullptr;
+  for (QAction* a : App().MainFrame()->menuBar()->actions().first()->menu()->actions())
+    if (a->data().toInt() == ID_APP_EXIT) exit = a;
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QTest::keyClick(App().MainFrame(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(App().MainFrame()->isVisible());
+}
+
+// The board through Qt's accessibility interfaces, as a screen reader's
+// bridge asks it.
+TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
+  StartByKeys();
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Table);
+  EXPECT_EQ(board->text(QAccessible::Name), "盤");
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた 2、コンピューター 2。あなたの番です");
+  QAccessibleTableInterface* table = board->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 8);
+  EXPECT_EQ(table->columnCount(), 8);
+  ASSERT_EQ(board->childCount(), 64);
+
+  const std::vector<CPoint> legal = LegalCells(Game());
+  QStringList filled;
+  int empty = 0;
+  for (int i = 0; i < 64; ++i) {
+    QAccessibleInterface* cell = board->child(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->parent(), board);
+    EXPECT_EQ(board->indexOfChild(cell), i);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    const CPoint at{place->columnIndex(), place->rowIndex()};
+    EXPECT_EQ(table->cellAt(at.y, at.x), cell);
+    const bool isLegal = std::find(legal.begin(), legal.end(), at) != legal.end();
+    EXPECT_EQ(cell->text(QAccessible::Description), isLegal ? "置けます" : "") << i;
+    const QString name = cell->text(QAccessible::Name);
+    if (name.endsWith(" 空き"))
+      ++empty;
+    else
+      filled << name;
+  }
+  EXPECT_EQ(empty, 60);
+  filled.sort();
+  EXPECT_EQ(filled,
+            (QStringList{"D4 あなた", "D5 コンピューター", "E4 コンピューター", "E5 あなた"}))
+      << "the start position, with player 1 on D4 and E5";
+
+  // A cell's press action plays it as a click would; the computer answers.
+  const CPoint move = legal.front();
+  QAccessibleInterface* cell = table->cellAt(move.y, move.x);
+  QAccessibleActionInterface* action = cell->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  action->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nDiscs == 6; }, 5000));
+  EXPECT_TRUE(cell->text(QAccessible::Name).endsWith(" あなた"))
+      << cell->text(QAccessible::Name).toStdString();
+  EXPECT_EQ(Cursor().Cell(), move);
+  EXPECT_TRUE(board->text(QAccessible::Description).endsWith("あなたの番です"));
+
+  // The cursor cell is the focus.
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(board->focusChild(), table->cellAt(Cursor().Cell().y, Cursor().Cell().x));
+  EXPECT_TRUE(board->focusChild()->state().focused);
+}
+
+TEST_F(Keyboard, StatusTellsTheResult) {
+  StartByKeys();
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) Game().m_nBoard[x][y] = x < 5 ? 1 : 2;
+  Game().m_nCount[0] = 40;
+  Game().m_nCount[1] = 24;
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた 40、コンピューター 24。あなたの勝ち");
+  EXPECT_EQ(board->child(0)->text(QAccessible::Description), "");
+  Game().m_nBoard[7][7] = 1;
+  Game().m_nCount[0] = 32;
+  Game().m_nCount[1] = 32;
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた 32、コンピューター 32。ドロー");
+}
+
+}  // namespace
+}  // namespace soribe
