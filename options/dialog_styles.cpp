@@ -52,6 +52,15 @@ PixelRect CStyleDialog::PicturePanel() const {
           m_pictures.panelBottom - m_pictures.panelTop};
 }
 
+std::vector<DialogPicture> CStyleDialog::Pictures() const {
+  const PicturePoint one = m_pictures.disc[0];
+  const PicturePoint two = m_pictures.disc[1];
+  const PicturePoint tile = m_pictures.tile;
+  return {{{one.x, one.y, kDiscWidth, kDiscHeight}, IDC_SPIN_PLAYER1, m_nStyle[1]},
+          {{two.x, two.y, kDiscWidth, kDiscHeight}, IDC_SPIN_PLAYER2, m_nStyle[2]},
+          {{tile.x, tile.y, kTileWidth, kTileHeight}, IDC_SPIN_BOARD, m_nStyle[0]}};
+}
+
 // The disc sheet's discs stand on white; erasing the mask and then the disc
 // into a black work area leaves the disc on black.
 void CStyleDialog::DrawDisc(Surface& dc, int player, int type) {

@@ -31,6 +31,8 @@ class CStyleDialog : public DialogModel {
   void OnPaint() override;
   // The black panel under the three pictures.
   PixelRect PicturePanel() const override;
+  // Both players' discs, then the board square.
+  std::vector<DialogPicture> Pictures() const override;
   // The message map: each up-down control to its handler.
   void OnDeltaPos(NMUPDOWN* pNMUpDown, int* pResult) override;
 

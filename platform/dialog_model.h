@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -95,6 +96,16 @@ struct NMUPDOWN {
   int iDelta;
 };
 
+// A picture the dialog draws, for those who cannot see it: where it is,
+// the up-down control that steps it and the style it shows (a disc type, or
+// the board style for the board's up-down).
+struct DialogPicture {
+  PixelRect rect;
+  int upDownId;
+  int style;
+  friend bool operator==(const DialogPicture&, const DialogPicture&) = default;
+};
+
 class DialogModel {
  public:
   virtual ~DialogModel() = default;
@@ -106,6 +117,8 @@ class DialogModel {
   // Where the pictures are drawn, in client pixels; the toolkit lays the
   // template's black frame around it. Empty when the dialog draws none.
   virtual PixelRect PicturePanel() const { return {}; }
+  // The pictures as they show now.
+  virtual std::vector<DialogPicture> Pictures() const { return {}; }
   // An up-down control is stepped; *pResult 0 lets the step happen.
   virtual void OnDeltaPos(NMUPDOWN*, int* pResult) { *pResult = 0; }
 

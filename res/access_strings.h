@@ -27,13 +27,15 @@ inline constexpr char kToMove[] = "%1の番です";
 inline constexpr char kWins[] = "%1の勝ち";
 inline constexpr char kDraw[] = "ドロー";
 
-// The options dialogs' pictures and steppers, by what they show and change.
+// The options dialogs' pictures and steppers, named after the label above
+// them: what they show and what they change.
 inline constexpr char kDiscPicture[] = "%1の駒：%2";
-inline constexpr char kBoardPicture[] = "駒を置くところ：スタイル %1";
+inline constexpr char kBoardPicture[] = "%1：スタイル %2";
 inline constexpr char kDiscStepper[] = "%1の駒の色";
-inline constexpr char kBoardStepper[] = "駒を置くところのスタイル";
-inline constexpr char kStepBack[] = "前へ";
+inline constexpr char kBoardStepper[] = "%1のスタイル";
+inline constexpr char kStepButton[] = "%1 %2";
 inline constexpr char kStepOn[] = "次へ";
+inline constexpr char kStepBack[] = "前へ";
 inline constexpr char kDiscColours[4][4] = {"青", "赤", "黄", "緑"};
 
 }  // namespace soribe::access_text

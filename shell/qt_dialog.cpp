@@ -4,16 +4,20 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
 #include "platform/platform.h"
+#include "res/access_strings.h"
+#include "shell/dialog_access.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
 #include "shell/qt_updown.h"
@@ -99,6 +103,21 @@ class PictureLayer : public QWidget {
   std::function<void(QWidget*, const QRegion&)> paint_;
 };
 
+// A picture's name for screen readers, over the picture: a label with a
+// clear picture of the same size, which reads as an image and shows
+// nothing.
+class NamedPicture : public QLabel {
+ public:
+  NamedPicture(const QRect& rect, QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    QPixmap clear(rect.size());
+    clear.fill(Qt::transparent);
+    setPixmap(clear);
+    setGeometry(rect);
+  }
+};
+
 // Frames and labels only decorate: clicks go through to the controls.
 void Decorate(QWidget* w) {
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -142,6 +161,8 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
     controls.push_back(control);
   }
   StackPictures(controls);
+  for (const DialogPicture& p : model_.Pictures())
+    pictureNames_.push_back(new NamedPicture(QRect(p.rect.x, p.rect.y, p.rect.w, p.rect.h), this));
   model_.AttachWindow(&client_);
 }
 
@@ -201,6 +222,9 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
   if (c.kind == ControlKind::kGroupBox || c.kind == ControlKind::kStatic ||
       c.kind == ControlKind::kBlackFrame) {
     Decorate(w);
+  } else if (c.kind == ControlKind::kRadioButton) {
+    // Tab reaches a group of them as one stop; the arrow keys move in it.
+    w->setFocusPolicy(Qt::StrongFocus);
   } else if (c.kind != ControlKind::kUpDown) {
     w->setFocusPolicy(c.style & kWsTabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
@@ -222,7 +246,13 @@ QWidget* QtDialog::MakeUpDown(const ControlTemplate& c) {
     NMUPDOWN notification{id, delta};
     int result = 0;
     model_.OnDeltaPos(&notification, &result);
+    NamePictures();
   });
+  const QString name = StepperName(model_.Template(), c.id);
+  const QString step = QCoreApplication::translate("QtDialog", access_text::kStepButton);
+  upDown->SetAccessibleNames(
+      name, step.arg(name, QCoreApplication::translate("QtDialog", access_text::kStepOn)),
+      step.arg(name, QCoreApplication::translate("QtDialog", access_text::kStepBack)));
   return upDown;
 }
 
@@ -237,6 +267,8 @@ QAbstractButton* QtDialog::Button(int id) const {
 
 int QtDialog::DoModal() {
   Exchange(false);
+  TabToCheckedRadios();
+  NamePictures();
   return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
@@ -263,6 +295,24 @@ void QtDialog::CheckDlgButton(int id, int check) {
   if (group) group->setExclusive(false);
   button->setChecked(check != 0);
   if (group) group->setExclusive(true);
+}
+
+// Tab enters each group of radio buttons at its checked button, or at its
+// first when none is checked; the toolkit keeps it so as the arrows move.
+void QtDialog::TabToCheckedRadios() {
+  for (QButtonGroup* group : findChildren<QButtonGroup*>()) {
+    const QList<QAbstractButton*> buttons = group->buttons();
+    if (buttons.isEmpty()) continue;
+    QAbstractButton* entry = group->checkedButton() ? group->checkedButton() : buttons.first();
+    for (QAbstractButton* b : buttons)
+      b->setFocusPolicy(b == entry ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void QtDialog::NamePictures() {
+  const std::vector<DialogPicture> pictures = model_.Pictures();
+  for (std::size_t i = 0; i < pictures.size() && i < pictureNames_.size(); ++i)
+    pictureNames_[i]->setAccessibleName(PictureName(model_.Template(), pictures[i]));
 }
 
 // Whatever the model draws shows at once; a paint of its own redraws it.

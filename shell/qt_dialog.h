@@ -51,6 +51,8 @@ class QtDialog : public QDialog, private DialogControls {
   void FramePictures(QWidget* frame);
   void StackPictures(const std::vector<QWidget*>& controls);
   void Exchange(bool save);
+  void TabToCheckedRadios();
+  void NamePictures();
 
   int IsDlgButtonChecked(int id) const override;
   void CheckDlgButton(int id, int check) override;
@@ -63,6 +65,7 @@ class QtDialog : public QDialog, private DialogControls {
   QWidget* pictureFrame_ = nullptr;
   std::map<int, QWidget*> controls_;
   QButtonGroup* radioGroup_ = nullptr;  // the group being built
+  std::vector<QWidget*> pictureNames_;  // one per picture of the model
 };
 
 }  // namespace soribe

@@ -15,16 +15,22 @@ QtUpDown::QtUpDown(QWidget* parent)
     : QWidget(parent),
       left_(MakeArrow(Qt::LeftArrow, kForward)),
       right_(MakeArrow(Qt::RightArrow, kBackward)) {
-  // Reached by clicking only, never by Tab; then the arrow keys step it.
-  setFocusPolicy(Qt::ClickFocus);
+  // Its arrows take the focus.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void QtUpDown::SetAccessibleNames(const QString& name, const QString& left, const QString& right) {
+  setAccessibleName(name);
+  left_->setAccessibleName(left);
+  right_->setAccessibleName(right);
 }
 
 QToolButton* QtUpDown::MakeArrow(Qt::ArrowType arrow, int delta) {
   auto* button = new QToolButton(this);
   button->setArrowType(arrow);
   button->setAutoRepeat(true);  // held down, it keeps stepping
-  button->setFocusPolicy(Qt::NoFocus);
-  connect(button, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->installEventFilter(this);
   connect(button, &QToolButton::clicked, this, [this, delta] { Step(delta); });
   return button;
 }
@@ -33,17 +39,28 @@ void QtUpDown::Step(int delta) {
   if (onDelta_) onDelta_(delta);
 }
 
-void QtUpDown::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
+bool QtUpDown::StepByKey(int key) {
+  switch (key) {
     case Qt::Key_Left:
       Step(kForward);
-      break;
+      return true;
     case Qt::Key_Right:
       Step(kBackward);
-      break;
+      return true;
     default:
-      QWidget::keyPressEvent(event);
+      return false;
   }
+}
+
+void QtUpDown::keyPressEvent(QKeyEvent* event) {
+  if (!StepByKey(event->key())) QWidget::keyPressEvent(event);
+}
+
+// A focused arrow would pass the focus on with the arrow keys.
+bool QtUpDown::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == left_ || watched == right_))
+    return StepByKey(static_cast<QKeyEvent*>(event)->key());
+  return false;
 }
 
 void QtUpDown::resizeEvent(QResizeEvent*) {

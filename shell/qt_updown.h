@@ -1,7 +1,8 @@
 // A horizontal up-down control: a left and a right arrow side by side.
 // Like an up-down whose range runs from 100 down to 0, it proposes a
 // positive change for its left arrow and a negative one for its right
-// arrow; the Left and Right keys do the same while it has the focus.
+// arrow. Tab reaches each arrow; Space steps the focused one, and the Left
+// and Right keys step as the arrows do while either has the focus.
 #pragma once
 
 #include <QWidget>
@@ -21,13 +22,19 @@ class QtUpDown : public QWidget {
   QToolButton* LeftArrow() const { return left_; }
   QToolButton* RightArrow() const { return right_; }
 
+  // Names the control and its arrows for screen readers: what it changes,
+  // and which way each arrow steps.
+  void SetAccessibleNames(const QString& name, const QString& left, const QString& right);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QToolButton* MakeArrow(Qt::ArrowType arrow, int delta);
   void Step(int delta);
+  bool StepByKey(int key);
 
   std::function<void(int)> onDelta_;
   QToolButton* left_;

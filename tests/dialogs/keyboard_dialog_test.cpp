@@ -1,0 +1,196 @@
+// Both options dialogs by keyboard and screen reader: Tab reaches every
+// control in order, the arrow keys move in the level group and step the
+// steppers, Space steps a focused arrow, focus shows, and the pictures and
+// steppers have names.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include "res/dialog_templates.h"
+#include "shell/qt_updown.h"
+#include "tests/support/options_fixture.h"
+
+namespace soribe::testing {
+namespace {
+
+QtUpDown* UpDownOf(QtDialog& dlg, int id) { return dynamic_cast<QtUpDown*>(dlg.Control(id)); }
+
+// What has the focus: a control id, or an up-down's id with "<" or ">" for
+// its arrows.
+std::string FocusName(QtDialog& dlg) {
+  QWidget* focus = QApplication::focusWidget();
+  for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
+    if (focus == UpDownOf(dlg, id)->LeftArrow()) return std::to_string(id) + "<";
+    if (focus == UpDownOf(dlg, id)->RightArrow()) return std::to_string(id) + ">";
+  }
+  for (const DialogTemplate* t : {&kSetteiTemplate, &kHutariSetteiTemplate})
+    for (const ControlTemplate& c : t->controls)
+      if (c.id != IDC_STATIC && dlg.Control(c.id) == focus) return std::to_string(c.id);
+  return focus ? "other" : "none";
+}
+
+// The focus from the dialog's opening through one full round of Tab.
+std::vector<std::string> TabRound(QtDialog& dlg) {
+  QApplication::setActiveWindow(&dlg);
+  std::vector<std::string> seen = {FocusName(dlg)};
+  for (int i = 0; i < 20; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    seen.push_back(FocusName(dlg));
+    if (seen.back() == seen.front()) break;
+  }
+  return seen;
+}
+
+// The names of the dialog's images, as screen readers read them.
+std::vector<std::string> PictureNames(QtDialog& dlg) {
+  std::vector<std::string> names;
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&dlg);
+  for (int i = 0; i < dialog->childCount(); ++i)
+    if (dialog->child(i)->role() == QAccessible::Graphic)
+      names.push_back(dialog->child(i)->text(QAccessible::Name).toStdString());
+  return names;
+}
+
+using Keyboard = OptionsTest;
+
+// Level 3 is checked at the start: Tab enters the level group there.
+TEST_F(Keyboard, TabReachesEveryControlOfTheOnePlayerOptionsInOrder) {
+  std::vector<std::string> round;
+  dialogs_.Then([&](QtDialog& dlg) {
+    round = TabRound(dlg);
+    ClickCancel(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(round,
+            (std::vector<std::string>{"1026", "1002", "1003", "1018", "1038<", "1038>", "1039<",
+                                      "1039>", "1041<", "1041>", "1", "2", "1026"}));
+}
+
+TEST_F(Keyboard, TabReachesEveryControlOfTheTwoPlayerOptionsInOrder) {
+  std::vector<std::string> round;
+  dialogs_.Then([&](QtDialog& dlg) {
+    round = TabRound(dlg);
+    ClickCancel(dlg);
+  });
+  view_->OnTwoPlayerOptions();
+  EXPECT_EQ(round, (std::vector<std::string>{"1005", "1004", "1002", "1038<", "1038>", "1039<",
+                                             "1039>", "1041<", "1041>", "1", "2", "1005"}));
+}
+
+// The arrows move the checked level; OK keeps it.
+TEST_F(Keyboard, ArrowKeysMoveTheLevel) {
+  std::vector<std::string> focus;
+  dialogs_.Then([&](QtDialog& dlg) {
+    QApplication::setActiveWindow(&dlg);
+    dlg.Control(IDC_LEVEL3)->setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      focus.push_back(FocusName(dlg));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK, the default button
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(focus, (std::vector<std::string>{"1027", "1028", "1028", "1027"}));
+  EXPECT_EQ(game().m_nLevel, 4);
+}
+
+// Player 1 is green and player 2 yellow: Space on the left arrow steps
+// forward twice, to blue and red; the Right key on it steps back to blue.
+// The board's right arrow steps back from style 2 to 1 with Space.
+TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
+  std::vector<std::string> names;
+  dialogs_.Then([&](QtDialog& dlg) {
+    QApplication::setActiveWindow(&dlg);
+    names = PictureNames(dlg);
+    QToolButton* left = UpDownOf(dlg, IDC_SPIN_PLAYER1)->LeftArrow();
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Space);
+    QTest::keyClick(left, Qt::Key_Space);
+    QTest::keyClick(left, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    QToolButton* boardBack = UpDownOf(dlg, IDC_SPIN_BOARD)->RightArrow();
+    boardBack->setFocus();
+    QTest::keyClick(boardBack, Qt::Key_Space);
+    for (const std::string& name : PictureNames(dlg)) names.push_back(name);
+    ClickOk(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(settings().m_nStyle[1], 0);
+  EXPECT_EQ(settings().m_nStyle[0], 1);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ユーザーの駒：緑", "コンピューターの駒：黄",
+                                      "駒を置くところ：スタイル 3", "ユーザーの駒：青",
+                                      "コンピューターの駒：黄", "駒を置くところ：スタイル 2"}));
+}
+
+TEST_F(Keyboard, SteppersSayWhatTheyChange) {
+  std::vector<std::string> names;
+  const auto look = [&](QtDialog& dlg) {
+    for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
+      QtUpDown* upDown = UpDownOf(dlg, id);
+      names.push_back(upDown->accessibleName().toStdString());
+      names.push_back(upDown->LeftArrow()->accessibleName().toStdString());
+      names.push_back(upDown->RightArrow()->accessibleName().toStdString());
+    }
+    for (const std::string& name : PictureNames(dlg)) names.push_back(name);
+    ClickCancel(dlg);
+  };
+  dialogs_.Then(look);
+  dialogs_.Then(look);
+  view_->OnOnePlayerOptions();
+  view_->OnTwoPlayerOptions();
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "ユーザーの駒の色",
+                       "ユーザーの駒の色 次へ",
+                       "ユーザーの駒の色 前へ",
+                       "コンピューターの駒の色",
+                       "コンピューターの駒の色 次へ",
+                       "コンピューターの駒の色 前へ",
+                       "駒を置くところのスタイル",
+                       "駒を置くところのスタイル 次へ",
+                       "駒を置くところのスタイル 前へ",
+                       "ユーザーの駒：緑",
+                       "コンピューターの駒：黄",
+                       "駒を置くところ：スタイル 3",
+                       "プレイヤー１の駒の色",
+                       "プレイヤー１の駒の色 次へ",
+                       "プレイヤー１の駒の色 前へ",
+                       "プレイヤー２の駒の色",
+                       "プレイヤー２の駒の色 次へ",
+                       "プレイヤー２の駒の色 前へ",
+                       "駒を置くところのスタイル",
+                       "駒を置くところのスタイル 次へ",
+                       "駒を置くところのスタイル 前へ",
+                       "プレイヤー１の駒：緑",
+                       "プレイヤー２の駒：黄",
+                       "駒を置くところ：スタイル 3",
+                   }));
+}
+
+// Once a key has moved the focus, as with the desktop's other programs,
+// every control that Tab reaches looks different while it has the focus
+// from when Tab has moved the focus on.
+TEST_F(Keyboard, FocusShowsOnEveryTabStop) {
+  std::vector<std::string> unmarked;
+  dialogs_.Then([&](QtDialog& dlg) {
+    QApplication::setActiveWindow(&dlg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    for (int i = 0; i < 13; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      const std::string name = FocusName(dlg);
+      const QImage with = focus->grab().toImage();
+      QTest::keyClick(focus, Qt::Key_Tab);
+      if (focus->grab().toImage() == with) unmarked.push_back(name);
+    }
+    ClickCancel(dlg);
+  });
+  view_->OnOnePlayerOptions();
+  EXPECT_EQ(unmarked, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace soribe::testing
