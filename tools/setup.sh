@@ -25,6 +25,9 @@ declare -A soribe_debian=(
   ["desktop-file-validate"]="desktop-file-utils"
   ["appstreamcli"]="appstream"
   ["man"]="man-db"
+  ["xvfb-run"]="xvfb xauth"
+  ["dbus-run-session"]="dbus"
+  ["AT-SPI for Python"]="python3-pyatspi at-spi2-core"
 )
 
 # What every later check needs: the libraries can only be asked for once
@@ -81,6 +84,13 @@ soribe_missing() {
     for tool in clang-format desktop-file-validate appstreamcli man; do
       command -v "$tool" > /dev/null || echo "$tool"
     done
+    # The screen-reader test reads the game over AT-SPI on an X server of
+    # its own, with Debian's bindings for the system Python.
+    for tool in xvfb-run dbus-run-session; do
+      command -v "$tool" > /dev/null || echo "$tool"
+    done
+    { [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2> /dev/null &&
+        [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; } || echo "AT-SPI for Python"
   fi
   local font
   if command -v fc-list > /dev/null; then

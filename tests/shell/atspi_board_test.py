@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The board as a screen reader sees it, over AT-SPI: the game is started
+through the menu and its question answered through the message box's
+buttons; then the board shows 64 named cells, four of them filled, the
+legal ones described, and a cell's action plays it, the changed cells
+telling so by name-change events.
+
+Usage: atspi_board_test.py <soribe program>; runs the program in a fresh
+folder and needs an X display and the AT-SPI bus (see atspi_board_test.sh).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+# Level 1, progress, animation and hints off, the disc types and board style
+# of the defaults, both copies ("Set.ini").
+SETTINGS = bytes([1, 0, 0, 0, 3, 2, 2, 1, 1, 1, 0, 0, 0, 2, 1, 1, 3, 2])
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, seconds=20):
+    """The probe's first true answer within the time, else None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        try:
+            answer = probe()
+        except Exception:  # the tree may change under the probe
+            answer = None
+        if answer:
+            return answer
+        time.sleep(0.1)
+    failures.append("timed out waiting for " + what)
+    print("FAILED: timed out waiting for", what, flush=True)
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(node, role, name=None):
+    for child in descendants(node):
+        if child.getRoleName() == role and (name is None or child.name == name):
+            return child
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def answer_box(app, button):
+    found = wait_for("a button " + button, lambda: find(app, "push button", button))
+    if found:
+        press(found)
+
+
+def cells(table):
+    return [table.getChildAtIndex(i) for i in range(table.childCount)]
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    renamed = []
+
+    def on_name(event):
+        if event.source.getRoleName() == "table cell":
+            renamed.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "Set.ini"), "wb") as f:
+            f.write(SETTINGS)
+        game = subprocess.Popen([program], cwd=folder)
+        try:
+            app = wait_for("the program on the AT-SPI bus", lambda: application(game.pid))
+            if not app:
+                return
+            table = wait_for("the board", lambda: find(app, "table"))
+            if not table:
+                return
+            check(table.name == "盤", "the board is named 盤: " + table.name)
+            check(table.childCount == 64, "64 cells: %d" % table.childCount)
+            check(table.queryTable().nRows == 8 and table.queryTable().nColumns == 8,
+                  "8 rows and 8 columns")
+
+            one_player = wait_for("the one-player menu", lambda: find(app, "menu item", "一人プレイ"))
+            start = find(one_player, "menu item", "スタート") if one_player else None
+            check(start is not None, "the one-player start item")
+            if not start:
+                return
+            # Qt answers a menu item's action only when the command has run,
+            # and the start command waits for the question to be answered.
+            Atspi.set_timeout(2000, -1)
+            try:
+                press(start)
+            except GLib.GError:
+                pass
+            answer_box(app, "はい(Y)")  # the player begins
+            wait_for("the start position",
+                     lambda: sum(not c.name.endswith("空き") for c in cells(table)) == 4)
+            names = [c.name for c in cells(table)]
+            filled = sorted(n for n in names if not n.endswith(" 空き"))
+            check(filled == ["D4 あなた", "D5 コンピューター", "E4 コンピューター", "E5 あなた"],
+                  "the start position: %s" % filled)
+            check(len(set(names)) == 64, "every cell has a name of its own")
+            legal = [c for c in cells(table) if c.description == "置けます"]
+            check(len(legal) == 4, "four legal moves: %d" % len(legal))
+            check(table.description.endswith("あなたの番です"),
+                  "the board says whose turn it is: " + table.description)
+
+            # The first legal cell, played through its action.
+            cell = legal[0]
+            place = cell.name.split(" ")[0]
+            renamed.clear()
+            press(cell)
+            wait_for("the computer's reply",
+                     lambda: sum(not c.name.endswith("空き") for c in cells(table)) == 6)
+            check(cell.name == place + " あなた", "the played cell: " + cell.name)
+            check(any(n == place + " あなた" for n in renamed),
+                  "the played cell's name change was announced: %s" % renamed)
+            check(len(renamed) >= 4, "placed and flipped cells announced: %s" % renamed)
+            check(table.description.endswith("あなたの番です"),
+                  "the player is to move again: " + table.description)
+        finally:
+            game.terminate()
+            game.wait(10)
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        sys.exit(1)
+    print("passed")
