@@ -24,8 +24,8 @@ constexpr int kCells = kBoardSize * kBoardSize;
 QString Tr(const char* text) { return QCoreApplication::translate("BoardAccessible", text); }
 
 // Cells in reading order: row by row from the top, left to right.
-int IndexOf(CPoint cell) { return cell.y * kBoardSize + cell.x; }
-CPoint CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
+int IndexOf(Cell cell) { return cell.y * kBoardSize + cell.x; }
+Cell CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
 
 QString ColumnName(int x) { return QString(QChar('A' + x)); }
 QString RowName(int y) { return QString::number(y + 1); }
@@ -45,9 +45,10 @@ bool Decided(GameState& game) {
 }
 
 // A legal move of the player to move, in a game that goes on.
-QString Describe(GameState& game, CPoint cell, bool decided) {
+QString Describe(GameState& game, Cell cell, bool decided) {
   const bool legal = game.m_nPhase == kPhasePlaying && !decided &&
-                     game.m_nBoard[cell.x][cell.y] == 0 && TryMove(game, cell.x, cell.y, 1, 0) != 0;
+                     game.m_nBoard[cell.x][cell.y] == 0 &&
+                     TryMove(game, cell.x, cell.y, MoveMode::kTest) != 0;
   return legal ? Tr(kLegalMove) : QString();
 }
 
@@ -58,7 +59,7 @@ class BoardCell : public QAccessibleInterface,
                   public QAccessibleTableCellInterface,
                   public QAccessibleActionInterface {
  public:
-  BoardCell(const BoardTable& table, CPoint cell) : table_(table), cell_(cell) {}
+  BoardCell(const BoardTable& table, Cell cell) : table_(table), cell_(cell) {}
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -93,7 +94,7 @@ class BoardCell : public QAccessibleInterface,
 
  private:
   const BoardTable& table_;
-  const CPoint cell_;
+  const Cell cell_;
 };
 
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -110,7 +111,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   // The cursor is the board's child and may go first.
   BoardCursor* Cursor() const { return BoardCursor::Of(widget()); }
   BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
-  QAccessibleInterface* Cell(CPoint cell) const {
+  QAccessibleInterface* CellInterface(Cell cell) const {
     return QAccessible::accessibleInterface(ids_[IndexOf(cell)]);
   }
 
@@ -121,17 +122,17 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     GameState& game = cursor->View().game();
     const bool decided = Decided(game);
     for (int i = 0; i < kCells; ++i) {
-      const CPoint cell = CellOf(i);
+      const Cell cell = CellOf(i);
       const QString name = CellName(cursor->View(), cell);
       const QString description = Describe(game, cell, decided);
       if (name != names_[i]) {
         names_[i] = name;
-        QAccessibleEvent event(Cell(cell), QAccessible::NameChanged);
+        QAccessibleEvent event(CellInterface(cell), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
       }
       if (description != descriptions_[i]) {
         descriptions_[i] = description;
-        QAccessibleEvent event(Cell(cell), QAccessible::DescriptionChanged);
+        QAccessibleEvent event(CellInterface(cell), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
       }
     }
@@ -150,7 +151,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
   int childCount() const override { return Cursor() ? kCells : 0; }
   QAccessibleInterface* child(int index) const override {
-    return index >= 0 && index < childCount() ? Cell(CellOf(index)) : nullptr;
+    return index >= 0 && index < childCount() ? CellInterface(CellOf(index)) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i)
@@ -160,12 +161,12 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
     if (const auto cell = layout::CellAt(CPoint{p.x(), p.y()}); cell && Cursor())
-      return Cell(*cell);
+      return CellInterface(*cell);
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
     BoardCursor* cursor = Cursor();
-    return cursor && widget()->hasFocus() ? Cell(cursor->Cell()) : nullptr;
+    return cursor && widget()->hasFocus() ? CellInterface(cursor->At()) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
     BoardCursor* cursor = Cursor();
@@ -185,7 +186,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (!Cursor() || row < 0 || row >= kBoardSize || column < 0 || column >= kBoardSize)
       return nullptr;
-    return Cell(CPoint{column, row});
+    return CellInterface(Cell{column, row});
   }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -255,7 +256,7 @@ QAccessible::State BoardCell::state() const {
   QAccessible::State s;
   s.focusable = true;
   BoardCursor* cursor = table_.Cursor();
-  s.focused = cursor && table_.Board()->hasFocus() && cursor->Cell() == cell_;
+  s.focused = cursor && table_.Board()->hasFocus() && cursor->At() == cell_;
   return s;
 }
 
@@ -276,7 +277,7 @@ QString BoardCell::localizedActionName(const QString& name) const {
 void BoardCell::doAction(const QString& name) {
   if (name != pressAction()) return;
   QPointer<BoardWidget> board = table_.Board();
-  const CPoint cell = cell_;
+  const Cell cell = cell_;
   QTimer::singleShot(0, board, [board, cell] {
     if (BoardCursor* cursor = BoardCursor::Of(board)) cursor->Play(cell);
   });
@@ -316,11 +317,11 @@ void CursorMoved(BoardWidget& board) {
   BoardTable* table = TableOf(board);
   BoardCursor* cursor = BoardCursor::Of(&board);
   if (!table || !cursor) return;
-  QAccessibleEvent event(table->Cell(cursor->Cell()), QAccessible::Focus);
+  QAccessibleEvent event(table->CellInterface(cursor->At()), QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 
-QString CellName(CMyView& view, CPoint cell) {
+QString CellName(CMyView& view, Cell cell) {
   const QString place = ColumnName(cell.x) + RowName(cell.y);
   const GameState& game = view.game();
   if (game.m_nPhase != kPhasePlaying) return place;
@@ -328,7 +329,7 @@ QString CellName(CMyView& view, CPoint cell) {
   return Tr(kCellName).arg(place, owner == 0 ? Tr(kEmptyCell) : SideName(game, owner));
 }
 
-QString CellDescription(CMyView& view, CPoint cell) {
+QString CellDescription(CMyView& view, Cell cell) {
   GameState& game = view.game();
   return Describe(game, cell, Decided(game));
 }

@@ -29,8 +29,8 @@ void CursorMoved(BoardWidget& board);
 
 // What a screen reader reads: a cell's name and description, and the
 // state of the game.
-QString CellName(CMyView& view, CPoint cell);
-QString CellDescription(CMyView& view, CPoint cell);
+QString CellName(CMyView& view, Cell cell);
+QString CellDescription(CMyView& view, Cell cell);
 QString GameStatus(CMyView& view);
 
 }  // namespace soribe

@@ -38,7 +38,7 @@ BoardCursor* BoardCursor::Of(const QObject* board) {
                : nullptr;
 }
 
-QRect BoardCursor::CellRect(CPoint cell) {
+QRect BoardCursor::CellRect(Cell cell) {
   return QRect(layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
                layout::kCellHeight);
 }
@@ -75,7 +75,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
 
 bool BoardCursor::OnKey(const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  CPoint to = cell_;
+  Cell to = cell_;
   switch (key.key()) {
     case Qt::Key_Left:
       to.x = std::max(0, to.x - 1);
@@ -114,14 +114,14 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
   return true;
 }
 
-void BoardCursor::MoveTo(CPoint cell) {
+void BoardCursor::MoveTo(Cell cell) {
   if (cell == cell_) return;
-  const CPoint from = cell_;
+  const Cell from = cell_;
   cell_ = cell;
   Changed(from);
 }
 
-void BoardCursor::Play(CPoint cell) {
+void BoardCursor::Play(Cell cell) {
   placed_ = true;
   MoveTo(cell);
   const QRect r = CellRect(cell);
@@ -137,8 +137,8 @@ void BoardCursor::PlaceSensibly() {
   if (game.m_nPhase != kPhasePlaying) return;
   for (int y = 0; y < kBoardSize; ++y)
     for (int x = 0; x < kBoardSize; ++x)
-      if (game.m_nBoard[x][y] == 0 && TryMove(game, x, y, 1, 0) != 0) {
-        MoveTo(CPoint{x, y});
+      if (game.m_nBoard[x][y] == 0 && TryMove(game, x, y, MoveMode::kTest) != 0) {
+        MoveTo(Cell{x, y});
         return;
       }
 }
@@ -156,7 +156,7 @@ void BoardCursor::Hide() {
   board_.ShowOverlayChange(CellRect(cell_));
 }
 
-void BoardCursor::Changed(CPoint from) {
+void BoardCursor::Changed(Cell from) {
   if (visible_) {
     board_.ShowOverlayChange(CellRect(from));
     board_.ShowOverlayChange(CellRect(cell_));

@@ -29,16 +29,16 @@ class BoardCursor : public QObject {
 
   BoardWidget& Board() const { return board_; }
   CMyView& View() const { return view_; }
-  CPoint Cell() const { return cell_; }
+  Cell At() const { return cell_; }
   bool Visible() const { return visible_; }
 
   // Puts the cursor on the cell; it shows there if it shows at all.
-  void MoveTo(CPoint cell);
+  void MoveTo(Cell cell);
   // Plays the cell as a left click on its middle does.
-  void Play(CPoint cell);
+  void Play(Cell cell);
 
   // Where cell (x, y) lies in the board's client area.
-  static QRect CellRect(CPoint cell);
+  static QRect CellRect(Cell cell);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,11 +49,11 @@ class BoardCursor : public QObject {
   void Hide();
   void PlaceSensibly();
   void Paint(QPainter& painter) const;
-  void Changed(CPoint from);
+  void Changed(Cell from);
 
   BoardWidget& board_;
   CMyView& view_;
-  CPoint cell_{3, 3};
+  Cell cell_{3, 3};
   bool placed_ = false;  // the cursor has a cell chosen for it
   bool visible_ = false;
 };

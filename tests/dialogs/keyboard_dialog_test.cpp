@@ -26,7 +26,7 @@ std::string FocusName(QtDialog& dlg) {
     if (focus == UpDownOf(dlg, id)->LeftArrow()) return std::to_string(id) + "<";
     if (focus == UpDownOf(dlg, id)->RightArrow()) return std::to_string(id) + ">";
   }
-  for (const DialogTemplate* t : {&kSetteiTemplate, &kHutariSetteiTemplate})
+  for (const DialogTemplate* t : {&kOnePlayerOptionsTemplate, &kTwoPlayerOptionsTemplate})
     for (const ControlTemplate& c : t->controls)
       if (c.id != IDC_STATIC && dlg.Control(c.id) == focus) return std::to_string(c.id);
   return focus ? "other" : "none";

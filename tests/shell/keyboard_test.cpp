@@ -103,9 +103,9 @@ class Keyboard : public ::testing::Test {
   }
 
   // Moves the cursor to `to` by arrow keys, at most 14 of them.
-  void ArrowsTo(CPoint to) {
+  void ArrowsTo(Cell to) {
     for (int keys = 0; keys < 14; ++keys) {
-      const CPoint at = Cursor().Cell();
+      const Cell at = Cursor().At();
       if (at.x != to.x)
         Key(at.x < to.x ? Qt::Key_Right : Qt::Key_Left);
       else if (at.y != to.y)
@@ -115,7 +115,7 @@ class Keyboard : public ::testing::Test {
 
   // The frame's yellow band in the shown picture, at the left edge of the
   // cell's middle row.
-  bool FrameShownAt(CPoint cell) {
+  bool FrameShownAt(Cell cell) {
     const QRect r = BoardCursor::CellRect(cell);
     const QImage shown = Board()->grab().toImage();
     return shown.pixelColor(r.left() + 2, r.center().y()) == QColor(255, 215, 0);
@@ -136,25 +136,25 @@ TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
   // The first key shows the cursor on a legal cell and moves nothing.
   Key(Qt::Key_Right);
   ASSERT_TRUE(Cursor().Visible());
-  const std::vector<CPoint> legal = LegalCells(Game());
-  EXPECT_NE(std::find(legal.begin(), legal.end(), Cursor().Cell()), legal.end());
-  EXPECT_TRUE(FrameShownAt(Cursor().Cell()));
+  const std::vector<Cell> legal = LegalCells(Game());
+  EXPECT_NE(std::find(legal.begin(), legal.end(), Cursor().At()), legal.end());
+  EXPECT_TRUE(FrameShownAt(Cursor().At()));
 
   KeyAnswers answers(false);
   int moves = 0;
   while (answers.texts.filter("勝ち").isEmpty() && answers.texts.filter("ドロー").isEmpty()) {
     ASSERT_LT(moves, 64);
-    const std::vector<CPoint> cells = LegalCells(Game());
+    const std::vector<Cell> cells = LegalCells(Game());
     ASSERT_FALSE(cells.empty());
-    const CPoint target = cells.back();
+    const Cell target = cells.back();
     ArrowsTo(target);
-    ASSERT_EQ(Cursor().Cell(), target);
+    ASSERT_EQ(Cursor().At(), target);
     const int discs = Game().m_nDiscs;
     Key(moves % 2 ? Qt::Key_Space : Qt::Key_Return);
     ++moves;
     EXPECT_GT(Game().m_nDiscs, discs);
     // The computer's reply leaves the cursor where the player put it.
-    EXPECT_EQ(Cursor().Cell(), target);
+    EXPECT_EQ(Cursor().At(), target);
     EXPECT_TRUE(FrameShownAt(target));
   }
   EXPECT_GE(moves, 10);
@@ -167,9 +167,9 @@ TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
 // Home and End go to the row's ends.
 TEST_F(Keyboard, KeysMoveTheCursorAndStopAtTheEdges) {
   struct Case {
-    CPoint from;
+    Cell from;
     Qt::Key key;
-    CPoint to;
+    Cell to;
   };
   const Case cases[] = {
       {{3, 3}, Qt::Key_Left, {2, 3}}, {{3, 3}, Qt::Key_Right, {4, 3}},
@@ -183,7 +183,7 @@ TEST_F(Keyboard, KeysMoveTheCursorAndStopAtTheEdges) {
   for (const Case& c : cases) {
     Cursor().MoveTo(c.from);
     Key(c.key);
-    EXPECT_EQ(Cursor().Cell(), c.to) << c.from.x << "," << c.from.y << " key " << c.key;
+    EXPECT_EQ(Cursor().At(), c.to) << c.from.x << "," << c.from.y << " key " << c.key;
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(Keyboard, CursorIsAnOverlayThatTheMouseHides) {
   const Surface before = App().Platform().Window();
   const QImage shownBefore = Board()->grab().toImage();
   Key(Qt::Key_Left);
-  const CPoint cell = Cursor().Cell();
+  const Cell cell = Cursor().At();
   ASSERT_TRUE(FrameShownAt(cell));
   EXPECT_TRUE(App().Platform().Window() == before);
   EXPECT_NE(Board()->grab().toImage(), shownBefore);
@@ -203,7 +203,7 @@ TEST_F(Keyboard, CursorIsAnOverlayThatTheMouseHides) {
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(Cursor().Visible());
   EXPECT_EQ(Board()->grab().toImage(), shownBefore);
-  EXPECT_EQ(Cursor().Cell(), cell);
+  EXPECT_EQ(Cursor().At(), cell);
 }
 
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
@@ -237,7 +237,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   EXPECT_EQ(table->columnCount(), 8);
   ASSERT_EQ(board->childCount(), 64);
 
-  const std::vector<CPoint> legal = LegalCells(Game());
+  const std::vector<Cell> legal = LegalCells(Game());
   QStringList filled;
   int empty = 0;
   for (int i = 0; i < 64; ++i) {
@@ -248,7 +248,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
     EXPECT_EQ(board->indexOfChild(cell), i);
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
-    const CPoint at{place->columnIndex(), place->rowIndex()};
+    const Cell at{place->columnIndex(), place->rowIndex()};
     EXPECT_EQ(table->cellAt(at.y, at.x), cell);
     const bool isLegal = std::find(legal.begin(), legal.end(), at) != legal.end();
     EXPECT_EQ(cell->text(QAccessible::Description), isLegal ? "置けます" : "") << i;
@@ -265,7 +265,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
       << "the start position, with player 1 on D4 and E5";
 
   // A cell's press action plays it as a click would; the computer answers.
-  const CPoint move = legal.front();
+  const Cell move = legal.front();
   QAccessibleInterface* cell = table->cellAt(move.y, move.x);
   QAccessibleActionInterface* action = cell->actionInterface();
   ASSERT_NE(action, nullptr);
@@ -274,13 +274,13 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nDiscs == 6; }, 5000));
   EXPECT_TRUE(cell->text(QAccessible::Name).endsWith(" あなた"))
       << cell->text(QAccessible::Name).toStdString();
-  EXPECT_EQ(Cursor().Cell(), move);
+  EXPECT_EQ(Cursor().At(), move);
   EXPECT_TRUE(board->text(QAccessible::Description).endsWith("あなたの番です"));
 
   // The cursor cell is the focus.
   Key(Qt::Key_Up);
   Key(Qt::Key_Up);
-  EXPECT_EQ(board->focusChild(), table->cellAt(Cursor().Cell().y, Cursor().Cell().x));
+  EXPECT_EQ(board->focusChild(), table->cellAt(Cursor().At().y, Cursor().At().x));
   EXPECT_TRUE(board->focusChild()->state().focused);
 }
 
