@@ -28,6 +28,7 @@
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
+#include "tests/support/scale_factor_option.h"
 #include "tests/support/temp_dir.h"
 
 namespace soribe {
@@ -350,11 +351,7 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
 // The screen's scale factor comes from --scale-factor, set before the
 // application starts.
 int main(int argc, char** argv) {
-  const std::string option = "--scale-factor=";
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind(option, 0) == 0)
-      qputenv("QT_SCALE_FACTOR", QByteArray(argv[i] + option.size()));
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  soribe::ApplyScaleFactorOption(argc, argv);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

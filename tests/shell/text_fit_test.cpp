@@ -29,6 +29,7 @@
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
 #include "shell/qt_dialog.h"
+#include "tests/support/scale_factor_option.h"
 
 namespace soribe {
 namespace {
@@ -268,11 +269,7 @@ TEST(EnglishCatalogue, TranslatesEveryText) {
 // The screen's scale factor comes from --scale-factor, set before the
 // application starts; the whole program shows its texts in its one font.
 int main(int argc, char** argv) {
-  const std::string option = "--scale-factor=";
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind(option, 0) == 0)
-      qputenv("QT_SCALE_FACTOR", QByteArray(argv[i] + option.size()));
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  soribe::ApplyScaleFactorOption(argc, argv);
   QApplication app(argc, argv);
   QFont font(QString::fromUtf8(soribe::shell_text::kFontFamily));
   font.setPixelSize(soribe::shell_text::kFontPixelSize);
