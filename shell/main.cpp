@@ -1,6 +1,7 @@
 // ソリベ: the board game in one window.
 #include <QApplication>
 
+#include "shell/bounded_teardown.h"
 #include "shell/language.h"
 #include "shell/my_app.h"
 #include "shell/settings_folder.h"
@@ -20,8 +21,11 @@ constexpr bool kInstalled = SORIBE_INSTALLED;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(kDesktopId);
-  soribe::CMyApp theApp(kInstalled ? soribe::UserSettingsFolder() : QString(),
-                        soribe::DesktopLanguage());
-  if (!theApp.InitInstance(QApplication::arguments().mid(1))) return 1;
-  return app.exec();
+  int exitCode = 1;
+  {
+    soribe::CMyApp theApp(kInstalled ? soribe::UserSettingsFolder() : QString(),
+                          soribe::DesktopLanguage());
+    if (theApp.InitInstance(QApplication::arguments().mid(1))) exitCode = app.exec();
+  }
+  return soribe::BoundTeardown(exitCode);
 }

@@ -25,6 +25,7 @@
 #include "res/sprite_sheets.h"
 #include "settings/settings_file.h"
 #include "shell/about_dlg.h"
+#include "shell/bounded_teardown.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
@@ -354,5 +355,5 @@ int main(int argc, char** argv) {
   soribe::ApplyScaleFactorOption(argc, argv);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return soribe::BoundTeardown(RUN_ALL_TESTS());
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "shell/bounded_teardown.h"
 #include "shell/my_app.h"
 
 namespace soribe {
@@ -86,5 +87,5 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return soribe::BoundTeardown(RUN_ALL_TESTS());
 }

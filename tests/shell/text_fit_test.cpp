@@ -25,6 +25,7 @@
 #include "res/messages.h"
 #include "res/shell_strings.h"
 #include "shell/about_dlg.h"
+#include "shell/bounded_teardown.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
@@ -275,5 +276,5 @@ int main(int argc, char** argv) {
   font.setPixelSize(soribe::shell_text::kFontPixelSize);
   QApplication::setFont(font);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return soribe::BoundTeardown(RUN_ALL_TESTS());
 }
