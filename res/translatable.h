@@ -13,5 +13,6 @@ namespace soribe::tr_context {
 inline constexpr char kMessages[] = "Messages";  // res/messages.h
 inline constexpr char kShell[] = "Shell";        // res/shell_strings.h
 inline constexpr char kDialogs[] = "Dialogs";    // res/dialog_templates.h
+inline constexpr char kAccess[] = "Access";      // res/access_strings.h
 
 }  // namespace soribe::tr_context

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -13,6 +12,7 @@
 #include "res/access_strings.h"
 #include "shell/board_cursor.h"
 #include "shell/board_widget.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
@@ -20,8 +20,6 @@ namespace {
 using namespace access_text;
 
 constexpr int kCells = kBoardSize * kBoardSize;
-
-QString Tr(const char* text) { return QCoreApplication::translate("BoardAccessible", text); }
 
 // Cells in reading order: row by row from the top, left to right.
 int IndexOf(Cell cell) { return cell.y * kBoardSize + cell.x; }
@@ -31,8 +29,8 @@ QString ColumnName(int x) { return QString(QChar('A' + x)); }
 QString RowName(int y) { return QString::number(y + 1); }
 
 QString SideName(const GameState& game, int player) {
-  if (game.IsHuman(2)) return Tr(player == 1 ? kPlayer1 : kPlayer2);
-  return Tr(player == 1 ? kYou : kComputer);
+  if (game.IsHuman(2)) return TrAccess(player == 1 ? kPlayer1 : kPlayer2);
+  return TrAccess(player == 1 ? kYou : kComputer);
 }
 
 // The game is over: a side without discs, a full board, or nobody can
@@ -49,7 +47,16 @@ QString Describe(GameState& game, Cell cell, bool decided) {
   const bool legal = game.m_nPhase == kPhasePlaying && !decided &&
                      game.m_nBoard[cell.x][cell.y] == 0 &&
                      TryMove(game, cell.x, cell.y, MoveMode::kTest) != 0;
-  return legal ? Tr(kLegalMove) : QString();
+  return legal ? TrAccess(kLegalMove) : QString();
+}
+
+// Whose turn it is, or the result of a game that is over.
+QString Outcome(GameState& game) {
+  const int one = game.m_nCount[0];
+  const int two = game.m_nCount[1];
+  if (!Decided(game)) return TrAccess(kToMove).arg(SideName(game, game.m_nTurn));
+  if (one == two) return TrAccess(kDraw);
+  return TrAccess(kWins).arg(SideName(game, one > two ? 1 : 2));
 }
 
 class BoardTable;
@@ -172,7 +179,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     BoardCursor* cursor = Cursor();
     switch (t) {
       case QAccessible::Name:
-        return Tr(kBoard);
+        return TrAccess(kBoard);
       case QAccessible::Description:
         return cursor ? GameStatus(cursor->View()) : QString();
       default:
@@ -268,7 +275,7 @@ void* BoardCell::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardCell::localizedActionName(const QString& name) const {
-  return name == pressAction() ? Tr(kPlayCell) : QString();
+  return name == pressAction() ? TrAccess(kPlayCell) : QString();
 }
 
 // The click comes from the event loop, as a mouse's would: a reader's call
@@ -326,7 +333,7 @@ QString CellName(CMyView& view, Cell cell) {
   const GameState& game = view.game();
   if (game.m_nPhase != kPhasePlaying) return place;
   const int owner = game.m_nBoard[cell.x][cell.y];
-  return Tr(kCellName).arg(place, owner == 0 ? Tr(kEmptyCell) : SideName(game, owner));
+  return TrAccess(kCellName).arg(place, owner == 0 ? TrAccess(kEmptyCell) : SideName(game, owner));
 }
 
 QString CellDescription(CMyView& view, Cell cell) {
@@ -336,14 +343,12 @@ QString CellDescription(CMyView& view, Cell cell) {
 
 QString GameStatus(CMyView& view) {
   GameState& game = view.game();
-  if (game.m_nPhase != kPhasePlaying) return Tr(kNoGame);
+  if (game.m_nPhase != kPhasePlaying) return TrAccess(kNoGame);
   const int one = game.m_nCount[0];
   const int two = game.m_nCount[1];
   const QString counts =
-      Tr(kCounts).arg(SideName(game, 1)).arg(one).arg(SideName(game, 2)).arg(two);
-  if (!Decided(game)) return counts + Tr(kToMove).arg(SideName(game, game.m_nTurn));
-  if (one == two) return counts + Tr(kDraw);
-  return counts + Tr(kWins).arg(SideName(game, one > two ? 1 : 2));
+      TrAccess(kCounts).arg(SideName(game, 1)).arg(one).arg(SideName(game, 2)).arg(two);
+  return TrAccess(kStatus).arg(counts, Outcome(game));
 }
 
 }  // namespace soribe

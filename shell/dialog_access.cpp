@@ -1,18 +1,16 @@
 #include "shell/dialog_access.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
 
 #include "res/access_strings.h"
 #include "res/dialog_templates.h"
 #include "res/sprite_sheets.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
 
 using namespace access_text;
-
-QString Tr(const char* text) { return QCoreApplication::translate("QtDialog", text); }
 
 constexpr int CentreX(const ControlTemplate& c) { return 2 * c.x + c.cx; }
 
@@ -28,21 +26,23 @@ QString LabelOver(const DialogTemplate& t, int upDownId) {
         (!nearest ||
          std::abs(CentreX(c) - CentreX(*upDown)) < std::abs(CentreX(*nearest) - CentreX(*upDown))))
       nearest = &c;
-  return nearest ? Tr(nearest->text) : QString();
+  return nearest ? TrDialog(nearest->text) : QString();
 }
 
 }  // namespace
 
 QString StepperName(const DialogTemplate& t, int upDownId) {
-  return Tr(upDownId == IDC_SPIN_BOARD ? kBoardStepper : kDiscStepper).arg(LabelOver(t, upDownId));
+  return TrAccess(upDownId == IDC_SPIN_BOARD ? kBoardStepper : kDiscStepper)
+      .arg(LabelOver(t, upDownId));
 }
 
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture) {
   const QString label = LabelOver(t, picture.upDownId);
   if (picture.upDownId == IDC_SPIN_BOARD)
-    return Tr(kBoardPicture).arg(label).arg(picture.style + 1);
+    return TrAccess(kBoardPicture).arg(label).arg(picture.style + 1);
   const bool known = picture.style >= 0 && picture.style < kDiscTypes;
-  return Tr(kDiscPicture).arg(label, known ? Tr(kDiscColours[picture.style]) : QString());
+  return TrAccess(kDiscPicture)
+      .arg(label, known ? TrAccess(kDiscColours[picture.style]) : QString());
 }
 
 }  // namespace soribe

@@ -49,5 +49,8 @@ inline QString TrShell(const char* text) {
 inline QString TrDialog(const char* text) {
   return QCoreApplication::translate(tr_context::kDialogs, text);
 }
+inline QString TrAccess(const char* text) {
+  return QCoreApplication::translate(tr_context::kAccess, text);
+}
 
 }  // namespace soribe

@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -249,10 +248,9 @@ QWidget* QtDialog::MakeUpDown(const ControlTemplate& c) {
     NamePictures();
   });
   const QString name = StepperName(model_.Template(), c.id);
-  const QString step = QCoreApplication::translate("QtDialog", access_text::kStepButton);
-  upDown->SetAccessibleNames(
-      name, step.arg(name, QCoreApplication::translate("QtDialog", access_text::kStepOn)),
-      step.arg(name, QCoreApplication::translate("QtDialog", access_text::kStepBack)));
+  const QString step = TrAccess(access_text::kStepButton);
+  upDown->SetAccessibleNames(name, step.arg(name, TrAccess(access_text::kStepOn)),
+                             step.arg(name, TrAccess(access_text::kStepBack)));
   return upDown;
 }
 

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Access</name>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>置けます</source>
+        <translation>legal move</translation>
+    </message>
+    <message>
+        <source>置く</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>コンピューター</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>プレイヤー１</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>プレイヤー２</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>ゲームは始まっていません</source>
+        <translation>No game has started</translation>
+    </message>
+    <message>
+        <source>%1 %2、%3 %4。</source>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1の番です</source>
+        <translation>%1 to move</translation>
+    </message>
+    <message>
+        <source>%1の勝ち</source>
+        <translation>Winner: %1</translation>
+    </message>
+    <message>
+        <source>ドロー</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1の駒：%2</source>
+        <translation>Discs for %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：スタイル %2</source>
+        <translation>%1: style %2</translation>
+    </message>
+    <message>
+        <source>%1の駒の色</source>
+        <translation>Disc colour for %1</translation>
+    </message>
+    <message>
+        <source>%1のスタイル</source>
+        <translation>%1 style</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>previous</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>ﾀﾞｲｱﾛｸﾞ</source>

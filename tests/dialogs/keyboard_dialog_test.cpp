@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "res/dialog_templates.h"
+#include "shell/language.h"
 #include "shell/qt_updown.h"
 #include "tests/support/options_fixture.h"
 
@@ -51,6 +52,19 @@ std::vector<std::string> PictureNames(QtDialog& dlg) {
   for (int i = 0; i < dialog->childCount(); ++i)
     if (dialog->child(i)->role() == QAccessible::Graphic)
       names.push_back(dialog->child(i)->text(QAccessible::Name).toStdString());
+  return names;
+}
+
+// Each stepper's name and its arrows' names, then the pictures' names.
+std::vector<std::string> StepperAndPictureNames(QtDialog& dlg) {
+  std::vector<std::string> names;
+  for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
+    QtUpDown* upDown = UpDownOf(dlg, id);
+    names.push_back(upDown->accessibleName().toStdString());
+    names.push_back(upDown->LeftArrow()->accessibleName().toStdString());
+    names.push_back(upDown->RightArrow()->accessibleName().toStdString());
+  }
+  for (const std::string& name : PictureNames(dlg)) names.push_back(name);
   return names;
 }
 
@@ -129,13 +143,7 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
 TEST_F(Keyboard, SteppersSayWhatTheyChange) {
   std::vector<std::string> names;
   const auto look = [&](QtDialog& dlg) {
-    for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
-      QtUpDown* upDown = UpDownOf(dlg, id);
-      names.push_back(upDown->accessibleName().toStdString());
-      names.push_back(upDown->LeftArrow()->accessibleName().toStdString());
-      names.push_back(upDown->RightArrow()->accessibleName().toStdString());
-    }
-    for (const std::string& name : PictureNames(dlg)) names.push_back(name);
+    for (const std::string& name : StepperAndPictureNames(dlg)) names.push_back(name);
     ClickCancel(dlg);
   };
   dialogs_.Then(look);
@@ -167,6 +175,48 @@ TEST_F(Keyboard, SteppersSayWhatTheyChange) {
                        "プレイヤー１の駒：緑",
                        "プレイヤー２の駒：黄",
                        "駒を置くところ：スタイル 3",
+                   }));
+}
+
+// On an English desktop the names are English, the labels' words among
+// them.
+TEST_F(Keyboard, SteppersAndPicturesAreNamedInTheGamesLanguage) {
+  AppLanguage english(QLocale(QLocale::English, QLocale::UnitedStates));
+  ASSERT_TRUE(english.Translated());
+  std::vector<std::string> names;
+  const auto look = [&](QtDialog& dlg) {
+    for (const std::string& name : StepperAndPictureNames(dlg)) names.push_back(name);
+    ClickCancel(dlg);
+  };
+  dialogs_.Then(look);
+  dialogs_.Then(look);
+  view_->OnOnePlayerOptions();
+  view_->OnTwoPlayerOptions();
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Disc colour for You",
+                       "Disc colour for You next",
+                       "Disc colour for You previous",
+                       "Disc colour for Computer",
+                       "Disc colour for Computer next",
+                       "Disc colour for Computer previous",
+                       "Board style",
+                       "Board style next",
+                       "Board style previous",
+                       "Discs for You: Green",
+                       "Discs for Computer: Yellow",
+                       "Board: style 3",
+                       "Disc colour for Player 1",
+                       "Disc colour for Player 1 next",
+                       "Disc colour for Player 1 previous",
+                       "Disc colour for Player 2",
+                       "Disc colour for Player 2 next",
+                       "Disc colour for Player 2 previous",
+                       "Board style",
+                       "Board style next",
+                       "Board style previous",
+                       "Discs for Player 1: Green",
+                       "Discs for Player 2: Yellow",
+                       "Board: style 3",
                    }));
 }
 

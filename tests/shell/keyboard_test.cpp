@@ -53,7 +53,7 @@ class KeyAnswers {
 };
 
 // The program started in a fresh folder, its window active and the board
-// focused.
+// focused; in Japanese, or in English where a test says so.
 class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,7 +62,9 @@ class Keyboard : public ::testing::Test {
     std::filesystem::current_path(dir_.path().toStdString());
     std::ofstream("Set.ini", std::ios::binary)
         .write(reinterpret_cast<const char*>(kDefaultSettings.data()), kDefaultSettings.size());
-    app_ = std::make_unique<CMyApp>();
+    app_ = std::make_unique<CMyApp>(QString(),
+                                    english_ ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                             : QLocale(QLocale::Japanese, QLocale::Japan));
     ASSERT_TRUE(app_->InitInstance({}));
     QApplication::setActiveWindow(app_->MainFrame());
     Board()->setFocus();
@@ -71,6 +73,8 @@ class Keyboard : public ::testing::Test {
     app_.reset();
     std::filesystem::current_path(old_);
   }
+
+  bool english_ = false;
 
   CMyApp& App() { return *app_; }
   CMyView& View() { return *app_->View(); }
@@ -97,7 +101,8 @@ class Keyboard : public ::testing::Test {
     KeyAnswers answers;
     QTest::keyClick(onePlayer, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nPhase == kPhasePlaying; }, 5000));
-    EXPECT_EQ(answers.texts, QStringList{"あなたが先手になりますか。"});
+    EXPECT_EQ(answers.texts,
+              QStringList{english_ ? "Do you want to move first?" : "あなたが先手になりますか。"});
     QApplication::setActiveWindow(App().MainFrame());
     ASSERT_TRUE(Board()->hasFocus());
   }
@@ -297,6 +302,68 @@ TEST_F(Keyboard, StatusTellsTheResult) {
   Game().m_nCount[0] = 32;
   Game().m_nCount[1] = 32;
   EXPECT_EQ(board->text(QAccessible::Description), "あなた 32、コンピューター 32。ドロー");
+}
+
+// An accessible object's text, printable in a failure.
+std::string Text(QAccessibleInterface* object, QAccessible::Text t) {
+  return object->text(t).toStdString();
+}
+
+class KeyboardInEnglish : public Keyboard {
+ protected:
+  KeyboardInEnglish() { english_ = true; }
+};
+
+// On an English desktop a screen reader reads the board in English, from
+// before the game through its end, in both modes.
+TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Text(board, QAccessible::Name), "Board");
+  EXPECT_EQ(Text(board, QAccessible::Description), "No game has started");
+
+  StartByKeys();
+  EXPECT_EQ(Text(board, QAccessible::Description), "You 2, Computer 2. You to move");
+  QAccessibleTableInterface* table = board->tableInterface();
+  ASSERT_NE(table, nullptr);
+  struct Case {
+    Cell cell;
+    const char* name;
+    const char* description;
+  };
+  const Case cases[] = {
+      {{3, 2}, "D3 empty", ""},
+      {{4, 2}, "E3 empty", "legal move"},
+      {{3, 3}, "D4 You", ""},
+      {{4, 3}, "E4 Computer", ""},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* cell = table->cellAt(c.cell.y, c.cell.x);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Text(cell, QAccessible::Name), c.name);
+    EXPECT_EQ(Text(cell, QAccessible::Description), c.description) << c.name;
+  }
+  QAccessibleActionInterface* action = table->cellAt(2, 4)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->localizedActionName(QAccessibleActionInterface::pressAction()).toStdString(),
+            "Place");
+
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) Game().m_nBoard[x][y] = x < 5 ? 1 : 2;
+  Game().m_nCount[0] = 40;
+  Game().m_nCount[1] = 24;
+  EXPECT_EQ(Text(board, QAccessible::Description), "You 40, Computer 24. Winner: You");
+  Game().m_nCount[0] = 24;
+  Game().m_nCount[1] = 40;
+  EXPECT_EQ(Text(board, QAccessible::Description), "You 24, Computer 40. Winner: Computer");
+  Game().m_nCount[0] = 32;
+  Game().m_nCount[1] = 32;
+  EXPECT_EQ(Text(board, QAccessible::Description), "You 32, Computer 32. Draw");
+
+  Game().m_bHuman[1] = 1;
+  EXPECT_EQ(Text(board, QAccessible::Description), "Player 1 32, Player 2 32. Draw");
+  EXPECT_EQ(Text(table->cellAt(0, 0), QAccessible::Name), "A1 Player 1");
+  EXPECT_EQ(Text(table->cellAt(7, 7), QAccessible::Name), "H8 Player 2");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "options/one_player_options.h"
 #include "options/two_player_options.h"
+#include "res/access_strings.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
@@ -82,6 +83,19 @@ const char* const kShellTexts[] = {
     kAboutVersion,
     kOpenDialogTitle,
     kSaveDialogTitle,
+};
+
+// What screen readers read; shown on no control, so only translated.
+const char* const kAccessTexts[] = {
+    access_text::kBoard,          access_text::kCellName,       access_text::kEmptyCell,
+    access_text::kLegalMove,      access_text::kPlayCell,       access_text::kYou,
+    access_text::kComputer,       access_text::kPlayer1,        access_text::kPlayer2,
+    access_text::kNoGame,         access_text::kCounts,         access_text::kToMove,
+    access_text::kWins,           access_text::kDraw,           access_text::kStatus,
+    access_text::kDiscPicture,    access_text::kBoardPicture,   access_text::kDiscStepper,
+    access_text::kBoardStepper,   access_text::kStepButton,     access_text::kStepOn,
+    access_text::kStepBack,       access_text::kDiscColours[0], access_text::kDiscColours[1],
+    access_text::kDiscColours[2], access_text::kDiscColours[3],
 };
 
 const DialogTemplate* const kTemplates[] = {&kOnePlayerOptionsTemplate, &kTwoPlayerOptionsTemplate};
@@ -250,6 +264,7 @@ TEST(EnglishCatalogue, TranslatesEveryText) {
   std::vector<std::pair<const char*, QString>> texts;
   for (const Message& m : kMessages) texts.emplace_back(m.text, TrMessage(m.text));
   for (const char* text : kShellTexts) texts.emplace_back(text, TrShell(text));
+  for (const char* text : kAccessTexts) texts.emplace_back(text, TrAccess(text));
   for (const DialogTemplate* t : kTemplates) {
     texts.emplace_back(t->caption, TrDialog(t->caption));
     for (const ControlTemplate& c : t->controls)
