@@ -15,10 +15,16 @@ namespace {
 
 using namespace shell_text;
 
+// The item's command runs from the event loop, as a posted command does,
+// once the menu has closed: a screen reader that chooses the item is
+// answered at once, not when the command's dialog or question has been
+// answered, which would leave the reader waiting on the program.
 QAction* AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
   QAction* action = menu.addAction(TrShell(text));
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, [onCommand, id] { onCommand(id); });
+  QObject::connect(
+      action, &QAction::triggered, action, [onCommand, id] { onCommand(id); },
+      Qt::QueuedConnection);
   return action;
 }
 

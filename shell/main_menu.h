@@ -1,6 +1,7 @@
 // The menu and the accelerator table of the main window. Every menu item
-// and accelerator sends its command id; the id is also kept in the action's
-// data() so the structure can be checked.
+// and accelerator sends its command id, a menu item from the event loop
+// after the choice has returned; the id is also kept in the action's data()
+// so the structure can be checked.
 #pragma once
 
 #include <functional>

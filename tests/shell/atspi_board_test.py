@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The board as a screen reader sees it, over AT-SPI: the game is started
-through the menu and its question answered through the message box's
-buttons; then the board shows 64 named cells, four of them filled, the
-legal ones described, and a cell's action plays it, the changed cells
-telling so by name-change events.
+"""The board as a screen reader sees it, over AT-SPI: a menu item's
+action returns while the options dialog it opens waits for the player;
+the game is started through the menu and its question answered through
+the message box's buttons; then the board shows 64 named cells, four of
+them filled, the legal ones described, and a cell's action plays it, the
+changed cells telling so by name-change events.
 
 Usage: atspi_board_test.py <soribe program>; runs the program in a fresh
 folder and needs an X display and the AT-SPI bus (see atspi_board_test.sh).
@@ -87,6 +88,16 @@ def press(node):
     action.doAction(0)
 
 
+def choose(item, what):
+    """Presses a menu item as a screen reader does, whose call must return
+    while the command goes on; a reader waits this long at most."""
+    Atspi.set_timeout(10000, -1)
+    try:
+        press(item)
+    except GLib.GError as error:
+        check(False, "%s's action returned: %s" % (what, error))
+
+
 def answer_box(app, button):
     found = wait_for("a button " + button, lambda: find(app, "push button", button))
     if found:
@@ -123,17 +134,22 @@ def main():
                   "8 rows and 8 columns")
 
             one_player = wait_for("the one-player menu", lambda: find(app, "menu item", "一人プレイ"))
+            options = find(one_player, "menu item", "一人プレイのオプション") if one_player else None
             start = find(one_player, "menu item", "スタート") if one_player else None
-            check(start is not None, "the one-player start item")
-            if not start:
+            check(options is not None and start is not None, "the one-player menu's items")
+            if not options or not start:
                 return
-            # Qt answers a menu item's action only when the command has run,
-            # and the start command waits for the question to be answered.
-            Atspi.set_timeout(2000, -1)
-            try:
-                press(start)
-            except GLib.GError:
-                pass
+
+            # A menu item's action returns while the dialog it opens waits
+            # for the player; its Cancel button closes it.
+            choose(options, "the options item")
+            dialog = wait_for("the options dialog", lambda: find(app, "dialog", "ﾀﾞｲｱﾛｸﾞ"))
+            if not dialog:
+                return
+            answer_box(dialog, "ｷｬﾝｾﾙ")
+            wait_for("the options dialog to close", lambda: find(app, "dialog") is None)
+
+            choose(start, "the start item")
             answer_box(app, "はい(Y)")  # the player begins
             wait_for("the start position",
                      lambda: sum(not c.name.endswith("空き") for c in cells(table)) == 4)

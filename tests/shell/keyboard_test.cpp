@@ -224,7 +224,40 @@ TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   QTest::keyClick(App().MainFrame(), Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_FALSE(App().MainFrame()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !App().MainFrame()->isVisible(); }, 5000));
+}
+
+// A screen reader chooses a menu item through the item's press action; the
+// call returns before the command opens its dialog, which then waits for
+// the player as it would after a click.
+TEST_F(Keyboard, MenuItemChosenByAScreenReaderReturnsAtOnce) {
+  QMenu* onePlayer =
+      App().MainFrame()->menuBar()->actions().first()->menu()->actions().first()->menu();
+  ASSERT_NE(onePlayer, nullptr);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(onePlayer);
+  ASSERT_NE(menu, nullptr);
+  QAccessibleInterface* options = nullptr;
+  for (int i = 0; i < menu->childCount(); ++i)
+    if (menu->child(i)->text(QAccessible::Name) == "一人プレイのオプション")
+      options = menu->child(i);
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(options->actionInterface(), nullptr);
+
+  // Escape closes the dialog as soon as it shows.
+  QStringList shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible() || shown.contains(dialog->windowTitle())) return;
+    shown << dialog->windowTitle();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  closer.start(1);
+  options->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(shown, QStringList{}) << "the dialog opened before the call returned";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+  EXPECT_EQ(shown, QStringList{"ﾀﾞｲｱﾛｸﾞ"});
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
 }
 
 // The board through Qt's accessibility interfaces, as a screen reader's
