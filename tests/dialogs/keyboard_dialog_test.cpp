@@ -68,7 +68,23 @@ std::vector<std::string> StepperAndPictureNames(QtDialog& dlg) {
   return names;
 }
 
-using Keyboard = OptionsTest;
+class Keyboard : public OptionsTest {
+ protected:
+  // The steppers' and pictures' names in the one-player options, then in
+  // the two-player ones.
+  std::vector<std::string> NamesInBothDialogs() {
+    std::vector<std::string> names;
+    const auto look = [&](QtDialog& dlg) {
+      for (const std::string& name : StepperAndPictureNames(dlg)) names.push_back(name);
+      ClickCancel(dlg);
+    };
+    dialogs_.Then(look);
+    dialogs_.Then(look);
+    view_->OnOnePlayerOptions();
+    view_->OnTwoPlayerOptions();
+    return names;
+  }
+};
 
 // Level 3 is checked at the start: Tab enters the level group there.
 TEST_F(Keyboard, TabReachesEveryControlOfTheOnePlayerOptionsInOrder) {
@@ -141,41 +157,32 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
 }
 
 TEST_F(Keyboard, SteppersSayWhatTheyChange) {
-  std::vector<std::string> names;
-  const auto look = [&](QtDialog& dlg) {
-    for (const std::string& name : StepperAndPictureNames(dlg)) names.push_back(name);
-    ClickCancel(dlg);
-  };
-  dialogs_.Then(look);
-  dialogs_.Then(look);
-  view_->OnOnePlayerOptions();
-  view_->OnTwoPlayerOptions();
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "ユーザーの駒の色",
-                       "ユーザーの駒の色 次へ",
-                       "ユーザーの駒の色 前へ",
-                       "コンピューターの駒の色",
-                       "コンピューターの駒の色 次へ",
-                       "コンピューターの駒の色 前へ",
-                       "駒を置くところのスタイル",
-                       "駒を置くところのスタイル 次へ",
-                       "駒を置くところのスタイル 前へ",
-                       "ユーザーの駒：緑",
-                       "コンピューターの駒：黄",
-                       "駒を置くところ：スタイル 3",
-                       "プレイヤー１の駒の色",
-                       "プレイヤー１の駒の色 次へ",
-                       "プレイヤー１の駒の色 前へ",
-                       "プレイヤー２の駒の色",
-                       "プレイヤー２の駒の色 次へ",
-                       "プレイヤー２の駒の色 前へ",
-                       "駒を置くところのスタイル",
-                       "駒を置くところのスタイル 次へ",
-                       "駒を置くところのスタイル 前へ",
-                       "プレイヤー１の駒：緑",
-                       "プレイヤー２の駒：黄",
-                       "駒を置くところ：スタイル 3",
-                   }));
+  EXPECT_EQ(NamesInBothDialogs(), (std::vector<std::string>{
+                                      "ユーザーの駒の色",
+                                      "ユーザーの駒の色 次へ",
+                                      "ユーザーの駒の色 前へ",
+                                      "コンピューターの駒の色",
+                                      "コンピューターの駒の色 次へ",
+                                      "コンピューターの駒の色 前へ",
+                                      "駒を置くところのスタイル",
+                                      "駒を置くところのスタイル 次へ",
+                                      "駒を置くところのスタイル 前へ",
+                                      "ユーザーの駒：緑",
+                                      "コンピューターの駒：黄",
+                                      "駒を置くところ：スタイル 3",
+                                      "プレイヤー１の駒の色",
+                                      "プレイヤー１の駒の色 次へ",
+                                      "プレイヤー１の駒の色 前へ",
+                                      "プレイヤー２の駒の色",
+                                      "プレイヤー２の駒の色 次へ",
+                                      "プレイヤー２の駒の色 前へ",
+                                      "駒を置くところのスタイル",
+                                      "駒を置くところのスタイル 次へ",
+                                      "駒を置くところのスタイル 前へ",
+                                      "プレイヤー１の駒：緑",
+                                      "プレイヤー２の駒：黄",
+                                      "駒を置くところ：スタイル 3",
+                                  }));
 }
 
 // On an English desktop the names are English, the labels' words among
@@ -183,41 +190,32 @@ TEST_F(Keyboard, SteppersSayWhatTheyChange) {
 TEST_F(Keyboard, SteppersAndPicturesAreNamedInTheGamesLanguage) {
   AppLanguage english(QLocale(QLocale::English, QLocale::UnitedStates));
   ASSERT_TRUE(english.Translated());
-  std::vector<std::string> names;
-  const auto look = [&](QtDialog& dlg) {
-    for (const std::string& name : StepperAndPictureNames(dlg)) names.push_back(name);
-    ClickCancel(dlg);
-  };
-  dialogs_.Then(look);
-  dialogs_.Then(look);
-  view_->OnOnePlayerOptions();
-  view_->OnTwoPlayerOptions();
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "Disc colour for You",
-                       "Disc colour for You next",
-                       "Disc colour for You previous",
-                       "Disc colour for Computer",
-                       "Disc colour for Computer next",
-                       "Disc colour for Computer previous",
-                       "Board style",
-                       "Board style next",
-                       "Board style previous",
-                       "Discs for You: Green",
-                       "Discs for Computer: Yellow",
-                       "Board: style 3",
-                       "Disc colour for Player 1",
-                       "Disc colour for Player 1 next",
-                       "Disc colour for Player 1 previous",
-                       "Disc colour for Player 2",
-                       "Disc colour for Player 2 next",
-                       "Disc colour for Player 2 previous",
-                       "Board style",
-                       "Board style next",
-                       "Board style previous",
-                       "Discs for Player 1: Green",
-                       "Discs for Player 2: Yellow",
-                       "Board: style 3",
-                   }));
+  EXPECT_EQ(NamesInBothDialogs(), (std::vector<std::string>{
+                                      "Disc colour for You",
+                                      "Disc colour for You next",
+                                      "Disc colour for You previous",
+                                      "Disc colour for Computer",
+                                      "Disc colour for Computer next",
+                                      "Disc colour for Computer previous",
+                                      "Board style",
+                                      "Board style next",
+                                      "Board style previous",
+                                      "Discs for You: Green",
+                                      "Discs for Computer: Yellow",
+                                      "Board: style 3",
+                                      "Disc colour for Player 1",
+                                      "Disc colour for Player 1 next",
+                                      "Disc colour for Player 1 previous",
+                                      "Disc colour for Player 2",
+                                      "Disc colour for Player 2 next",
+                                      "Disc colour for Player 2 previous",
+                                      "Board style",
+                                      "Board style next",
+                                      "Board style previous",
+                                      "Discs for Player 1: Green",
+                                      "Discs for Player 2: Yellow",
+                                      "Board: style 3",
+                                  }));
 }
 
 // Once a key has moved the focus, as with the desktop's other programs,
