@@ -18,12 +18,14 @@ SORIBE_EMBEDDED(discs_bmp)
 SORIBE_EMBEDDED(tiles_bmp)
 SORIBE_EMBEDDED(icon32_bmp)
 SORIBE_EMBEDDED(icon16_bmp)
+SORIBE_EMBEDDED(message_icons_bmp)
 SORIBE_EMBEDDED(flip_2x_bmp)
 SORIBE_EMBEDDED(hint_2x_bmp)
 SORIBE_EMBEDDED(discs_2x_bmp)
 SORIBE_EMBEDDED(tiles_2x_bmp)
 SORIBE_EMBEDDED(icon32_2x_bmp)
 SORIBE_EMBEDDED(icon16_2x_bmp)
+SORIBE_EMBEDDED(message_icons_2x_bmp)
 #undef SORIBE_EMBEDDED
 }  // namespace soribe::embedded
 
@@ -91,5 +93,20 @@ Surface LoadBitmapResource(int id) { return LoadBitmapResourceAt(id, 1); }
 Surface LoadBitmapResourceAt(int id, int scale) { return Find(kSheets, id, scale); }
 
 Surface LoadAppIcon(int size, int scale) { return Find(kIcons, size, scale); }
+
+// The sheet holds the icons side by side, each as its colour and then its
+// coverage.
+MessageIconPicture LoadMessageIcon(MessageIcon icon, int scale) {
+  if (scale != 1 && scale != 2) return {};
+  const Surface sheet =
+      scale == 1 ? Decode(embedded::message_icons_bmp, embedded::message_icons_bmp_size)
+                 : Decode(embedded::message_icons_2x_bmp, embedded::message_icons_2x_bmp_size);
+  const int size = kMessageIconSize * scale;
+  const int left = 2 * static_cast<int>(icon) * size;
+  MessageIconPicture picture{Surface(size, size, 0, scale), Surface(size, size, 0, scale)};
+  picture.colour.BitBlt(0, 0, size, size, sheet, left, 0, Rop::kSrcCopy);
+  picture.coverage.BitBlt(0, 0, size, size, sheet, left + size, 0, Rop::kSrcCopy);
+  return picture;
+}
 
 }  // namespace soribe

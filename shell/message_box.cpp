@@ -9,13 +9,18 @@
 #include "platform/platform.h"
 #include "res/shell_strings.h"
 #include "shell/language.h"
+#include "shell/message_icon.h"
 
 namespace soribe {
 
 CMessageBox::CMessageBox(const QString& text, int style, QWidget* parent)
-    : QMessageBox(style == MB_YESNO ? QMessageBox::Question : QMessageBox::Warning,
-                  TrShell(shell_text::kAppTitle), text, QMessageBox::NoButton, parent),
+    : QMessageBox(QMessageBox::NoIcon, TrShell(shell_text::kAppTitle), text, QMessageBox::NoButton,
+                  parent),
       question_(style == MB_YESNO) {
+  // The style's own icons are drawn for ordinary screens only and come out
+  // enlarged and soft on denser ones.
+  setIconPixmap(MessageIconPixmap(question_ ? MessageIcon::kQuestion : MessageIcon::kWarning,
+                                  devicePixelRatioF()));
   if (question_) {
     // The default answer is Yes; the buttons' letters answer as keys.
     yes_ = addButton(TrShell(shell_text::kYesButton), QMessageBox::YesRole);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "res/resources.h"
 #include "res/sprite_sheets.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sprites/artwork.h"
@@ -59,12 +60,14 @@ TEST(SpriteArtwork, FilesAreUncompressed24BitBitmapsOfTheSheetSizes) {
       {"tiles.bmp", kTileSheetWidth, kTileSheetHeight},
       {"icon32.bmp", 32, 32},
       {"icon16.bmp", 16, 16},
+      {"message_icons.bmp", 4 * kMessageIconSize, kMessageIconSize},
       {"flip@2x.bmp", 2 * kFlipSheetWidth, 2 * kFlipSheetHeight},
       {"hint@2x.bmp", 2 * kHintSheetWidth, 2 * kHintSheetHeight},
       {"discs@2x.bmp", 2 * kDiscSheetWidth, 2 * kDiscSheetHeight},
       {"tiles@2x.bmp", 2 * kTileSheetWidth, 2 * kTileSheetHeight},
       {"icon32@2x.bmp", 64, 64},
       {"icon16@2x.bmp", 32, 32},
+      {"message_icons@2x.bmp", 8 * kMessageIconSize, 2 * kMessageIconSize},
   };
   for (const FileGeometry& f : files) {
     SCOPED_TRACE(f.name);

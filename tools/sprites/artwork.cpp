@@ -8,6 +8,7 @@
 #include "tools/sprites/disc_art.h"
 #include "tools/sprites/icon_art.h"
 #include "tools/sprites/marker_art.h"
+#include "tools/sprites/message_icon_art.h"
 #include "tools/sprites/png_writer.h"
 #include "tools/sprites/tile_art.h"
 
@@ -66,6 +67,7 @@ std::vector<Artwork> AllArtwork() {
     all.push_back({FileName("tiles", scale), MakeTileSheet(scale)});
     all.push_back({FileName("icon32", scale), MakeIcon(32, scale)});
     all.push_back({FileName("icon16", scale), MakeIcon(16, scale)});
+    all.push_back({FileName("message_icons", scale), MakeMessageIconSheet(scale)});
   }
   for (int size : kThemeIconSizes)
     all.push_back(

@@ -1,5 +1,6 @@
-// All pictures the program is built with: the four sprite sheets and the two
-// sizes of the application icon, each with its file name under res/. Every
+// All pictures the program is built with: the four sprite sheets, the two
+// sizes of the application icon and the message boxes' icons, each with its
+// file name under res/. Every
 // picture exists at scale 1 and at scale 2 ("name@2x.bmp"): the same drawing
 // at twice the width and height, for screens that draw at 2x. Beside them,
 // the icon for the desktop's icon theme, drawn for each size it is

@@ -1,0 +1,46 @@
+#include "shell/message_icon.h"
+
+#include <QIcon>
+#include <QImage>
+
+#include "shell/qt_image.h"
+
+namespace soribe {
+namespace {
+
+// The colour over black and the coverage are the premultiplied colour and
+// the alpha of one picture.
+QImage DrawnImage(MessageIcon icon, int scale) {
+  const MessageIconPicture picture = LoadMessageIcon(icon, scale);
+  const int size = picture.colour.Width();
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < size; ++x) {
+      const Rgb c = picture.colour.GetPixel(x, y);
+      const int alpha = GreenOf(picture.coverage.GetPixel(x, y));
+      line[x] = qRgba(RedOf(c), GreenOf(c), BlueOf(c), alpha);
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+QPixmap MessageIconPixmap(MessageIcon icon, qreal devicePixelRatio) {
+  const QString name = icon == MessageIcon::kWarning ? QStringLiteral("dialog-warning")
+                                                     : QStringLiteral("dialog-question");
+  if (QIcon::hasThemeIcon(name))
+    return QIcon::fromTheme(name).pixmap(QSize(kMessageIconSize, kMessageIconSize),
+                                         devicePixelRatio);
+  const int scale = SurfaceScaleFor(devicePixelRatio);
+  QImage image = DrawnImage(icon, scale);
+  const int pixels = qRound(kMessageIconSize * devicePixelRatio);
+  if (pixels != image.width())
+    image = image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Exactly kMessageIconSize logical pixels, whatever the rounding.
+  image.setDevicePixelRatio(static_cast<qreal>(pixels) / kMessageIconSize);
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace soribe
