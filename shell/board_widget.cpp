@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "shell/qt_image.h"
 
@@ -103,32 +104,38 @@ void BoardWidget::PaintSurface(QPainter& painter, const QRect& rect) {
     painter.drawImage(rect.topLeft(), ImageOf(surface_, DeviceRect(rect, scale)));
     return;
   }
-  // Scaled to the screen smoothly where its ratio is not the surface's:
-  // the whole surface with the same mapping at every paint, clipped to the
-  // paint's region, so that a part repainted alone shows exactly what a
-  // full repaint shows there, its edges filtered with their true
-  // neighbours.
-  RefreshImage();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(this->rect()), image_);
+  // On others the surface is scaled to the screen's pixels once, and each
+  // paint shows that picture, clipped to the paint's region.
+  RefreshShown();
+  painter.drawImage(QPointF(0, 0), shown_);
 }
 
-void BoardWidget::RefreshImage() {
+void BoardWidget::RefreshShown() {
   const QSize size(surface_.Width(), surface_.Height());
-  if (image_.size() != size || image_.devicePixelRatio() != surface_.Scale()) {
+  const qreal ratio = devicePixelRatioF();
+  const QSize screen = (QSizeF(this->size()) * ratio).toSize();
+  if (image_.size() != size || shown_.size() != screen || shown_.devicePixelRatio() != ratio) {
     image_ = ImageOf(surface_);
+    scaling_ = AreaScale(size, screen, ratio / surface_.Scale());
+    shown_ = QImage(screen, QImage::Format_RGB32);
+    scaling_.Scale(image_, shown_, shown_.rect());
+    shown_.setDevicePixelRatio(ratio);
     stale_ = QRegion();
     return;
   }
   const QRect whole(QPoint(0, 0), size);
-  QPainter copy(&image_);
-  copy.setCompositionMode(QPainter::CompositionMode_Source);
-  const qreal scale = surface_.Scale();
+  QRegion changed;
   for (const QRect& r : stale_) {
     const QRect inside = r & whole;
-    if (!inside.isEmpty())
-      copy.drawImage(QPointF(inside.topLeft()) / scale, ImageOf(surface_, inside));
+    if (inside.isEmpty()) continue;
+    const QImage part = ImageOf(surface_, inside);
+    const auto bytes = static_cast<std::size_t>(inside.width()) * sizeof(QRgb);
+    for (int y = 0; y < inside.height(); ++y)
+      std::memcpy(image_.scanLine(inside.y() + y) + inside.x() * sizeof(QRgb),
+                  part.constScanLine(y), bytes);
+    changed += scaling_.Covering(inside);
   }
+  for (const QRect& r : changed) scaling_.Scale(image_, shown_, r);
   stale_ = QRegion();
 }
 

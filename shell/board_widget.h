@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/surface.h"
+#include "shell/area_scale.h"
 
 class QPainter;
 
@@ -49,8 +50,8 @@ class BoardWidget : public QWidget {
 
  private:
   void ShowChange(int x, int y, int w, int h);
-  // Brings the image of the whole surface up to date with its changes.
-  void RefreshImage();
+  // Brings the surface as the screen shows it up to date with its changes.
+  void RefreshShown();
   void PaintSurface(QPainter& painter, const QRect& rect);
   void MatchScreenScale();
   // Shows the surface in the region as it is, without the paint handler.
@@ -64,10 +65,15 @@ class BoardWidget : public QWidget {
   bool showingOnly_ = false;
   QRegion showing_;  // what ShowOnly was asked to show
   QRegion changedWhilePainting_;
-  // The surface as an image, for screens whose ratio is not the surface's
-  // scale, and its device pixels changed since the image was last made.
+  // For screens whose ratio is not the surface's scale: the surface as an
+  // image, its device pixels changed since then, and the image scaled to
+  // the screen's pixels by area averaging, which keeps every line of the
+  // board as heavy as the next (a bilinear scaling would draw lines of
+  // one width alternately thin and thick).
   QImage image_;
   QRegion stale_;
+  AreaScale scaling_;
+  QImage shown_;
 };
 
 }  // namespace soribe

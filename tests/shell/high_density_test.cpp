@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/move.h"
 #include "options/one_player_options.h"
@@ -173,6 +175,69 @@ TEST_F(HighDensity, AtTheLayoutsSizeItMatchesThe1xBoardSquareBySquare) {
     }
 }
 
+// The first logical coordinate from x on, going by `step`, that falls on a
+// whole device pixel at the ratio.
+int OnAWholePixel(int x, int step, qreal ratio) {
+  while (x * ratio != qFloor(x * ratio)) x += step;
+  return x;
+}
+
+// The darkness of each line between two squares of the board in a picture
+// of the board at the given ratio: how much darker than `base` its
+// cross-section is, summed across a window of about 10 logical pixels (the
+// line's two dark pixels, the next square's two light ones and the texture
+// on both sides) and averaged along the square, in logical pixels. The
+// window's edges fall on whole device pixels at `screenRatio` (and so at
+// 2). Vertical lines are measured in the empty bottom row, horizontal ones
+// in the empty left column.
+std::vector<double> GridLineDarkness(const QImage& picture, qreal ratio, qreal screenRatio,
+                                     bool vertical, double base) {
+  const int along = vertical ? CellTop(kBoardSize - 1) : CellLeft(0);
+  const int length = vertical ? kCellHeight : kCellWidth;
+  const int first = qRound(OnAWholePixel(along + 4, 1, screenRatio) * ratio);
+  const int last = qRound(OnAWholePixel(along + length - 4, -1, screenRatio) * ratio);
+  std::vector<double> lines;
+  for (int between = 1; between < kBoardSize; ++between) {
+    const int at = vertical ? CellLeft(between) : CellTop(between);
+    const int from = qRound(OnAWholePixel(at - 6, -1, screenRatio) * ratio);
+    const int to = qRound(OnAWholePixel(at + 4, 1, screenRatio) * ratio);
+    double darkness = 0;
+    for (int q = from; q < to; ++q)
+      for (int p = first; p < last; ++p) {
+        const QRgb c = vertical ? picture.pixel(q, p) : picture.pixel(p, q);
+        darkness += base - (qRed(c) + qGreen(c) + qBlue(c));
+      }
+    lines.push_back(darkness / (last - first) / ratio);
+  }
+  return lines;
+}
+
+// Scaled to the screen, every line between the board's squares keeps the
+// darkness it has in the 2x picture, whichever way it falls on the
+// screen's pixels (a bilinear scaling at 1.5 draws them alternately one and
+// two pixels wide).
+TEST_F(HighDensity, EveryGridLineKeepsItsDarkness) {
+  const QImage drawn = ImageOf(platform.Window()).convertToFormat(QImage::Format_RGB32);
+  // The colour of a square inside its edges, from the middle of the first.
+  double base = 0;
+  const QRect middle(2 * (CellLeft(0) + 10), 2 * (CellTop(0) + 10), 2 * (kCellWidth - 20),
+                     2 * (kCellHeight - 20));
+  for (int y = middle.top(); y <= middle.bottom(); ++y)
+    for (int x = middle.left(); x <= middle.right(); ++x) {
+      const QRgb c = drawn.pixel(x, y);
+      base += qRed(c) + qGreen(c) + qBlue(c);
+    }
+  base /= middle.width() * middle.height();
+  for (const bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical ? "vertical lines" : "horizontal lines");
+    const std::vector<double> expected = GridLineDarkness(drawn, 2, ratio, vertical, base);
+    const std::vector<double> lines = GridLineDarkness(shown, ratio, ratio, vertical, base);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_NEAR(lines[i], expected[i], 0.05 * expected[i]) << "the line after square " << i;
+  }
+}
+
 TEST_F(HighDensity, ClicksArriveInLogicalCoordinates) {
   QPoint clicked;
   board->SetClickHandler([&](int, int x, int y) { clicked = QPoint(x, y); });
@@ -280,18 +345,12 @@ QImage OnScreen(QWidget* board) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-// The pixels of two pictures of one size that differ by more than
-// `tolerance` in a colour channel.
-int Differing(const QImage& a, const QImage& b, int tolerance) {
+// The pixels in which two pictures of one size differ.
+int Differing(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return -1;
   int differ = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      differ += std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance;
-    }
+    for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
   return differ;
 }
 
@@ -319,9 +378,6 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   if (board->devicePixelRatioF() <= 1.0) GTEST_SKIP() << "the screen is not denser than 1";
 
-  // Between 1 and 2 the smooth scaling of a part may round a channel by one
-  // unlike the scaling of the whole; at 2 the pixels are the surface's.
-  const int tolerance = board->devicePixelRatioF() == 2.0 ? 0 : 1;
   GameState& g = view.game();
   g.m_bHuman[0] = 1;
   g.m_bHuman[1] = 0;
@@ -342,7 +398,7 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
     const QImage drawn = OnScreen(board);
     board->repaint();
     const QImage repainted = OnScreen(board);
-    EXPECT_EQ(Differing(drawn, repainted, tolerance), 0) << "after move " << move;
+    EXPECT_EQ(Differing(drawn, repainted), 0) << "after move " << move;
   }
 }
 
