@@ -27,11 +27,9 @@
 #include "res/sprite_sheets.h"
 #include "settings/settings_file.h"
 #include "shell/about_dlg.h"
-#include "shell/bounded_teardown.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
-#include "tests/support/scale_factor_option.h"
 #include "tests/support/temp_dir.h"
 
 namespace soribe {
@@ -404,12 +402,3 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
 
 }  // namespace
 }  // namespace soribe
-
-// The screen's scale factor comes from --scale-factor, set before the
-// application starts.
-int main(int argc, char** argv) {
-  soribe::ApplyScaleFactorOption(argc, argv);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return soribe::BoundTeardown(RUN_ALL_TESTS());
-}

@@ -16,7 +16,6 @@
 #include "platform/platform.h"
 #include "res/resources.h"
 #include "shell/message_box.h"
-#include "tests/support/scale_factor_option.h"
 #include "tests/support/temp_dir.h"
 
 namespace soribe {
@@ -165,12 +164,3 @@ TEST_F(MessageBoxIcon, TheDesktopsIconThemeComesFirst) {
 
 }  // namespace
 }  // namespace soribe
-
-// The screen's scale factor comes from --scale-factor, set before the
-// application starts.
-int main(int argc, char** argv) {
-  soribe::ApplyScaleFactorOption(argc, argv);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
