@@ -16,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "res/access_strings.h"
+#include "shell/area_scale.h"
 #include "shell/dialog_access.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
@@ -327,8 +328,21 @@ void QtDialog::PaintPictures(QWidget* layer, const QRegion& region) {
   painting_ = false;
   QPainter painter(layer);
   painter.setClipRegion(drawn_ & region);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(layer->rect()), ImageOf(client_));
+  painter.drawImage(QPointF(0, 0), ShownPictures(layer->size()));
+}
+
+// At the surface's own density the pictures show pixel for pixel; between
+// densities they are scaled by area averaging, as the board is, so that
+// every line keeps its weight.
+QImage QtDialog::ShownPictures(QSize size) const {
+  QImage picture = ImageOf(client_);
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == client_.Scale()) return picture;
+  const QSize screen = (QSizeF(size) * ratio).toSize();
+  QImage shown(screen, QImage::Format_RGB32);
+  AreaScale(picture.size(), screen, ratio / client_.Scale()).Scale(picture, shown, shown.rect());
+  shown.setDevicePixelRatio(ratio);
+  return shown;
 }
 
 }  // namespace soribe

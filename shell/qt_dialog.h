@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QRegion>
 #include <map>
 #include <vector>
@@ -48,6 +49,7 @@ class QtDialog : public QDialog, private DialogControls {
   QAbstractButton* Button(int id) const;
   void ShowChange(int x, int y, int w, int h);
   void PaintPictures(QWidget* layer, const QRegion& region);
+  QImage ShownPictures(QSize size) const;
   void FramePictures(QWidget* frame);
   void StackPictures(const std::vector<QWidget*>& controls);
   void Exchange(bool save);

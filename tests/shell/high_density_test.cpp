@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -332,6 +333,62 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreWholeInTheirFrame) {
       for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
     EXPECT_EQ(differ, 0) << name << ": board-square picture";
   }
+}
+
+// The area-weighted mean of the 2x picture under the device pixel (x, y) of
+// a screen at `ratio`: what a box filter makes of it.
+QRgb BoxFiltered(const QImage& at2x, int x, int y, qreal ratio) {
+  const double step = 2.0 / ratio;
+  const double x0 = x * step, x1 = (x + 1) * step, y0 = y * step, y1 = (y + 1) * step;
+  double sum[3] = {0, 0, 0};
+  for (int sy = qFloor(y0); sy < qCeil(y1); ++sy)
+    for (int sx = qFloor(x0); sx < qCeil(x1); ++sx) {
+      const double w = (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0)) *
+                       (std::min<double>(sy + 1, y1) - std::max<double>(sy, y0));
+      const QRgb c = at2x.pixel(sx, sy);
+      sum[0] += w * qRed(c);
+      sum[1] += w * qGreen(c);
+      sum[2] += w * qBlue(c);
+    }
+  const double area = step * step;
+  return qRgb(qRound(sum[0] / area), qRound(sum[1] / area), qRound(sum[2] / area));
+}
+
+// Between densities the options dialog's pictures are the 2x pictures
+// scaled by area averaging, like the board: inside the board-square
+// picture every device pixel is the box-filtered 2x tile (a bilinear
+// scaling samples instead, and its lines change weight).
+TEST_F(HighDensity, BetweenDensitiesTheDialogsPicturesAreAreaAveraged) {
+  if (ratio >= 2.0) GTEST_SKIP() << "ratio " << ratio;
+  COnePlayerOptionsDlg model;
+  model.m_nStyle[0] = 4;
+  QtDialog dialog(model);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QImage grabbed = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The 2x tile where the dialog draws it, on a canvas of the 2x dialog.
+  const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
+  const QPoint at(255, 135);
+  QImage at2x(dialog.size() * 2, QImage::Format_RGB32);
+  at2x.fill(Qt::black);
+  const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * (kTileHeight - 4));
+  QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
+  drawn.setDevicePixelRatio(1);  // pixel for pixel on the canvas
+  QPainter(&at2x).drawImage(2 * at, drawn);
+  const QRect inside(2 * at, tile.size());
+  int compared = 0, differ = 0;
+  for (int y = 0; y < grabbed.height(); ++y)
+    for (int x = 0; x < grabbed.width(); ++x) {
+      // Only device pixels that lie wholly on the tile.
+      const QRectF under(x * 2 / ratio, y * 2 / ratio, 2 / ratio, 2 / ratio);
+      if (!QRectF(inside).contains(under)) continue;
+      ++compared;
+      const QRgb want = BoxFiltered(at2x, x, y, ratio), got = grabbed.pixel(x, y);
+      differ += std::abs(qRed(want) - qRed(got)) > 1 || std::abs(qGreen(want) - qGreen(got)) > 1 ||
+                std::abs(qBlue(want) - qBlue(got)) > 1;
+    }
+  EXPECT_GT(compared, 1000);
+  EXPECT_EQ(differ, 0) << "of " << compared << " pixels";
 }
 
 // What the screen shows of the board widget, as the last paints left it:
