@@ -33,14 +33,8 @@ QPixmap MessageIconPixmap(MessageIcon icon, qreal devicePixelRatio) {
   if (QIcon::hasThemeIcon(name))
     return QIcon::fromTheme(name).pixmap(QSize(kMessageIconSize, kMessageIconSize),
                                          devicePixelRatio);
-  const int scale = SurfaceScaleFor(devicePixelRatio);
-  QImage image = DrawnImage(icon, scale);
-  const int pixels = qRound(kMessageIconSize * devicePixelRatio);
-  if (pixels != image.width())
-    image = image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // Exactly kMessageIconSize logical pixels, whatever the rounding.
-  image.setDevicePixelRatio(static_cast<qreal>(pixels) / kMessageIconSize);
-  return QPixmap::fromImage(image);
+  return SquareForScreen(DrawnImage(icon, SurfaceScaleFor(devicePixelRatio)), kMessageIconSize,
+                         devicePixelRatio);
 }
 
 }  // namespace soribe

@@ -45,6 +45,14 @@ QImage ImageOf(const Surface& surface) {
   return ImageOf(surface, QRect(0, 0, surface.Width(), surface.Height()));
 }
 
+QPixmap SquareForScreen(QImage drawn, int size, qreal devicePixelRatio) {
+  const int pixels = qRound(size * devicePixelRatio);
+  if (pixels != drawn.width())
+    drawn = drawn.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(static_cast<qreal>(pixels) / size);
+  return QPixmap::fromImage(drawn);
+}
+
 Surface SurfaceOf(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   Surface s(rgb.width(), rgb.height());

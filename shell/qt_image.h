@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <string>
 
@@ -29,6 +30,12 @@ QRect LogicalRect(int x, int y, int w, int h, int scale);
 QImage ImageOf(const Surface& surface, const QRect& rect);
 QImage ImageOf(const Surface& surface);
 Surface SurfaceOf(const QImage& image);
+
+// A square picture designed for `size` logical pixels and drawn at the
+// scale SurfaceScaleFor(devicePixelRatio), for a screen of that ratio: as
+// drawn at the scale's own ratio, scaled smoothly to the screen's pixels
+// between ratios, and always exactly `size` logical pixels.
+QPixmap SquareForScreen(QImage drawn, int size, qreal devicePixelRatio);
 
 // The program's font (IPAPGothic) in the face `font` asks for.
 QFont FontOf(const TextFont& font);

@@ -260,26 +260,47 @@ TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
   }
 }
 
+// The options dialogs below show board style 4; its square's place in each.
+constexpr int kShownStyle = 4;
+constexpr QPoint kOnePlayerSquare(255, 135);
+constexpr QPoint kTwoPlayerSquare(265, 156);
+
+// The style's 2x tile, its top `rows` logical rows, pixel for pixel.
+QImage Tile2x(int rows) {
+  const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
+  QImage tile = ImageOf(tiles, QRect(2 * kTileWidth * kShownStyle, 0, 2 * kTileWidth, 2 * rows))
+                    .convertToFormat(QImage::Format_RGB32);
+  tile.setDevicePixelRatio(1);
+  return tile;
+}
+
+// The dialog as the screen shows it, in device pixels.
+QImage Shown(QtDialog& dialog) {
+  dialog.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  return dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of `picture` at `at` differ from `part`.
+int PixelsDiffering(const QImage& picture, QPoint at, const QImage& part) {
+  int differ = 0;
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x)
+      differ += picture.pixel(at.x() + x, at.y() + y) != part.pixel(x, y);
+  return differ;
+}
+
 // The options dialog draws its live pictures at 2× too: at ratio 2 the
 // board-square picture is the 2× tile itself, down to the frame's inner
 // line, which crosses the picture's last rows at every scale.
 TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
   COnePlayerOptionsDlg model;
-  model.m_nStyle[0] = 4;
+  model.m_nStyle[0] = kShownStyle;
   QtDialog dialog(model);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  const QImage picture = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = Shown(dialog);
   EXPECT_EQ(picture.size(), (QSizeF(dialog.size()) * ratio).toSize());
   if (ratio != 2.0) return;
-  const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
-  const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * (kTileHeight - 4));
-  const QImage square = picture.copy(QRect(QPoint(2 * 255, 2 * 135), tile.size()));
-  const QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
-  int differ = 0;
-  for (int y = 0; y < tile.height(); ++y)
-    for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsDiffering(picture, 2 * kOnePlayerSquare, Tile2x(kTileHeight - 4)), 0);
 }
 
 // The options dialogs' pictures as the screen shows them: the board square
@@ -291,11 +312,9 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreWholeInTheirFrame) {
   CTwoPlayerOptionsDlg two;
   for (CStyleDialog* model : {static_cast<CStyleDialog*>(&one), static_cast<CStyleDialog*>(&two)}) {
     const char* name = model == &one ? "one-player" : "two-player";
-    model->m_nStyle[0] = 4;
+    model->m_nStyle[0] = kShownStyle;
     QtDialog dialog(*model);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QImage grabbed = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = Shown(dialog);
     QWidget* frame = dialog.PictureFrame();
     ASSERT_NE(frame, nullptr);
 
@@ -323,15 +342,9 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreWholeInTheirFrame) {
     EXPECT_EQ(stray, 0) << name << ": frame pixels that the 1x frame has not";
 
     if (ratio != 2.0) continue;
-    const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
-    const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * kTileHeight);
-    const QPoint at = model == &one ? QPoint(255, 135) : QPoint(265, 156);
-    const QImage square = grabbed.copy(QRect(2 * at, tile.size()));
-    const QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
-    int differ = 0;
-    for (int y = 0; y < tile.height(); ++y)
-      for (int x = 0; x < tile.width(); ++x) differ += square.pixel(x, y) != drawn.pixel(x, y);
-    EXPECT_EQ(differ, 0) << name << ": board-square picture";
+    const QPoint at = model == &one ? kOnePlayerSquare : kTwoPlayerSquare;
+    EXPECT_EQ(PixelsDiffering(grabbed, 2 * at, Tile2x(kTileHeight)), 0)
+        << name << ": board-square picture";
   }
 }
 
@@ -361,21 +374,15 @@ QRgb BoxFiltered(const QImage& at2x, int x, int y, qreal ratio) {
 TEST_F(HighDensity, BetweenDensitiesTheDialogsPicturesAreAreaAveraged) {
   if (ratio >= 2.0) GTEST_SKIP() << "ratio " << ratio;
   COnePlayerOptionsDlg model;
-  model.m_nStyle[0] = 4;
+  model.m_nStyle[0] = kShownStyle;
   QtDialog dialog(model);
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  const QImage grabbed = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage grabbed = Shown(dialog);
   // The 2x tile where the dialog draws it, on a canvas of the 2x dialog.
-  const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
-  const QPoint at(255, 135);
+  const QImage tile = Tile2x(kTileHeight - 4);
   QImage at2x(dialog.size() * 2, QImage::Format_RGB32);
   at2x.fill(Qt::black);
-  const QRect tile(2 * kTileWidth * 4, 0, 2 * kTileWidth, 2 * (kTileHeight - 4));
-  QImage drawn = ImageOf(tiles, tile).convertToFormat(QImage::Format_RGB32);
-  drawn.setDevicePixelRatio(1);  // pixel for pixel on the canvas
-  QPainter(&at2x).drawImage(2 * at, drawn);
-  const QRect inside(2 * at, tile.size());
+  QPainter(&at2x).drawImage(2 * kOnePlayerSquare, tile);
+  const QRect inside(2 * kOnePlayerSquare, tile.size());
   int compared = 0, differ = 0;
   for (int y = 0; y < grabbed.height(); ++y)
     for (int x = 0; x < grabbed.width(); ++x) {
