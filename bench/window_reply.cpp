@@ -57,7 +57,7 @@ int Run(int replies) {
     QApplication::processEvents();
     const double cpu0 = ProcessCpuSeconds();
     const double wall0 = WallSeconds();
-    view.OnLButtonDown(0, CPoint{0, 0});
+    view.OnLButtonDown(0, Point{0, 0});
     const double wall = WallSeconds() - wall0;
     cpu.push_back(ProcessCpuSeconds() - cpu0);
     if (game.m_nDiscs != 5) {

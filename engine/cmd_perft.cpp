@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/commands.h"
-#include "game/bitboard.h"
 #include "game/perft.h"
+#include "game/position.h"
 
 namespace soribe::engine {
 namespace {
@@ -19,10 +19,8 @@ int ParseDepth(const std::vector<std::string>& args) {
 
 int RunPerft(const std::vector<std::string>& args) {
   const int depth = ParseDepth(args);
-  GameState game;
-  game.NewGame();
-  const int mover = 1;
-  const std::uint64_t leaves = Perft(DiscsOf(game, mover), DiscsOf(game, 3 - mover), depth);
+  const Position start = Position::Start();
+  const std::uint64_t leaves = Perft(start.DiscsOf(kPlayer1), start.DiscsOf(kPlayer2), depth);
   std::printf("%llu\n", static_cast<unsigned long long>(leaves));
   return 0;
 }

@@ -1,5 +1,5 @@
 // play: one one-player game from the start position, run by the same turn
-// driver as the window, with player 1's clicks chosen by a fixed policy.
+// flow as the window, with player 1's clicks chosen by a fixed policy.
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/commands.h"
-#include "game/computer.h"
-#include "game/move.h"
 #include "game/move_code.h"
 #include "platform/headless_platform.h"
 #include "platform/runtime_rand.h"
-#include "play/platform_hooks.h"
-#include "play/turn_driver.h"
+#include "play/turn_flow.h"
 
 namespace soribe::engine {
 namespace {
@@ -34,8 +31,8 @@ class HumanPolicy {
     random_ = true;
   }
 
-  Cell Choose(GameState& g) {
-    const std::vector<Cell> legal = LegalCells(g);
+  Cell Choose(const Position& p) {
+    const std::vector<Cell> legal = p.LegalCells();
     const std::size_t pick = random_ ? static_cast<std::size_t>(rand_()) % legal.size() : 0;
     return legal[pick];
   }
@@ -45,25 +42,39 @@ class HumanPolicy {
   RuntimeRand rand_;
 };
 
-// The surroundings of the game: every move and pass becomes a line, the
-// headless platform's clock jumps past the computer's minimum thinking
-// time, nothing is drawn and nobody asks for a new game.
-class TranscriptHost : public PlatformHooks, public TurnHost {
+// The surroundings of the game: every move and pass becomes a line, nothing
+// is drawn and nobody asks for a new game.
+class Transcript : public TurnEvents {
  public:
-  explicit TranscriptHost(HeadlessPlatform& platform) : PlatformHooks(platform) {
-    platform.SetClockStep(kMinThinkMs);
-  }
+  void Attach(TurnFlow& flow) { flow_ = &flow; }
+  // Whether the last exchange ended with a human to move.
+  bool HumanToMove() const { return humanToMove_; }
 
-  void DrawMove(const GameState& g, int x, int y) override {
-    std::printf("%d %d\n", g.m_nTurn, MoveCode(x, y));
+  void InputTaken() override { humanToMove_ = false; }
+  void InputAwaited() override { humanToMove_ = !decided_; }
+  void MoveMade(const MoveResult& move) override {
+    std::printf("%d %d\n", move.player, MoveCode(move.placed.x, move.placed.y));
+    flow_->MoveShown();
   }
+  void ScoresChanged() override {}
+  void MustPass(int player) override { std::printf("%d pass\n", player); }
+  void TurnPassed() override {}
+  bool ProgressShown() const override { return false; }
+  void ThinkingStarted() override {}
+  void ThinkingProgress(int, int) override {}
+  void SearchFinished() override {}
+  void ThinkingFinished() override {}
+  bool AskNewGame(int) override {
+    decided_ = true;
+    return false;
+  }
+  void AnnounceDraw() override { decided_ = true; }
+  void RestartRequested() override {}
 
-  void DrawScores() override {}
-  void DrawTurn() override {}
-  bool AnnounceWin(int) override { return false; }
-  void AnnounceDraw() override {}
-  void AnnouncePass(int player) override { std::printf("%d pass\n", player); }
-  void RestartGame() override {}
+ private:
+  TurnFlow* flow_ = nullptr;
+  bool humanToMove_ = false;
+  bool decided_ = false;
 };
 
 bool ComputerFirst(const Options& options) {
@@ -83,21 +94,26 @@ int RunPlay(const std::vector<std::string>& args) {
   HumanPolicy human(options.Value("human").value_or("first"));
 
   HeadlessPlatform platform;
-  TranscriptHost host(platform);
-  GameState game;
-  game.m_pHooks = &host;
-  game.m_nLevel = level;
-  game.m_bHuman[0] = 1;
-  game.m_bHuman[1] = 0;
-  game.NewGame();
-  game.m_nPhase = kPhasePlaying;
-  game.m_nTurn = computerFirst ? 2 : 1;
+  Transcript transcript;
+  TurnFlow flow(platform, transcript);
+  transcript.Attach(flow);
+  platform.SetTimerHandler([&flow](int id) {
+    if (id == kThinkTimer) flow.ThinkTimeElapsed();
+  });
+  flow.SetLevel(level);
+  flow.SetTwoPlayer(false);
+  flow.NewGame();
+  flow.SetPhase(GamePhase::kPlaying);
+  flow.SetSideToMove(computerFirst ? kPlayer2 : kPlayer1);
 
   // When the computer begins, the game starts with a click outside the board.
-  ClickResult result =
-      computerFirst ? PlayClick(game, host, std::nullopt) : ClickResult::kHumanToMove;
-  while (result == ClickResult::kHumanToMove) result = PlayClick(game, host, human.Choose(game));
-  std::printf("end %d %d\n", game.m_nCount[0], game.m_nCount[1]);
+  flow.Click(computerFirst ? std::nullopt : std::optional(human.Choose(flow.position())));
+  platform.RunUntilSettled();
+  while (transcript.HumanToMove()) {
+    flow.Click(human.Choose(flow.position()));
+    platform.RunUntilSettled();
+  }
+  std::printf("end %d %d\n", flow.position().Count(kPlayer1), flow.position().Count(kPlayer2));
   return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "engine/commands.h"
-#include "engine/position.h"
+#include "engine/position_text.h"
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "res/sprite_sheets.h"
@@ -74,9 +74,9 @@ int RunRender(const std::vector<std::string>& args) {
   settings.m_bShowProgress =
       ReadOnOff("progress", options.Value("progress"), settings.m_bShowProgress);
 
-  GameState game;
-  if (std::string error = ReadPosition(std::cin, game); !error.empty()) throw UsageError{error};
-  game.m_nPhase = kPhasePlaying;
+  Position position;
+  if (std::string error = ReadPosition(std::cin, position); !error.empty()) throw UsageError{error};
+  const GamePhase phase = GamePhase::kPlaying;
 
   // Text needs a GUI application; the engine never shows a window.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -87,7 +87,7 @@ int RunRender(const std::vector<std::string>& args) {
   QGuiApplication application(argc, argv);
 
   PicturePlatform platform(scale);
-  BoardPainter painter(platform, game, settings);
+  BoardPainter painter(platform, position, phase, settings);
   painter.OnPaint();
   const QByteArray png = Png(platform.Window());
   std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), stdout);

@@ -17,7 +17,7 @@ int RunThink(const std::vector<std::string>& args) {
   const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count();
-  std::printf("%d %d\n", code, request.game.m_nDepth);
+  std::printf("%d %d\n", code, request.depth);
   if (request.stats)
     std::fprintf(stderr, "nodes %lld us %lld\n", static_cast<long long>(nodes),
                  static_cast<long long>(us));

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "game/position.h"
 
 namespace soribe::engine {
 
 struct ThinkRequest {
-  GameState game;
+  Position position;
+  int level = 4;
+  int depth = 4;  // before the endgame deepening; after ThinkMove, after it
   bool stats = false;
 };
 
@@ -21,7 +23,7 @@ struct ThinkRequest {
 // play from.
 ThinkRequest ReadThinkRequest(const std::vector<std::string>& args, std::istream& in);
 
-// The move code of the computer's choice; afterwards the game's m_nDepth is
+// The move code of the computer's choice; afterwards the request's depth is
 // the depth the search ran at.
 int ThinkMove(ThinkRequest& request, std::int64_t* nodes);
 

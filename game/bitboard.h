@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/state.h"
+#include "game/cell.h"
 
 namespace soribe {
 
@@ -28,14 +28,5 @@ inline constexpr Bitboard kCornerCells = 0x8100000000000081ull;
 // Every cell except y = 0 and y = 7: shifts by ±1 in y must not wrap into
 // the neighbouring column.
 inline constexpr Bitboard kInnerRows = 0x7E7E7E7E7E7E7E7Eull;
-
-// The discs of one player on the board of a game state.
-inline Bitboard DiscsOf(const GameState& g, int player) {
-  Bitboard b = 0;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (g.m_nBoard[x][y] == player) b |= CellBit(x, y);
-  return b;
-}
 
 }  // namespace soribe

@@ -2,8 +2,6 @@
 
 #include "game/bitboard_moves.h"
 #include "game/bitboard_score.h"
-#include "game/hooks.h"
-#include "game/move_code.h"
 
 namespace soribe {
 namespace {
@@ -28,6 +26,12 @@ struct Node {
 Node PassTurn(const Node& n) {
   if (n.oppCount == 0) return n;
   return {n.opp, n.own, n.oppCount, n.ownCount, 3 - n.turn};
+}
+
+// The board holds two players' discs: the one to move and the other.
+Node RootOf(const Position& p) {
+  const int turn = p.SideToMove();
+  return {p.DiscsOf(turn), p.DiscsOf(Opponent(turn)), p.Count(turn), p.Count(Opponent(turn)), turn};
 }
 
 struct Move {
@@ -66,38 +70,34 @@ void OrderMoves(Move* moves, int count) {
 
 class FastSearch {
  public:
-  explicit FastSearch(GameState& g)
-      : g_(g),
-        scorer_(g.m_nDiscs),
-        plies_(SearchPlies(g)),
-        searcher_(g.m_nSearcher),
-        progress_(g.Hooks().ShowProgress()) {}
+  FastSearch(const Position& p, int searcher, int depth, const SearchControl& control)
+      : scorer_(p.Discs()), plies_(SearchPlies(depth)), searcher_(searcher), control_(control) {}
 
-  // The board holds two players' discs (m_nPlayers is always 2): the one
-  // to move and the other.
-  int Run() {
-    const Node root{DiscsOf(g_, g_.m_nTurn), DiscsOf(g_, 3 - g_.m_nTurn),
-                    g_.m_nCount[g_.m_nTurn - 1], g_.m_nCount[2 - g_.m_nTurn], g_.m_nTurn};
-    if (g_.m_nPly != 0) return Value(root, g_.m_nPly, -kInfinity, kInfinity);
+  // The choice of the side to move at the root.
+  Cell Choose(const Node& root) {
     ++nodes_;
     return plies_ > 0 ? RootChoice(root) : RootLeafChoice(root);
   }
 
-  std::int64_t nodes() const { return nodes_; }
+  int NodeValue(const Node& node, int ply) { return Value(node, ply, -kInfinity, kInfinity); }
+
+  ~FastSearch() {
+    if (control_.nodes) *control_.nodes += nodes_;
+  }
 
  private:
   bool Maximises(const Node& n) const { return n.turn == searcher_; }
 
   // The first cell in cell order with the strictly best value: only a
   // better value than the best so far needs an exact answer.
-  int RootChoice(const Node& root) {
+  Cell RootChoice(const Node& root) {
     Move moves[kMaxMoves];
     const int count = GenerateMoves(root, scorer_, moves);
     if (count == 0) {
       // A pass at the root: the choice stays on cell (0, 0), but the
       // positions below still draw their progress steps.
       Value(PassTurn(root), 1, -kInfinity, kInfinity);
-      return 0;
+      return {0, 0};
     }
     const bool max = Maximises(root);
     int best = max ? -kInfinity : kInfinity;
@@ -112,11 +112,11 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CodeOf(bestIndex);
+    return CellOf(bestIndex);
   }
 
   // With no ply to search, the root takes the leaf rule's best cell.
-  int RootLeafChoice(const Node& root) {
+  Cell RootLeafChoice(const Node& root) {
     Move moves[kMaxMoves];
     const int count = GenerateMoves(root, scorer_, moves);
     int best = kLeafStart;
@@ -127,15 +127,17 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CodeOf(bestIndex);
+    return CellOf(bestIndex);
   }
 
-  static int CodeOf(int index) { return MoveCode(IndexX(index), IndexY(index)); }
+  static Cell CellOf(int index) { return {IndexX(index), IndexY(index)}; }
+  bool Stopped() const { return control_.stop && control_.stop->load(std::memory_order_relaxed); }
 
   // Fail-soft alpha-beta: exact when alpha < value < beta, otherwise a
   // bound on the same side of the window as the true value.
   int Value(const Node& n, int ply, int alpha, int beta) {
     ++nodes_;
+    if (Stopped()) return 0;
     const int value = ply < plies_ ? Inner(n, ply, alpha, beta) : Leaf(n, alpha, beta);
     if (ply == kProgressPly) ProgressSteps(1);
     return value;
@@ -194,28 +196,25 @@ class FastSearch {
   }
 
   void ProgressSteps(int steps) {
-    if (!progress_) return;
-    for (int i = 0; i < steps; ++i) {
-      g_.Hooks().DrawProgressStep(g_.m_nProgress, g_.m_nProgressTotal);
-      ++g_.m_nProgress;
-    }
+    if (!control_.progressStep) return;
+    for (int i = 0; i < steps; ++i) control_.progressStep();
   }
 
-  GameState& g_;
   const MoveScorer scorer_;
   const int plies_;
   const int searcher_;
-  const bool progress_;
+  const SearchControl& control_;
   std::int64_t nodes_ = 0;
 };
 
 }  // namespace
 
-int Think(GameState& g, std::int64_t* nodes) {
-  FastSearch search(g);
-  const int result = search.Run();
-  if (nodes) *nodes += search.nodes();
-  return result;
+Cell Think(const Position& p, int depth, const SearchControl& control) {
+  return FastSearch(p, p.SideToMove(), depth, control).Choose(RootOf(p));
+}
+
+int NodeValue(const Position& p, int searcher, int ply, int depth, const SearchControl& control) {
+  return FastSearch(p, searcher, depth, control).NodeValue(RootOf(p), ply);
 }
 
 }  // namespace soribe

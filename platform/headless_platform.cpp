@@ -25,7 +25,7 @@ int HeadlessPlatform::DoModal(DialogModel& dialog) {
 }
 
 void HeadlessPlatform::SetTimer(int id, int periodMs) {
-  timers_[id] = periodMs;
+  timers_[id] = {periodMs, now_ + periodMs};
   timerLog_.push_back({true, id, periodMs});
 }
 
@@ -34,14 +34,51 @@ void HeadlessPlatform::KillTimer(int id) {
   timerLog_.push_back({false, id, 0});
 }
 
-long HeadlessPlatform::Clock() {
-  ++clockReadings_;
-  const long t = now_;
-  now_ += clockStep_;
-  return t;
+void HeadlessPlatform::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  work();
+  Post(std::move(done));
 }
 
-void HeadlessPlatform::WaitUntil(long until) { now_ = std::max(now_, until); }
+void HeadlessPlatform::RunPosted() {
+  while (!posted_.empty()) {
+    std::function<void()> task = std::move(posted_.front());
+    posted_.pop_front();
+    task();
+  }
+}
+
+// The earliest timer due by `until`, ties by id; the hint timer only when
+// `periodicToo`. False when there is none.
+bool HeadlessPlatform::RunNextTimer(long until, bool periodicToo) {
+  auto next = timers_.end();
+  for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+    if (!periodicToo && it->first == kHintTimer) continue;
+    if (it->second.due <= until && (next == timers_.end() || it->second.due < next->second.due))
+      next = it;
+  }
+  if (next == timers_.end()) return false;
+  const int id = next->first;
+  now_ = std::max(now_, next->second.due);
+  next->second.due = now_ + next->second.periodMs;
+  if (timerHandler_) timerHandler_(id);
+  RunPosted();
+  return true;
+}
+
+void HeadlessPlatform::RunUntilSettled(long limitMs) {
+  const long limit = now_ + limitMs;
+  RunPosted();
+  while (RunNextTimer(limit, false)) {
+  }
+}
+
+void HeadlessPlatform::RunFor(long ms) {
+  const long until = now_ + ms;
+  RunPosted();
+  while (RunNextTimer(until, true)) {
+  }
+  now_ = std::max(now_, until);
+}
 
 std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ReadFile(const std::string& name,
                                                                     std::size_t maxBytes) {

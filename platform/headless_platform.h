@@ -1,6 +1,7 @@
 // The platform services without a screen, for tests and the engine: the
-// window is a surface in memory, message boxes answer from a script, the
-// clock moves only when it is read or waited on, files live in memory.
+// window is a surface in memory, message boxes answer from a script, time
+// moves only when the caller runs the timers, background work runs at
+// once, files live in memory.
 #pragma once
 
 #include <cstdint>
@@ -56,21 +57,29 @@ class HeadlessPlatform : public Platform {
   void KillTimer(int id) override;
   bool TimerArmed(int id) const { return timers_.contains(id); }
   const std::vector<TimerCall>& TimerLog() const { return timerLog_; }
+  // Ticks of every timer go to this handler, with the timer's id.
+  void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
 
   void BeginWaitCursor() override { ++waitBegins_; }
   void EndWaitCursor() override { ++waitEnds_; }
   int WaitCursorBegins() const { return waitBegins_; }
   int WaitCursorEnds() const { return waitEnds_; }
 
-  // Each reading returns the time and then moves it on by the step, so a
-  // busy-wait ends after a bounded number of readings and no real time.
-  long Clock() override;
-  // Moves the time on to `until` at once, unless it is there already.
-  void WaitUntil(long until) override;
-  void SetClockStep(long ms) { clockStep_ = ms; }
-  void AdvanceClock(long ms) { now_ += ms; }
+  // The work runs at once; `done` is posted.
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override;
+  void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+
+  // Milliseconds since the platform was made.
   long Now() const { return now_; }
-  long ClockReadings() const { return clockReadings_; }
+  // Runs the posted tasks, then the timers in the order they fall due,
+  // moving the time on to each, until no timer but the hint timer (which
+  // ticks forever) is armed. Gives up after `limitMs`, as a game that never
+  // settles would otherwise run for ever.
+  void RunUntilSettled(long limitMs = 60000);
+  // Runs posted tasks and timers due within `ms` from now.
+  void RunFor(long ms);
+  // Runs the posted tasks only.
+  void RunPosted();
 
   int Rand() override { return rand_(); }
 
@@ -86,13 +95,18 @@ class HeadlessPlatform : public Platform {
   std::deque<int> answers_;
   std::vector<MessageBoxCall> boxes_;
   std::function<int(DialogModel&)> dialogHandler_;
-  std::map<int, int> timers_;  // armed timer id → period
+  struct Timer {
+    int periodMs;
+    long due;
+  };
+  bool RunNextTimer(long until, bool periodicToo);
+  std::map<int, Timer> timers_;  // armed timer id → period and next tick
+  std::function<void(int)> timerHandler_;
+  std::deque<std::function<void()>> posted_;
   std::vector<TimerCall> timerLog_;
   int waitBegins_ = 0;
   int waitEnds_ = 0;
   long now_ = 0;
-  long clockStep_ = 1;
-  long clockReadings_ = 0;
   RuntimeRand rand_;
   std::map<std::string, std::vector<std::uint8_t>> files_;
   bool writesFail_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,11 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// The board view's timers: the hint markers' blinking, the computer's
+// minimum thinking time and the passes of the flip ripple.
 inline constexpr int kHintTimer = 1;
+inline constexpr int kThinkTimer = 2;
+inline constexpr int kRippleTimer = 3;
 
 // The board view's client area, fixed for the life of the window.
 inline constexpr int kClientWidth = 610;
@@ -30,10 +35,10 @@ inline constexpr int kClientHeight = 477;
 
 // A point of the client area in pixels, as a mouse click brings it; a board
 // cell is a Cell.
-struct CPoint {
+struct Point {
   int x = 0;
   int y = 0;
-  friend bool operator==(const CPoint&, const CPoint&) = default;
+  friend bool operator==(const Point&, const Point&) = default;
 };
 
 // A face of the program's font: the largest size whose lines are at most
@@ -47,8 +52,8 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The view's 610 × 477 client area. Every change shows at once, also
-  // while the caller waits without handling events.
+  // The view's 610 × 477 client area. Changes show when the event loop
+  // next paints.
   virtual Surface& Window() = 0;
   // Opaque text with its top-left corner at (x, y), in a face of the
   // program's font.
@@ -72,12 +77,13 @@ class Platform {
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 
-  // Milliseconds; only differences matter.
-  virtual long Clock() = 0;
-  // Returns once the clock reads `until` or later, without handling any
-  // event meanwhile: input that comes during the wait stays queued for the
-  // event loop. Everything drawn before the wait is on the screen.
-  virtual void WaitUntil(long until) = 0;
+  // Runs `work` away from the event loop, then `done` on it. `work` must
+  // touch nothing the event loop uses.
+  virtual void RunInBackground(std::function<void()> work, std::function<void()> done) = 0;
+  // Runs `task` on the event loop once the current handler has returned;
+  // callable from any thread. Tasks run in the order they were posted.
+  virtual void Post(std::function<void()> task) = 0;
+
   // The runtime's generator, never seeded.
   virtual int Rand() = 0;
 

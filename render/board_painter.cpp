@@ -1,8 +1,10 @@
 #include "render/board_painter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "render/flip_animation.h"
 #include "render/styles.h"
 #include "res/sprite_sheets.h"
 
@@ -10,13 +12,19 @@ namespace soribe {
 
 using namespace layout;
 
-BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings)
-    : m_platform(platform), m_game(game), m_settings(settings), m_loadSheet(LoadBitmapResourceAt) {}
-
-BoardPainter::BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
-                           SheetLoader load)
+BoardPainter::BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
+                           const Settings& settings)
     : m_platform(platform),
-      m_game(game),
+      m_position(position),
+      m_phase(phase),
+      m_settings(settings),
+      m_loadSheet(LoadBitmapResourceAt) {}
+
+BoardPainter::BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
+                           const Settings& settings, SheetLoader load)
+    : m_platform(platform),
+      m_position(position),
+      m_phase(phase),
       m_settings(settings),
       m_loadSheet([load = std::move(load)](int id, int) { return load(id); }) {}
 
@@ -30,7 +38,7 @@ void BoardPainter::PrepareSprites() {
 void BoardPainter::OnPaint() { DrawBoard(); }
 
 void BoardPainter::DrawBoard() {
-  const bool playing = m_game.m_nPhase == kPhasePlaying;
+  const bool playing = m_phase == GamePhase::kPlaying;
   if (playing) {
     for (const Rect& r : kBlackFrame) Fill(r, kBlack);
     Fill(kProgressStrip, m_settings.m_bShowProgress ? kStripColor : kBlack);
@@ -44,7 +52,7 @@ void BoardPainter::DrawBoard() {
   const int style = BoardStyleOf(m_settings);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y) {
-      const int owner = m_game.m_nBoard[x][y];
+      const int owner = m_position.At(x, y);
       CopyTile(owner == 0 ? style : kPlayer1Tile - 1 + owner, CellLeft(x), CellTop(y));
     }
   DrawTurnIndicator();
@@ -52,15 +60,15 @@ void BoardPainter::DrawBoard() {
 }
 
 void BoardPainter::DrawTurnIndicator() {
-  CopyTile(kPlayer1Tile - 1 + m_game.m_nTurn, kTurnLeft, kTurnTop);
+  CopyTile(kPlayer1Tile - 1 + m_position.SideToMove(), kTurnLeft, kTurnTop);
 }
 
 void BoardPainter::DrawScores() {
-  const int k = PanelSlotStep(m_game.m_nPlayers);
-  for (int i = 0; i < m_game.m_nPlayers; ++i) {
+  const int k = PanelSlotStep(kPlayers);
+  for (int i = 0; i < kPlayers; ++i) {
     CopyTile(kPlayer1Tile + i, kPanelTileLeft, kPanelTileTop + k * i);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", m_game.m_nCount[i]);
+    std::snprintf(text, sizeof text, "%d", m_position.Count(i + 1));
     // Cleared first, so that a shorter number leaves no trace of a longer one.
     Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
     m_platform.TextOut(m_platform.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
@@ -69,19 +77,13 @@ void BoardPainter::DrawScores() {
 }
 
 // The one-pixel pen outlines the rectangle and the brush fills the inside.
-void BoardPainter::DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR,
-                            int penG, int penB) {
+void BoardPainter::DrawRect(const Rect& r, Rgb fill, Rgb pen) {
   Surface& window = m_platform.Window();
-  const Rgb pen = MakeRgb(penR, penG, penB);
-  const Rgb fill = MakeRgb(fillR, fillG, fillB);
-  window.ScaledFillRect(l, t, r, b, pen);
-  if (fill != pen) window.ScaledFillRect(l + 1, t + 1, r - 1, b - 1, fill);
+  window.ScaledFillRect(r.l, r.t, r.r, r.b, pen);
+  if (fill != pen) window.ScaledFillRect(r.l + 1, r.t + 1, r.r - 1, r.b - 1, fill);
 }
 
-void BoardPainter::Fill(const Rect& r, Rgb colour) {
-  DrawRect(r.l, r.t, r.r, r.b, RedOf(colour), GreenOf(colour), BlueOf(colour), RedOf(colour),
-           GreenOf(colour), BlueOf(colour));
-}
+void BoardPainter::Fill(const Rect& r, Rgb colour) { DrawRect(r, colour, colour); }
 
 void BoardPainter::CopyTile(int tile, int x, int y) {
   m_platform.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, m_sprites.m_dcTiles,
@@ -91,6 +93,79 @@ void BoardPainter::CopyTile(int tile, int x, int y) {
 void BoardPainter::CopyDisc(int discType, int x, int y) {
   m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcDiscs,
                                    kDiscWidth * discType, 0, Rop::kSrcCopy);
+}
+
+void BoardPainter::DrawMoveStart(const MoveResult& move) {
+  CopyDisc(DiscTypeOf(m_settings, move.player), DiscLeft(move.placed.x), DiscTop(move.placed.y));
+  if (m_settings.m_bAnimation) return;
+  for (const Flip& f : move.flips)
+    CopyDisc(DiscTypeOf(m_settings, move.player), DiscLeft(f.cell.x), DiscTop(f.cell.y));
+}
+
+void BoardPainter::DrawFlipPass(const MoveResult& move, const Flip& flip, int pass) {
+  if (pass < 0 || pass > kFinalDiscCounter) return;
+  const int to = DiscTypeOf(m_settings, move.player);
+  const int x = DiscLeft(flip.cell.x);
+  const int y = DiscTop(flip.cell.y);
+  if (pass == kFinalDiscCounter)
+    CopyDisc(to, x, y);
+  else
+    DrawFlipFrame(DiscTypeOf(m_settings, flip.formerOwner), to, pass, x, y);
+}
+
+// The turn has been passed on already, maybe back to the mover when the
+// other player lost every disc; the indicator shows the mover's opponent
+// all the same, and the next repaint puts it right.
+void BoardPainter::DrawMoveEnd(const MoveResult& move) {
+  CopyTile(move.player == kPlayer2 ? kPlayer1Tile : kPlayer2Tile, kTurnLeft, kTurnTop);
+}
+
+void BoardPainter::DrawFlipFrame(int fromType, int toType, int f, int x, int y) {
+  const FlipFrames frames = FlipFramesFor(fromType, toType);
+  if (frames.None()) return;
+  m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcFlip,
+                                   kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
+                                   Rop::kSrcCopy);
+}
+
+void BoardPainter::DrawHints(const std::vector<Cell>& cells) {
+  const int marker = DiscTypeOf(m_settings, m_position.SideToMove());
+  for (const Cell& c : cells)
+    m_platform.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
+                                     m_sprites.m_dcHint, kHintWidth * marker, 0, Rop::kSrcCopy);
+}
+
+void BoardPainter::EraseHints(const std::vector<Cell>& cells) {
+  const int style = BoardStyleOf(m_settings);
+  for (const Cell& c : cells)
+    m_platform.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
+                                     m_sprites.m_dcTiles, kCellWidth * style, 0, Rop::kSrcCopy);
+}
+
+void BoardPainter::DrawProgressStrip(bool full) {
+  Fill(kProgressBar, full ? kBarColor : kStripColor);
+}
+
+void BoardPainter::ShowProgressSetting() {
+  Fill(kProgressBar, m_settings.m_bShowProgress ? kStripColor : kBlack);
+}
+
+// Step `done` of `total` fills the bar's next piece, so that the bar grows
+// from its left end to its right in `total` steps. Steps beyond the count
+// (the search can visit more nodes than were counted) would lie past the
+// bar's right end; they draw nothing and the bar stays full. The pieces are
+// measured in the window's device pixels, so a high-density screen shows
+// the finer steps it can.
+void BoardPainter::DrawProgressStep(int done, int total) {
+  if (total <= 0) return;
+  Surface& window = m_platform.Window();
+  const Rect bar = Scaled(kProgressBar, window.Scale());
+  const int width = bar.r - bar.l;
+  const int remaining = total - done;
+  const int l = bar.r - width * remaining / total;
+  const int r = bar.r - width * (remaining - 1) / total;
+  window.FillRect(std::clamp(l, bar.l, bar.r), bar.t, std::clamp(r, bar.l, bar.r), bar.b,
+                  kBarColor);
 }
 
 }  // namespace soribe

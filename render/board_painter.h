@@ -1,11 +1,13 @@
-// Paints the board view: the whole view, the side panel, a played move with
-// its flip ripple, and the progress bar above the board. Everything goes
-// straight to the platform's window surface; there is no back buffer.
+// Paints the board view: the whole view, the side panel, a played move and
+// the passes of its flip ripple, and the progress bar above the board.
+// Everything goes to the platform's window surface, which the screen shows.
 #pragma once
 
 #include <vector>
 
-#include "game/state.h"
+#include "game/game_phase.h"
+#include "game/move_result.h"
+#include "game/position.h"
 #include "platform/platform.h"
 #include "render/layout.h"
 #include "render/sprite_preparation.h"
@@ -19,11 +21,13 @@ class BoardPainter {
  public:
   // Draws at the scale of the platform's window, from the program's sheets
   // drawn for that scale.
-  BoardPainter(Platform& platform, const GameState& game, const Settings& settings);
+  // Paints `position` while `phase` says a game is in play.
+  BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
+               const Settings& settings);
   // Draws from the sheets `load` supplies, which must match the window's
   // scale; tests pass their own.
-  BoardPainter(Platform& platform, const GameState& game, const Settings& settings,
-               SheetLoader load);
+  BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
+               const Settings& settings, SheetLoader load);
 
   // Rebuilds the sprites for m_nStyle[0..2] at the window's scale; the tile
   // sheet is loaded once for each scale.
@@ -39,15 +43,16 @@ class BoardPainter {
   void DrawTurnIndicator();
   // The side panel: each player's composite tile and disc count.
   void DrawScores();
-  // A solid rectangle (l, t)–(r, b), right and bottom exclusive; each colour
-  // component is taken modulo 256. The pen is one logical pixel wide.
-  void DrawRect(int l, int t, int r, int b, int fillR, int fillG, int fillB, int penR, int penG,
-                int penB);
-
-  // The end of a move played with drawing: the placed disc, the flipped
-  // discs (a ripple when animation is on) and the next player's tile in the
-  // turn indicator.
-  void DrawMove(const GameState& game, int x, int y);
+  // A played move as it starts: the placed disc and, without animation,
+  // the flipped discs in their final colour. The ripple draws them
+  // otherwise, one pass at a time.
+  void DrawMoveStart(const MoveResult& move);
+  // A flipped disc `pass` passes into its turn: frames 0–10, then the final
+  // disc; nothing before or after.
+  void DrawFlipPass(const MoveResult& move, const Flip& flip, int pass);
+  // A played move as it ends: the turn indicator shows the mover's
+  // opponent.
+  void DrawMoveEnd(const MoveResult& move);
 
   // The hint markers of the player to move on `cells`, and the board tile
   // that erases them again.
@@ -66,14 +71,15 @@ class BoardPainter {
 
  private:
   void Fill(const layout::Rect& r, Rgb colour);
+  // A solid rectangle whose one-pixel outline is in the pen's colour.
+  void DrawRect(const layout::Rect& r, Rgb fill, Rgb pen);
   void CopyTile(int tile, int x, int y);
   void CopyDisc(int discType, int x, int y);
   void DrawFlipFrame(int fromType, int toType, int f, int x, int y);
-  void Ripple(const GameState& game);
-  void WaitForNextPass();
 
   Platform& m_platform;
-  const GameState& m_game;
+  const Position& m_position;
+  const GamePhase& m_phase;
   const Settings& m_settings;
   // Sheets by resource id and scale.
   std::function<Surface(int id, int scale)> m_loadSheet;

@@ -8,7 +8,7 @@ namespace soribe {
 inline constexpr int kFinalDiscCounter = 11;
 // A disc one step further out along its line starts this many passes later.
 inline constexpr int kPassesPerDistance = 5;
-// Wait before each drawing pass of the ripple, in milliseconds.
+// Time before each pass of the ripple, in milliseconds.
 inline constexpr int kRipplePassMs = 3;
 
 // The flip-sheet row that turns one disc type into another, played forward

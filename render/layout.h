@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "game/state.h"
+#include "game/cell.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "res/sprite_sheets.h"
@@ -52,7 +52,7 @@ constexpr int HintTop(int y) { return CellTop(y) + kHintInCellY; }
 inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, CellLeft(8), CellTop(8)};
 
 // The board cell under a client-area point, none outside the board.
-constexpr std::optional<Cell> CellAt(CPoint point) {
+constexpr std::optional<Cell> CellAt(Point point) {
   if (point.x < kBoard.l || point.x >= kBoard.r || point.y < kBoard.t || point.y >= kBoard.b)
     return std::nullopt;
   return Cell{(point.x - kBoard.l) / kCellWidth, (point.y - kBoard.t) / kCellHeight};
@@ -67,7 +67,8 @@ inline constexpr int kTurnTop = 8;
 inline constexpr Rect kProgressStrip = {205, 57, 320, 70};
 inline constexpr Rect kProgressBar = {205, 57, 320, 69};
 
-// Side panel: one slot per player, k = kPanelHeight / m_nPlayers apart.
+// Side panel: one slot per player, k = kPanelHeight / kPlayers apart.
+inline constexpr int kPlayers = 2;
 inline constexpr int kPanelHeight = 430;
 inline constexpr int kPanelTileLeft = 526;
 inline constexpr int kPanelTileTop = 76;

@@ -19,8 +19,8 @@ inline constexpr char kPlayCell[] = SORIBE_TR_NOOP("Access", "置く");
 // Who the sides are, as the game's messages call them.
 inline constexpr char kYou[] = SORIBE_TR_NOOP("Access", "あなた");
 inline constexpr char kComputer[] = SORIBE_TR_NOOP("Access", "コンピューター");
-inline constexpr char kPlayer1[] = SORIBE_TR_NOOP("Access", "プレイヤー１");
-inline constexpr char kPlayer2[] = SORIBE_TR_NOOP("Access", "プレイヤー２");
+inline constexpr char kPlayer1Name[] = SORIBE_TR_NOOP("Access", "プレイヤー１");
+inline constexpr char kPlayer2Name[] = SORIBE_TR_NOOP("Access", "プレイヤー２");
 
 // The state of the game: the counts, then whose turn it is or the result,
 // joined by kStatus.

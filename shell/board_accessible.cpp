@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <array>
 
-#include "game/move.h"
-#include "play/my_view.h"
+#include "game/outcome.h"
+#include "play/board_view.h"
 #include "render/layout.h"
 #include "res/access_strings.h"
 #include "shell/board_cursor.h"
@@ -19,8 +19,6 @@ namespace {
 
 using namespace access_text;
 
-constexpr int kCells = kBoardSize * kBoardSize;
-
 // Cells in reading order: row by row from the top, left to right.
 int IndexOf(Cell cell) { return cell.y * kBoardSize + cell.x; }
 Cell CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
@@ -28,35 +26,26 @@ Cell CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
 QString ColumnName(int x) { return QString(QChar('A' + x)); }
 QString RowName(int y) { return QString::number(y + 1); }
 
-QString SideName(const GameState& game, int player) {
-  if (game.IsHuman(2)) return TrAccess(player == 1 ? kPlayer1 : kPlayer2);
-  return TrAccess(player == 1 ? kYou : kComputer);
+QString SideName(const TurnFlow& flow, int player) {
+  if (flow.TwoPlayer()) return TrAccess(player == kPlayer1 ? kPlayer1Name : kPlayer2Name);
+  return TrAccess(player == kPlayer1 ? kYou : kComputer);
 }
 
-// The game is over: a side without discs, a full board, or nobody can
-// move.
-bool Decided(GameState& game) {
-  const int one = game.m_nCount[0];
-  const int two = game.m_nCount[1];
-  return one == 0 || two == 0 || one + two == kCells ||
-         (CannotMoveFor(game, 1) && CannotMoveFor(game, 2));
-}
+bool Decided(const TurnFlow& flow) { return Judge(flow.position()).Over(); }
 
 // A legal move of the player to move, in a game that goes on.
-QString Describe(GameState& game, Cell cell, bool decided) {
-  const bool legal = game.m_nPhase == kPhasePlaying && !decided &&
-                     game.m_nBoard[cell.x][cell.y] == 0 &&
-                     TryMove(game, cell.x, cell.y, MoveMode::kTest) != 0;
+QString Describe(const TurnFlow& flow, Cell cell, bool decided) {
+  const bool legal =
+      flow.phase() == GamePhase::kPlaying && !decided && flow.position().IsLegal(cell);
   return legal ? TrAccess(kLegalMove) : QString();
 }
 
 // Whose turn it is, or the result of a game that is over.
-QString Outcome(GameState& game) {
-  const int one = game.m_nCount[0];
-  const int two = game.m_nCount[1];
-  if (!Decided(game)) return TrAccess(kToMove).arg(SideName(game, game.m_nTurn));
-  if (one == two) return TrAccess(kDraw);
-  return TrAccess(kWins).arg(SideName(game, one > two ? 1 : 2));
+QString Result(const TurnFlow& flow) {
+  const Outcome outcome = Judge(flow.position());
+  if (!outcome.Over()) return TrAccess(kToMove).arg(SideName(flow, flow.position().SideToMove()));
+  if (outcome.winner == 0) return TrAccess(kDraw);
+  return TrAccess(kWins).arg(SideName(flow, outcome.winner));
 }
 
 class BoardTable;
@@ -126,12 +115,12 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   void Announce() {
     BoardCursor* cursor = Cursor();
     if (!cursor) return;
-    GameState& game = cursor->View().game();
-    const bool decided = Decided(game);
+    const TurnFlow& flow = cursor->View().flow();
+    const bool decided = Decided(flow);
     for (int i = 0; i < kCells; ++i) {
       const Cell cell = CellOf(i);
       const QString name = CellName(cursor->View(), cell);
-      const QString description = Describe(game, cell, decided);
+      const QString description = Describe(flow, cell, decided);
       if (name != names_[i]) {
         names_[i] = name;
         QAccessibleEvent event(CellInterface(cell), QAccessible::NameChanged);
@@ -167,7 +156,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
-    if (const auto cell = layout::CellAt(CPoint{p.x(), p.y()}); cell && Cursor())
+    if (const auto cell = layout::CellAt(Point{p.x(), p.y()}); cell && Cursor())
       return CellInterface(*cell);
     return nullptr;
   }
@@ -218,11 +207,11 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   void Remember() {
     BoardCursor* cursor = Cursor();
     if (!cursor) return;
-    GameState& game = cursor->View().game();
-    const bool decided = Decided(game);
+    const TurnFlow& flow = cursor->View().flow();
+    const bool decided = Decided(flow);
     for (int i = 0; i < kCells; ++i) {
       names_[i] = CellName(cursor->View(), CellOf(i));
-      descriptions_[i] = Describe(game, CellOf(i), decided);
+      descriptions_[i] = Describe(flow, CellOf(i), decided);
     }
     status_ = GameStatus(cursor->View());
   }
@@ -328,27 +317,29 @@ void CursorMoved(BoardWidget& board) {
   QAccessible::updateAccessibility(&event);
 }
 
-QString CellName(CMyView& view, Cell cell) {
+QString CellName(const BoardView& view, Cell cell) {
   const QString place = ColumnName(cell.x) + RowName(cell.y);
-  const GameState& game = view.game();
-  if (game.m_nPhase != kPhasePlaying) return place;
-  const int owner = game.m_nBoard[cell.x][cell.y];
-  return TrAccess(kCellName).arg(place, owner == 0 ? TrAccess(kEmptyCell) : SideName(game, owner));
+  const TurnFlow& flow = view.flow();
+  if (flow.phase() != GamePhase::kPlaying) return place;
+  const int owner = flow.position().At(cell);
+  return TrAccess(kCellName).arg(place,
+                                 owner == kEmpty ? TrAccess(kEmptyCell) : SideName(flow, owner));
 }
 
-QString CellDescription(CMyView& view, Cell cell) {
-  GameState& game = view.game();
-  return Describe(game, cell, Decided(game));
+QString CellDescription(const BoardView& view, Cell cell) {
+  return Describe(view.flow(), cell, Decided(view.flow()));
 }
 
-QString GameStatus(CMyView& view) {
-  GameState& game = view.game();
-  if (game.m_nPhase != kPhasePlaying) return TrAccess(kNoGame);
-  const int one = game.m_nCount[0];
-  const int two = game.m_nCount[1];
-  const QString counts =
-      TrAccess(kCounts).arg(SideName(game, 1)).arg(one).arg(SideName(game, 2)).arg(two);
-  return TrAccess(kStatus).arg(counts, Outcome(game));
+QString GameStatus(const BoardView& view) {
+  const TurnFlow& flow = view.flow();
+  if (flow.phase() != GamePhase::kPlaying) return TrAccess(kNoGame);
+  const Position& p = flow.position();
+  const QString counts = TrAccess(kCounts)
+                             .arg(SideName(flow, kPlayer1))
+                             .arg(p.Count(kPlayer1))
+                             .arg(SideName(flow, kPlayer2))
+                             .arg(p.Count(kPlayer2));
+  return TrAccess(kStatus).arg(counts, Result(flow));
 }
 
 }  // namespace soribe

@@ -8,14 +8,14 @@
 
 #include <QString>
 
-#include "game/state.h"
+#include "game/cell.h"
 
 class QObject;
 
 namespace soribe {
 
 class BoardWidget;
-class CMyView;
+class BoardView;
 
 // Lets Qt's accessibility ask the board for its table; done before the
 // board widget exists, so that no plain widget interface is kept for it.
@@ -29,8 +29,8 @@ void CursorMoved(BoardWidget& board);
 
 // What a screen reader reads: a cell's name and description, and the
 // state of the game.
-QString CellName(CMyView& view, Cell cell);
-QString CellDescription(CMyView& view, Cell cell);
-QString GameStatus(CMyView& view);
+QString CellName(const BoardView& view, Cell cell);
+QString CellDescription(const BoardView& view, Cell cell);
+QString GameStatus(const BoardView& view);
 
 }  // namespace soribe

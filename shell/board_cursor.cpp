@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/move.h"
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "render/layout.h"
 #include "shell/board_accessible.h"
 #include "shell/board_widget.h"
@@ -24,7 +23,7 @@ constexpr int kBandWidth = 3;
 
 }  // namespace
 
-BoardCursor::BoardCursor(BoardWidget& board, CMyView& view)
+BoardCursor::BoardCursor(BoardWidget& board, BoardView& view)
     : QObject(&board), board_(board), view_(view) {
   setObjectName(kObjectName);
   board.setFocusPolicy(Qt::StrongFocus);
@@ -51,7 +50,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       // The mouse takes over: the cursor hides, ready on the cell clicked.
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-      if (const auto cell = layout::CellAt(CPoint{p.x(), p.y()})) {
+      if (const auto cell = layout::CellAt(Point{p.x(), p.y()})) {
         placed_ = true;
         MoveTo(*cell);
       }
@@ -133,14 +132,13 @@ void BoardCursor::Play(Cell cell) {
 // cell the cursor already has.
 void BoardCursor::PlaceSensibly() {
   placed_ = true;
-  GameState& game = view_.game();
-  if (game.m_nPhase != kPhasePlaying) return;
-  for (int y = 0; y < kBoardSize; ++y)
-    for (int x = 0; x < kBoardSize; ++x)
-      if (game.m_nBoard[x][y] == 0 && TryMove(game, x, y, MoveMode::kTest) != 0) {
-        MoveTo(Cell{x, y});
-        return;
-      }
+  const TurnFlow& flow = view_.flow();
+  if (flow.phase() != GamePhase::kPlaying) return;
+  const std::vector<Cell> legal = flow.position().LegalCells();
+  const auto first = std::min_element(legal.begin(), legal.end(), [](Cell a, Cell b) {
+    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+  });
+  if (first != legal.end()) MoveTo(*first);
 }
 
 void BoardCursor::Show() {

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "game/state.h"
+#include "game/cell.h"
 
 class QKeyEvent;
 class QPainter;
@@ -17,18 +17,18 @@ class QRect;
 namespace soribe {
 
 class BoardWidget;
-class CMyView;
+class BoardView;
 
 class BoardCursor : public QObject {
  public:
   // Becomes the board's child; the view must outlive it.
-  BoardCursor(BoardWidget& board, CMyView& view);
+  BoardCursor(BoardWidget& board, BoardView& view);
 
   // The cursor of this board, or nullptr.
   static BoardCursor* Of(const QObject* board);
 
   BoardWidget& Board() const { return board_; }
-  CMyView& View() const { return view_; }
+  BoardView& View() const { return view_; }
   Cell At() const { return cell_; }
   bool Visible() const { return visible_; }
 
@@ -52,7 +52,7 @@ class BoardCursor : public QObject {
   void Changed(Cell from);
 
   BoardWidget& board_;
-  CMyView& view_;
+  BoardView& view_;
   Cell cell_{3, 3};
   bool placed_ = false;  // the cursor has a cell chosen for it
   bool visible_ = false;

@@ -43,50 +43,35 @@ void BoardWidget::ShowChange(int x, int y, int w, int h) {
   stale_ += QRect(x, y, w, h);
   QRect changed = LogicalRect(x, y, w, h, surface_.Scale());
   // Scaled to the screen, a pixel at the change's edge also shows some of
-  // its neighbour: the repaint takes one more pixel all round, so that no
+  // its neighbour: the paint takes one more pixel all round, so that no
   // pixel keeps a mix with what the change replaced.
   if (surface_.Scale() != devicePixelRatioF()) changed.adjust(-1, -1, 1, 1);
-  if (painting_) {
-    changedWhilePainting_ += changed;
-    return;
-  }
-  if (!isVisible()) return;
-  // repaint() paints and flushes to the window before it returns; update()
-  // would wait for the event loop, which a busy-wait never reaches. Only
-  // the surface is shown: running the paint handler here would redraw the
-  // whole board over what was just drawn (markers, animation frames).
-  ShowOnly(QRegion(changed));
+  update(changed);
+}
+
+void BoardWidget::RequestRepaint() {
+  if (redrawQueued_) return;
+  redrawQueued_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { RedrawForScreen(); }, Qt::QueuedConnection);
 }
 
 // A screen of another density (the window moved, or the first show) gets a
 // surface of its scale, which the paint handler then fills afresh.
-void BoardWidget::MatchScreenScale() {
+void BoardWidget::RedrawForScreen() {
+  redrawQueued_ = false;
   const int scale = SurfaceScaleFor(devicePixelRatioF());
   if (surface_.Scale() != scale) surface_.Rescale(scale);
+  if (paintHandler_) paintHandler_();
+  update();
 }
 
+void BoardWidget::showEvent(QShowEvent*) { RequestRepaint(); }
+
+// Only shows the surface: drawing it is the game's business, outside paint
+// events. A screen of another density asks for a surface of its own.
 void BoardWidget::paintEvent(QPaintEvent* event) {
-  if (showingOnly_) {
-    // A repaint also paints what earlier paint requests left to paint; the
-    // handler still owes those parts a paint of their own.
-    const QRegion owed = event->region() - showing_;
-    if (!owed.isEmpty())
-      QMetaObject::invokeMethod(
-          this, [this, owed] { update(owed); }, Qt::QueuedConnection);
-  } else if (paintHandler_) {
-    // No repaint from inside a paint event: what the handler draws inside
-    // the requested area goes out with this paint, the rest right after,
-    // without running the handler again.
-    painting_ = true;
-    MatchScreenScale();
-    paintHandler_();
-    painting_ = false;
-    const QRegion rest = changedWhilePainting_ - event->region();
-    changedWhilePainting_ = QRegion();
-    if (!rest.isEmpty())
-      QMetaObject::invokeMethod(
-          this, [this, rest] { ShowOnly(rest); }, Qt::QueuedConnection);
-  }
+  if (surface_.Scale() != SurfaceScaleFor(devicePixelRatioF())) RequestRepaint();
   const QRect rect = event->rect() & this->rect();
   if (rect.isEmpty()) return;
   QPainter painter(this);
@@ -137,13 +122,6 @@ void BoardWidget::RefreshShown() {
   }
   for (const QRect& r : changed) scaling_.Scale(image_, shown_, r);
   stale_ = QRegion();
-}
-
-void BoardWidget::ShowOnly(const QRegion& region) {
-  showingOnly_ = true;
-  showing_ = region;
-  repaint(region);
-  showingOnly_ = false;
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

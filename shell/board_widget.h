@@ -1,9 +1,8 @@
 // The widget that shows the window surface: its client area is the surface,
 // pixel for pixel on an ordinary screen; on a denser one the surface has
 // twice the pixels across and down, scaled to the screen's ratio. Each
-// change of the surface reaches the screen at once, also while the program
-// busy-waits without handling events, because the game animates by drawing
-// and waiting.
+// change of the surface asks for a paint of what it changed; paintEvent
+// only shows the surface.
 #pragma once
 
 #include <QImage>
@@ -25,8 +24,11 @@ class BoardWidget : public QWidget {
   explicit BoardWidget(Surface& surface, QWidget* parent = nullptr);
   ~BoardWidget() override;
 
-  // Called at each paint request to bring the surface up to date first.
+  // Called to draw the whole surface afresh from the game: when the widget
+  // first shows, when the screen's density changes and when asked.
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
+  // Has the paint handler redraw the surface once the event loop is back.
+  void RequestRepaint();
   // Called with the button and key flags and the client point of each left
   // click, in logical pixels whatever the screen's density.
   void SetClickHandler(std::function<void(int, int, int)> handler) {
@@ -42,10 +44,11 @@ class BoardWidget : public QWidget {
   // playing a cell made it.
   void Click(int flags, int x, int y);
   // Shows the surface in the rectangle again, with the overlay as it is now.
-  void ShowOverlayChange(const QRect& rect) { ShowOnly(QRegion(rect)); }
+  void ShowOverlayChange(const QRect& rect) { update(rect); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -53,18 +56,14 @@ class BoardWidget : public QWidget {
   // Brings the surface as the screen shows it up to date with its changes.
   void RefreshShown();
   void PaintSurface(QPainter& painter, const QRect& rect);
-  void MatchScreenScale();
-  // Shows the surface in the region as it is, without the paint handler.
-  void ShowOnly(const QRegion& region);
+  // A surface of the screen's scale, drawn afresh.
+  void RedrawForScreen();
 
   Surface& surface_;
   std::function<void()> paintHandler_;
   std::function<void(int, int, int)> clickHandler_;
   std::function<void(QPainter&)> overlayPainter_;
-  bool painting_ = false;
-  bool showingOnly_ = false;
-  QRegion showing_;  // what ShowOnly was asked to show
-  QRegion changedWhilePainting_;
+  bool redrawQueued_ = false;
   // For screens whose ratio is not the surface's scale: the surface as an
   // image, its device pixels changed since then, and the image scaled to
   // the screen's pixels by area averaging, which keeps every line of the

@@ -12,7 +12,6 @@
 #include "shell/app_icon.h"
 #include "shell/board_accessible.h"
 #include "shell/board_cursor.h"
-#include "shell/input_drain.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
 
@@ -45,14 +44,12 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   m_doc.OnNewDocument();
   // The view loads the settings now, so their message comes before any
   // window of the program shows.
-  m_pView = std::make_unique<CMyView>(m_platform);
+  m_pView = std::make_unique<BoardView>(m_platform);
   BoardWidget* board = m_platform.Board();
-  board->SetPaintHandler([this] { m_pView->OnPaint(); });
-  board->SetClickHandler([this](int flags, int x, int y) {
-    RunGameHandler([&] { m_pView->OnLButtonDown(flags, CPoint{x, y}); });
-  });
+  board->SetPaintHandler([this] { m_pView->Paint(); });
+  board->SetClickHandler([this](int, int x, int y) { m_pView->Click(Point{x, y}); });
   new BoardCursor(*board, *m_pView);
-  m_platform.SetTimerHandler([this](int id) { m_pView->OnTimer(id); });
+  m_platform.SetTimerHandler([this](int id) { m_pView->TimerTick(id); });
   m_pFrame = std::make_unique<CMainFrame>(board, [this](int id) { OnCommand(id); });
 
   const QString file = FileArgument(arguments);
@@ -62,27 +59,19 @@ bool CMyApp::InitInstance(const QStringList& arguments) {
   return true;
 }
 
-// The player's input from the computer's reply on is dropped: a click
-// queued meanwhile would play a move on a board the player had not seen.
-void CMyApp::RunGameHandler(const std::function<void()>& handler) {
-  const int replies = m_platform.WaitCursorsShown();
-  handler();
-  if (m_platform.WaitCursorsShown() != replies) DropWaitingInput();
-}
-
 void CMyApp::OnCommand(int id) {
   switch (id) {
     case ID_ONE_PLAYER_START:
-      RunGameHandler([this] { m_pView->OnOnePlayerStart(); });
+      m_pView->StartOnePlayerGame();
       break;
     case ID_TWO_PLAYER_START:
-      RunGameHandler([this] { m_pView->OnTwoPlayerStart(); });
+      m_pView->StartTwoPlayerGame();
       break;
     case ID_ONE_PLAYER_OPTIONS:
-      RunGameHandler([this] { m_pView->OnOnePlayerOptions(); });
+      m_pView->EditOnePlayerOptions();
       break;
     case ID_TWO_PLAYER_OPTIONS:
-      m_pView->OnTwoPlayerOptions();
+      m_pView->EditTwoPlayerOptions();
       break;
     case ID_APP_ABOUT:
       OnAppAbout();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
 #include "shell/my_doc.h"
@@ -32,13 +32,10 @@ class CMyApp {
   void OnCommand(int id);
 
   CMainFrame* MainFrame() { return m_pFrame.get(); }
-  CMyView* View() { return m_pView.get(); }
+  BoardView* View() { return m_pView.get(); }
   QtPlatform& Platform() { return m_platform; }
 
  private:
-  // Runs a handler of the game; input that waits when the computer has
-  // replied within it is dropped.
-  void RunGameHandler(const std::function<void()>& handler);
   void OnAppAbout();
   void OnFileNew();
   void OnFileOpen();
@@ -59,7 +56,7 @@ class CMyApp {
   AppLanguage m_language;
   QtPlatform m_platform;
   CMyDoc m_doc;
-  std::unique_ptr<CMyView> m_pView;
+  std::unique_ptr<BoardView> m_pView;
   std::unique_ptr<CMainFrame> m_pFrame;
 };
 

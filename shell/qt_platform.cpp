@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QSaveFile>
 #include <cerrno>
-#include <thread>
 
 #include "shell/language.h"
 #include "shell/message_box.h"
@@ -60,7 +59,7 @@ int QtPlatform::MessageBox(const std::string& text, int style) {
 // shows what the dialog changed (board style, disc colours).
 int QtPlatform::DoModal(DialogModel& dialog) {
   const int result = QtDialog(dialog, MainWindow()).DoModal();
-  if (board_) board_->update();
+  if (board_) board_->RequestRepaint();
   return result;
 }
 
@@ -93,16 +92,15 @@ void QtPlatform::EndWaitCursor() {
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-long QtPlatform::Clock() {
-  using namespace std::chrono;
-  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start_).count());
+void QtPlatform::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  pool_.start([this, work = std::move(work), done = std::move(done)]() mutable {
+    work();
+    Post(std::move(done));
+  });
 }
 
-// The thread sleeps: the board widget has shown each drawing as it was
-// made, and events, input included, wait for the event loop until the
-// caller returns to it.
-void QtPlatform::WaitUntil(long until) {
-  std::this_thread::sleep_until(start_ + std::chrono::milliseconds(until));
+void QtPlatform::Post(std::function<void()> task) {
+  QMetaObject::invokeMethod(&tasks_, std::move(task), Qt::QueuedConnection);
 }
 
 // POSIX calls, so that only a regular file is ever read: a FIFO, a device

@@ -1,12 +1,13 @@
 // The platform services on Qt Widgets: the window surface shown by a board
-// widget, message boxes, timers delivered by the event loop, the wait
-// cursor, the steady clock and files in one folder, the current directory
-// unless another is set.
+// widget, message boxes, timers delivered by the event loop, work on a
+// thread pool, the wait cursor and files in one folder, the current
+// directory unless another is set.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +44,8 @@ class QtPlatform : public Platform {
   // computer's moves.
   int WaitCursorsShown() const { return waitCursorsShown_; }
   void EndWaitCursor() override;
-  long Clock() override;
-  void WaitUntil(long until) override;
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override;
+  void Post(std::function<void()> task) override;
   int Rand() override { return rand_(); }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override;
@@ -55,7 +56,11 @@ class QtPlatform : public Platform {
   QPointer<BoardWidget> board_;
   std::function<void(int)> timerHandler_;
   std::map<int, std::unique_ptr<QTimer>> timers_;
-  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  // Receives the posted tasks on the event loop's thread; gone with the
+  // platform, so tasks posted late are dropped.
+  QObject tasks_;
+  // Declared last: destroyed first, it waits for the work still running.
+  QThreadPool pool_;
   RuntimeRand rand_;
   std::string folder_;
   int waitCursorsShown_ = 0;

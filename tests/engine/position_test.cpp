@@ -1,4 +1,4 @@
-#include "engine/position.h"
+#include "engine/position_text.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/commands.h"
-#include "engine/position.h"
+#include "engine/position_text.h"
 #include "engine/think.h"
 #include "game/computer.h"
 #include "game/move.h"

@@ -45,8 +45,8 @@ TEST_F(TurnDriverTest, CellsFollowTheBoardGrid) {
   EXPECT_EQ(layout::CellAt({88, 118}), (Cell{0, 0}));
   EXPECT_EQ(layout::CellAt({89, 119}), (Cell{1, 1}));
   EXPECT_EQ(layout::CellAt({501, 461}), (Cell{7, 7}));
-  for (CPoint outside : {CPoint{29, 100}, CPoint{100, 69}, CPoint{502, 100}, CPoint{100, 462},
-                         CPoint{0, 0}, CPoint{560, 140}, CPoint{250, 30}, CPoint{-5, 100}})
+  for (Point outside : {Point{29, 100}, Point{100, 69}, Point{502, 100}, Point{100, 462},
+                         Point{0, 0}, Point{560, 140}, Point{250, 30}, Point{-5, 100}})
     EXPECT_FALSE(layout::CellAt(outside)) << outside.x << "," << outside.y;
 }
 
@@ -58,8 +58,8 @@ TEST_F(TurnDriverTest, ClicksJustOffTheBoardPlaceNothing) {
                "........"},
               1);
   const GameState before = game();
-  for (CPoint point :
-       {CPoint{29, 270}, CPoint{286, 69}, CPoint{502, 270}, CPoint{286, 462}, CPoint{560, 140}})
+  for (Point point :
+       {Point{29, 270}, Point{286, 69}, Point{502, 270}, Point{286, 462}, Point{560, 140}})
     view.OnLButtonDown(0, point);
   EXPECT_EQ(0, std::memcmp(game().m_nBoard, before.m_nBoard, sizeof before.m_nBoard));
   EXPECT_EQ(game().m_nTurn, 1);
@@ -162,7 +162,7 @@ TEST_F(TurnDriverTest, AfterAPassTheIndicatorShowsThePlayerToMove) {
     const char* name;
     bool twoPlayer;
     Rows rows;
-    CPoint click;
+    Point click;
     int nextTurn;
   };
   const PassCase cases[] = {

@@ -100,7 +100,7 @@ class Shell : public ::testing::Test {
     App().OnCommand(ID_ONE_PLAYER_START);
     ASSERT_TRUE(answers.Done());
     const Cell cell = LegalCells(View().game())[0];
-    const CPoint at = testing::CellCentre(cell.x, cell.y);
+    const Point at = testing::CellCentre(cell.x, cell.y);
     QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
     ASSERT_EQ(View().game().m_nDiscs, 6);
     QApplication::processEvents();

@@ -212,7 +212,7 @@ class Session {
     view_->Sync();
   }
 
-  CPoint RandomPoint() {
+  Point RandomPoint() {
     const GameState& g = view_->game();
     if (g.m_nPhase == kPhasePlaying && Pick(10) < 7) {
       GameState probe = g;

@@ -7,7 +7,7 @@
 namespace soribe::testing {
 
 // The middle of cell (x, y), where a click on the cell lands.
-inline CPoint CellCentre(int x, int y) {
+inline Point CellCentre(int x, int y) {
   return {layout::CellLeft(x) + layout::kCellWidth / 2,
           layout::CellTop(y) + layout::kCellHeight / 2};
 }

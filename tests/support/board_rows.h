@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "engine/position.h"
+#include "engine/position_text.h"
 #include "game/state.h"
 
 namespace soribe::testing {

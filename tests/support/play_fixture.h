@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
+#include "engine/position_text.h"
 #include "game/move.h"
 #include "platform/headless_platform.h"
 #include "play/my_view.h"
@@ -58,7 +58,7 @@ class PlayTest : public ::testing::Test {
   }
 
   void Click(int x, int y) { view.OnLButtonDown(0, CellCentre(x, y)); }
-  void ClickOutside() { view.OnLButtonDown(0, CPoint{0, 0}); }
+  void ClickOutside() { view.OnLButtonDown(0, Point{0, 0}); }
 
   // Starts a game in the given mode with player 1 first.
   void Start(bool twoPlayer) {
@@ -82,7 +82,7 @@ class PlayTest : public ::testing::Test {
     view.painter().DrawBoard();
     const Surface& repainted = platform.Window();
     int differ = 0;
-    CPoint first{-1, -1};
+    Point first{-1, -1};
     for (int y = 0; y < shown.Height(); ++y)
       for (int x = 0; x < shown.Width(); ++x)
         if (shown.GetPixel(x, y) != repainted.GetPixel(x, y) && differ++ == 0) first = {x, y};

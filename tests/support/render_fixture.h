@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
+#include "engine/position_text.h"
 #include "game/hooks.h"
 #include "game/move.h"
 #include "platform/headless_platform.h"

@@ -9,19 +9,19 @@
 #include <string>
 #include <string_view>
 
-#include "game/state.h"
+#include "game/position.h"
 
 namespace soribe::engine {
 
 // No position is longer; reading stops after this many bytes.
 inline constexpr std::size_t kMaxPositionBytes = 4096;
 
-// Fills board, turn (2 unless given), disc total and counts of `game`, which
-// follow the board unless given. Returns an error message, empty when all
+// Fills board, turn (2 unless given), disc total and counts of `position`,
+// which follow the board unless given. Returns an error message, empty when all
 // is well. Reads line by line and stops at the first line that cannot
 // belong to a position, or after kMaxPositionBytes, so that endless or
 // huge input ends at once with an error.
-std::string ReadPosition(std::istream& in, GameState& game);
-std::string ParsePosition(std::string_view text, GameState& game);
+std::string ReadPosition(std::istream& in, Position& position);
+std::string ParsePosition(std::string_view text, Position& position);
 
 }  // namespace soribe::engine

@@ -1,4 +1,4 @@
-#include "engine/position.h"
+#include "engine/position_text.h"
 
 #include <charconv>
 #include <sstream>
@@ -23,14 +23,21 @@ struct Field {
   const char* name;
   int min;
   int max;
-  int* target;
+  void (*set)(Position&, int);
+};
+
+constexpr Field kFields[] = {
+    {"turn", 1, 2, [](Position& p, int n) { p.SetSideToMove(n); }},
+    {"discs", 4, 64, [](Position& p, int n) { p.SetDiscs(n); }},
+    {"count1", 0, 64, [](Position& p, int n) { p.SetCount(kPlayer1, n); }},
+    {"count2", 0, 64, [](Position& p, int n) { p.SetCount(kPlayer2, n); }},
 };
 
 // Takes the position one line at a time, so that the first line that
 // cannot belong to a position ends the reading.
 class PositionBuilder {
  public:
-  explicit PositionBuilder(GameState& g) : g_(g) {}
+  explicit PositionBuilder(Position& p) : p_(p) {}
 
   std::string Line(std::string_view raw) {
     const std::string_view line = Trim(raw);
@@ -53,33 +60,23 @@ class PositionBuilder {
       const char c = row[x];
       if (c != '.' && c != '1' && c != '2')
         return where + " has '" + c + "'; cells are '.', '1' or '2'";
-      g_.m_nBoard[x][y] = c == '.' ? 0 : c - '0';
+      p_.Set({x, y}, c == '.' ? kEmpty : c - '0');
     }
     if (++rows_ == kBoardSize) CountBoard();
     return "";
   }
 
   void CountBoard() {
-    int count[2] = {0, 0};
-    for (int x = 0; x < kBoardSize; ++x)
-      for (int y = 0; y < kBoardSize; ++y)
-        if (g_.m_nBoard[x][y] != 0) ++count[g_.m_nBoard[x][y] - 1];
-    g_.m_nTurn = 2;
-    g_.m_nDiscs = count[0] + count[1];
-    g_.m_nCount[0] = count[0];
-    g_.m_nCount[1] = count[1];
+    p_.Recount();
+    p_.SetSideToMove(kPlayer2);
   }
 
   std::string Setting(std::string_view line) {
-    const Field fields[] = {{"turn", 1, 2, &g_.m_nTurn},
-                            {"discs", 4, 64, &g_.m_nDiscs},
-                            {"count1", 0, 64, &g_.m_nCount[0]},
-                            {"count2", 0, 64, &g_.m_nCount[1]}};
     std::istringstream words{std::string(line)};
     std::string key, value, extra;
     words >> key >> value;
     const Field* field = nullptr;
-    for (const Field& f : fields)
+    for (const Field& f : kFields)
       if (key == f.name) field = &f;
     if (!field || value.empty() || (words >> extra))
       return "position: unknown line '" + std::string(line) +
@@ -88,18 +85,18 @@ class PositionBuilder {
     if (!ParseInt(value, n) || n < field->min || n > field->max)
       return "position: " + key + " must be a number from " + std::to_string(field->min) + " to " +
              std::to_string(field->max);
-    *field->target = n;
+    field->set(p_, n);
     return "";
   }
 
-  GameState& g_;
+  Position& p_;
   int rows_ = 0;
 };
 
 }  // namespace
 
-std::string ReadPosition(std::istream& in, GameState& g) {
-  PositionBuilder builder(g);
+std::string ReadPosition(std::istream& in, Position& p) {
+  PositionBuilder builder(p);
   std::string line;
   std::size_t total = 0;
   for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
@@ -117,9 +114,9 @@ std::string ReadPosition(std::istream& in, GameState& g) {
   return builder.Finish();
 }
 
-std::string ParsePosition(std::string_view text, GameState& g) {
+std::string ParsePosition(std::string_view text, Position& p) {
   std::istringstream in{std::string(text)};
-  return ReadPosition(in, g);
+  return ReadPosition(in, p);
 }
 
 }  // namespace soribe::engine

@@ -1,0 +1,94 @@
+// The board view: owns the turn flow, the settings and the painter, and
+// turns clicks, start and options commands and timer ticks into play; it
+// draws what the flow reports. Free of Qt; everything it draws or asks
+// goes through the Platform.
+#pragma once
+
+#include <optional>
+
+#include "platform/platform.h"
+#include "play/hints.h"
+#include "play/turn_events.h"
+#include "play/turn_flow.h"
+#include "render/board_painter.h"
+#include "render/ripple.h"
+#include "settings/settings.h"
+
+namespace soribe {
+
+class BoardView : private TurnEvents {
+ public:
+  // The initial game state, then "Set.ini" (which may show a message box).
+  explicit BoardView(Platform& platform);
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
+
+  // Repaints the whole view from the game, as a paint request does.
+  void Paint();
+  // A left click at a client point.
+  void Click(Point point);
+  void TimerTick(int timerId);
+  void StartOnePlayerGame();
+  void StartTwoPlayerGame();
+  void EditOnePlayerOptions();
+  void EditTwoPlayerOptions();
+
+  // Asks before abandoning a game in play, sets up the board and asks who
+  // begins; lets the computer open when player 2 begins.
+  void StartGame();
+  // A new game without the question about the old one.
+  void RestartGame();
+
+  // Rewrites "Set.ini" with the settings and the level; a failed write
+  // keeps them in memory and the old file whole, and the first failure of
+  // the run is reported in a message box.
+  void SaveSettings();
+
+  const TurnFlow& flow() const { return flow_; }
+  TurnFlow& flow() { return flow_; }
+  const Settings& settings() const { return settings_; }
+  BoardPainter& painter() { return painter_; }
+  bool HintsOnBoard() const { return hints_.OnBoard(); }
+
+ private:
+  // TurnEvents: drawing, the wait cursor and the message boxes.
+  void InputTaken() override { HideHints(); }
+  void InputAwaited() override { ArmHintTimer(); }
+  void MoveMade(const MoveResult& move) override;
+  void ScoresChanged() override { painter_.DrawScores(); }
+  void MustPass(int player) override;
+  void TurnPassed() override;
+  bool ProgressShown() const override { return settings_.m_bShowProgress == 1; }
+  void ThinkingStarted() override;
+  void ThinkingProgress(int done, int total) override;
+  void SearchFinished() override;
+  void ThinkingFinished() override;
+  bool AskNewGame(int winner) override;
+  void AnnounceDraw() override;
+  void RestartRequested() override { RestartGame(); }
+
+  // Arms the hint timer when hints are on, unless the flow is busy.
+  void ArmHintTimer();
+  // Erases markers on the board when hints are on, then stops the hint
+  // timer.
+  void HideHints();
+  void StopHints();
+  void HintTick();
+  void RipplePass();
+  void FinishMove(const MoveResult& move);
+  // Applies one OK of the one-player options; false when the player chose
+  // to see the dialog again.
+  bool ApplyOnePlayerOptions(int newLevel);
+  void LoadSettings();
+  void ReportSaveFailure();
+
+  Platform& platform_;
+  Settings settings_;
+  TurnFlow flow_;
+  BoardPainter painter_;
+  Hints hints_;
+  std::optional<Ripple> ripple_;
+  bool saveFailureShown_ = false;
+};
+
+}  // namespace soribe

@@ -1,0 +1,161 @@
+#include "play/turn_flow.h"
+
+#include "game/computer.h"
+
+namespace soribe {
+
+TurnFlow::TurnFlow(Platform& platform, TurnEvents& events) : platform_(platform), events_(events) {}
+
+TurnFlow::~TurnFlow() {
+  stop_->store(true);
+  if (activity_ == Activity::kThinking) platform_.KillTimer(kThinkTimer);
+}
+
+void TurnFlow::SetLevel(int level) {
+  level_ = level;
+  depth_ = level;
+}
+
+// NewGame leaves the turn alone: the start routine sets it after asking.
+void TurnFlow::NewGame() {
+  position_ = Position::Start(position_.SideToMove());
+  depth_ = level_;
+}
+
+void TurnFlow::Click(std::optional<Cell> cell) {
+  if (Busy()) return;
+  events_.InputTaken();
+  if (phase_ != GamePhase::kPlaying) {
+    events_.InputAwaited();
+    return;
+  }
+  if (cell && IsHuman(position_.SideToMove())) {
+    const MoveResult move = position_.Play(*cell);
+    if (move.Placed()) {
+      ShowMove(move);
+      return;
+    }
+  }
+  events_.ScoresChanged();
+  RunChecks();
+}
+
+void TurnFlow::ClickOutsideLater() {
+  activity_ = Activity::kWaitingToStart;
+  platform_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    activity_ = Activity::kIdle;
+    Click(std::nullopt);
+  });
+}
+
+void TurnFlow::ShowMove(const MoveResult& move) {
+  activity_ = Activity::kShowingMove;
+  events_.MoveMade(move);
+}
+
+void TurnFlow::MoveShown() {
+  if (activity_ != Activity::kShowingMove) return;
+  activity_ = Activity::kIdle;
+  events_.ScoresChanged();
+  RunChecks();
+}
+
+// Passes until a side to move can move; then a human waits for input and
+// the computer begins its move.
+void TurnFlow::RunChecks() {
+  for (;;) {
+    const Outcome outcome = Judge(position_);
+    if (outcome.Over()) {
+      Decide(outcome);
+      events_.InputAwaited();
+      return;
+    }
+    if (!outcome.mustPass) break;
+    events_.MustPass(position_.SideToMove());
+    position_.Pass();
+    events_.TurnPassed();
+  }
+  if (IsHuman(position_.SideToMove())) {
+    events_.InputAwaited();
+    return;
+  }
+  BeginComputerTurn();
+}
+
+// A win asks for a new game; a draw starts one. A full board with equal
+// counts is also a board where nobody can move, so it is announced twice.
+void TurnFlow::Decide(const Outcome& outcome) {
+  if (outcome.winner != 0) {
+    if (events_.AskNewGame(outcome.winner)) events_.RestartRequested();
+    return;
+  }
+  if (outcome.ending == Ending::kFullBoard) events_.AnnounceDraw();
+  events_.AnnounceDraw();
+  events_.RestartRequested();
+}
+
+void TurnFlow::BeginComputerTurn() {
+  activity_ = Activity::kThinking;
+  depth_ = ScheduleDepth(depth_, position_.Discs());
+  progressTotal_ = events_.ProgressShown() ? CountProgress(position_) : 0;
+  progressDone_ = 0;
+  choice_.reset();
+  thinkTimeElapsed_ = false;
+  events_.ThinkingStarted();
+  platform_.SetTimer(kThinkTimer, kMinThinkMs);
+  // The runtime's generator is asked only for an opening, as it always was.
+  StartSearch(position_.Discs() == kOpeningDiscs ? platform_.Rand() : 0);
+}
+
+// The search reads its own copy of the position; its progress steps and
+// its answer come back through the event loop.
+void TurnFlow::StartSearch(int random) {
+  auto choice = std::make_shared<Cell>();
+  const std::weak_ptr<bool> alive = alive_;
+  SearchControl control;
+  control.stop = stop_.get();
+  if (progressTotal_ > 0)
+    control.progressStep = [this, alive] {
+      platform_.Post([this, alive] {
+        if (!alive.expired()) events_.ThinkingProgress(progressDone_++, progressTotal_);
+      });
+    };
+  platform_.RunInBackground(
+      [position = position_, depth = depth_, random, control, choice, stop = stop_] {
+        *choice = ChooseMove(position, depth, random, control);
+      },
+      [this, alive, choice] {
+        if (!alive.expired()) SearchDone(*choice);
+      });
+}
+
+void TurnFlow::SearchDone(Cell choice) {
+  events_.SearchFinished();
+  choice_ = choice;
+  if (thinkTimeElapsed_) FinishComputerTurn();
+}
+
+void TurnFlow::ThinkTimeElapsed() {
+  if (activity_ != Activity::kThinking) return;
+  platform_.KillTimer(kThinkTimer);
+  thinkTimeElapsed_ = true;
+  if (choice_) FinishComputerTurn();
+}
+
+// The computer moves only where it can, so its move always places a disc;
+// the turn passes on whatever it did.
+void TurnFlow::FinishComputerTurn() {
+  events_.ThinkingFinished();
+  const MoveResult move = position_.Play(*choice_);
+  activity_ = Activity::kIdle;
+  if (move.Placed()) {
+    ShowMove(move);
+    return;
+  }
+  position_.Pass();
+  events_.ScoresChanged();
+  RunChecks();
+}
+
+}  // namespace soribe
