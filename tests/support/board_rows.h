@@ -1,4 +1,4 @@
-// Game states from eight rows of text, top row first: '.' empty, '1'
+// Positions from eight rows of text, top row first: '.' empty, '1'
 // player 1, '2' player 2, read as the engine reads a position, so that
 // tests and engine share one parser of the text.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/position_text.h"
-#include "game/state.h"
+#include "game/position.h"
 
 namespace soribe::testing {
 
@@ -23,30 +23,23 @@ std::string PositionText(const RowList& rows, int turn) {
   return text + "turn " + std::to_string(turn) + "\n";
 }
 
-// Puts the rows and the player to move into `g`, the counts following the
+// Puts the rows and the player to move into `p`, the counts following the
 // board; the parser's complaint, empty when there is none.
 template <class RowList>
-std::string ReadRows(const RowList& rows, int turn, GameState& g) {
-  return engine::ParsePosition(PositionText(rows, turn), g);
+std::string ReadRows(const RowList& rows, int turn, Position& p) {
+  return engine::ParsePosition(PositionText(rows, turn), p);
 }
 
-inline GameState FromRows(const Rows& rows, int turn) {
-  GameState g;
-  EXPECT_EQ(ReadRows(rows, turn, g), "") << PositionText(rows, turn);
-  return g;
+inline Position FromRows(const Rows& rows, int turn) {
+  Position p;
+  EXPECT_EQ(ReadRows(rows, turn, p), "") << PositionText(rows, turn);
+  return p;
 }
 
-inline GameState StartPosition(int turn) {
-  GameState g;
-  g.NewGame();
-  g.m_nTurn = turn;
-  return g;
-}
-
-inline bool SameBoard(const GameState& a, const GameState& b) {
+inline bool SameBoard(const Position& a, const Position& b) {
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (a.m_nBoard[x][y] != b.m_nBoard[x][y]) return false;
+      if (a.At(x, y) != b.At(x, y)) return false;
   return true;
 }
 
