@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -42,25 +43,28 @@ int Run(int replies) {
   app.Platform().WriteFile(kSettingsFile, EncodeSettings(kDefaultSettings));
   if (!app.InitInstance({})) return 1;
   QApplication::processEvents();
-  CMyView& view = *app.View();
+  BoardView& view = *app.View();
+  TurnFlow& flow = view.flow();
   std::vector<double> cpu;
   for (int i = 0; i < replies; ++i) {
     // The computer begins a one-player game: the view hands it the turn
     // with a click outside the board, as the start command does.
-    GameState& game = view.game();
-    game.NewGame();
-    game.m_nPhase = kPhasePlaying;
-    game.m_bHuman[0] = 1;
-    game.m_bHuman[1] = 0;
-    game.m_nTurn = 2;
+    flow.NewGame();
+    flow.SetPhase(GamePhase::kPlaying);
+    flow.SetTwoPlayer(false);
+    flow.SetSideToMove(kPlayer2);
     view.painter().DrawBoard();
     QApplication::processEvents();
     const double cpu0 = ProcessCpuSeconds();
     const double wall0 = WallSeconds();
-    view.OnLButtonDown(0, Point{0, 0});
+    view.Click(Point{0, 0});
+    QElapsedTimer waited;
+    waited.start();
+    while (flow.Busy() && waited.elapsed() < 10000)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wall = WallSeconds() - wall0;
     cpu.push_back(ProcessCpuSeconds() - cpu0);
-    if (game.m_nDiscs != 5) {
+    if (flow.position().Discs() != 5) {
       std::fprintf(stderr, "soribe-window-bench: the computer did not reply\n");
       return 1;
     }

@@ -47,6 +47,7 @@ class BoardView : private TurnEvents {
   const TurnFlow& flow() const { return flow_; }
   TurnFlow& flow() { return flow_; }
   const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
   BoardPainter& painter() { return painter_; }
   bool HintsOnBoard() const { return hints_.OnBoard(); }
 

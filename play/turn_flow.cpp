@@ -23,10 +23,11 @@ void TurnFlow::NewGame() {
 }
 
 void TurnFlow::Click(std::optional<Cell> cell) {
+  if (activity_ == Activity::kShowingMove) waitingClicks_.push_back(cell);
   if (Busy()) return;
   events_.InputTaken();
   if (phase_ != GamePhase::kPlaying) {
-    events_.InputAwaited();
+    AwaitInput();
     return;
   }
   if (cell && IsHuman(position_.SideToMove())) {
@@ -40,12 +41,14 @@ void TurnFlow::Click(std::optional<Cell> cell) {
   RunChecks();
 }
 
-void TurnFlow::ClickOutsideLater() {
+void TurnFlow::ClickOutsideLater() { ClickLater(std::nullopt); }
+
+void TurnFlow::ClickLater(std::optional<Cell> cell) {
   activity_ = Activity::kWaitingToStart;
-  platform_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+  platform_.Post([this, cell, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
     activity_ = Activity::kIdle;
-    Click(std::nullopt);
+    Click(cell);
   });
 }
 
@@ -68,7 +71,7 @@ void TurnFlow::RunChecks() {
     const Outcome outcome = Judge(position_);
     if (outcome.Over()) {
       Decide(outcome);
-      events_.InputAwaited();
+      AwaitInput();
       return;
     }
     if (!outcome.mustPass) break;
@@ -77,10 +80,20 @@ void TurnFlow::RunChecks() {
     events_.TurnPassed();
   }
   if (IsHuman(position_.SideToMove())) {
-    events_.InputAwaited();
+    AwaitInput();
     return;
   }
   BeginComputerTurn();
+}
+
+// Clicks made while the last move was shown are played now, one after the
+// other, each from the event loop.
+void TurnFlow::AwaitInput() {
+  events_.InputAwaited();
+  if (waitingClicks_.empty()) return;
+  const std::optional<Cell> next = waitingClicks_.front();
+  waitingClicks_.pop_front();
+  ClickLater(next);
 }
 
 // A win asks for a new game; a draw starts one. A full board with equal
@@ -95,7 +108,10 @@ void TurnFlow::Decide(const Outcome& outcome) {
   events_.RestartRequested();
 }
 
+// Clicks made before the computer's reply would act on a board the player
+// has not yet seen: they are dropped.
 void TurnFlow::BeginComputerTurn() {
+  waitingClicks_.clear();
   activity_ = Activity::kThinking;
   depth_ = ScheduleDepth(depth_, position_.Discs());
   progressTotal_ = events_.ProgressShown() ? CountProgress(position_) : 0;

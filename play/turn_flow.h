@@ -2,11 +2,13 @@
 // end-of-game checks, the passes and the computer's replies until a human
 // is to move again or the game is decided. It runs on events: clicks, the
 // end of a move's drawing, the computer's search finishing off the event
-// loop and its minimum thinking time on a timer. Input that comes while a
-// move is shown or the computer thinks is ignored.
+// loop and its minimum thinking time on a timer. Clicks that come while a
+// move is shown wait for it, and are dropped if the computer replies;
+// clicks while the computer thinks are ignored.
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -50,7 +52,7 @@ class TurnFlow {
   // A position set up by hand (tests, saved games).
   void SetPosition(const Position& position) { position_ = position; }
 
-  // A click on `cell`, or outside the board. Ignored while busy.
+  // A click on `cell`, or outside the board.
   void Click(std::optional<Cell> cell);
   // The same click outside the board once the current handler has
   // returned: how the computer opens a game. Busy until then.
@@ -70,6 +72,8 @@ class TurnFlow {
   void SearchDone(Cell choice);
   void FinishComputerTurn();
   void ShowMove(const MoveResult& move);
+  void AwaitInput();
+  void ClickLater(std::optional<Cell> cell);
 
   Platform& platform_;
   TurnEvents& events_;
@@ -79,6 +83,7 @@ class TurnFlow {
   int level_ = 4;
   int depth_ = 4;
   Activity activity_ = Activity::kIdle;
+  std::deque<std::optional<Cell>> waitingClicks_;
 
   // The computer's move under way.
   std::optional<Cell> choice_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/headless_font.h"
 
@@ -18,34 +20,70 @@ TEST(HeadlessPlatform, WindowIsTheViewClientArea) {
   EXPECT_EQ(p.Window().Height(), 477);
 }
 
-TEST(HeadlessClock, AdvancesAFixedStepPerReading) {
-  HeadlessPlatform p;
-  EXPECT_EQ(p.Clock(), 0);
-  EXPECT_EQ(p.Clock(), 1);
-  p.SetClockStep(10);
-  p.AdvanceClock(100);
-  EXPECT_EQ(p.Clock(), 102);
-  EXPECT_EQ(p.Clock(), 112);
-  EXPECT_EQ(p.ClockReadings(), 4);
-}
+// Each tick of a timer, with the time it came at.
+struct Tick {
+  int id;
+  long at;
+  friend bool operator==(const Tick&, const Tick&) = default;
+};
 
-TEST(HeadlessClock, BusyWaitEndsWithoutRealTime) {
-  HeadlessPlatform p;
-  const long start = p.Clock();
-  while (p.Clock() - start < 300) {
+struct TimedPlatform : ::testing::Test {
+  TimedPlatform() {
+    p.SetTimerHandler([this](int id) { ticks.push_back({id, p.Now()}); });
   }
-  EXPECT_EQ(p.ClockReadings(), 301);
+  HeadlessPlatform p;
+  std::vector<Tick> ticks;
+};
+
+TEST_F(TimedPlatform, TimersTickInTheOrderTheyFallDueAndTimeJumpsToEach) {
+  p.SetTimer(kRippleTimer, 3);
+  p.SetTimer(kThinkTimer, 7);
+  p.RunFor(10);
+  const std::vector<Tick> expected = {
+      {kRippleTimer, 3}, {kRippleTimer, 6}, {kThinkTimer, 7}, {kRippleTimer, 9}};
+  EXPECT_EQ(ticks, expected);
+  EXPECT_EQ(p.Now(), 10);
 }
 
-TEST(HeadlessClock, WaitUntilMovesTheTimeOnWithoutReadingIt) {
+TEST_F(TimedPlatform, SettlingRunsUntilOnlyTheHintTimerIsLeft) {
+  p.SetTimer(kHintTimer, 500);
+  p.SetTimer(kThinkTimer, 300);
+  p.SetTimerHandler([this](int id) {
+    ticks.push_back({id, p.Now()});
+    p.KillTimer(id);
+  });
+  p.RunUntilSettled();
+  const std::vector<Tick> expected = {{kThinkTimer, 300}};
+  EXPECT_EQ(ticks, expected);
+  EXPECT_TRUE(p.TimerArmed(kHintTimer));
+}
+
+TEST_F(TimedPlatform, SettlingGivesUpOnATimerThatNeverStops) {
+  p.SetTimer(kRippleTimer, 3);
+  p.RunUntilSettled(30);
+  EXPECT_EQ(ticks.size(), 10u);
+  EXPECT_TRUE(p.TimerArmed(kRippleTimer));
+}
+
+TEST_F(TimedPlatform, RearmingStartsThePeriodAfresh) {
+  p.SetTimer(kThinkTimer, 300);
+  p.RunFor(200);
+  p.SetTimer(kThinkTimer, 300);
+  p.RunFor(200);
+  EXPECT_TRUE(ticks.empty());
+  p.RunFor(100);
+  const std::vector<Tick> expected = {{kThinkTimer, 500}};
+  EXPECT_EQ(ticks, expected);
+}
+
+TEST(HeadlessTasks, BackgroundWorkRunsAtOnceAndItsEndComesAfterEarlierPosts) {
   HeadlessPlatform p;
-  p.SetClockStep(10);
-  p.WaitUntil(300);
-  EXPECT_EQ(p.Now(), 300);
-  p.WaitUntil(200);  // already past
-  EXPECT_EQ(p.Now(), 300);
-  EXPECT_EQ(p.ClockReadings(), 0);
-  EXPECT_EQ(p.Clock(), 300);
+  std::vector<std::string> log;
+  p.Post([&] { log.push_back("posted"); });
+  p.RunInBackground([&] { log.push_back("work"); }, [&] { log.push_back("done"); });
+  EXPECT_EQ(log, std::vector<std::string>{"work"});
+  p.RunPosted();
+  EXPECT_EQ(log, (std::vector<std::string>{"work", "posted", "done"}));
 }
 
 TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {

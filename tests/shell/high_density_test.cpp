@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "game/move.h"
 #include "options/one_player_options.h"
 #include "options/two_player_options.h"
 #include "platform/headless_platform.h"
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/resources.h"
@@ -41,14 +40,14 @@ using namespace layout;
 // A game in mid play on the platform's window, painted by the board
 // widget's paint handler.
 struct Game {
-  explicit Game(Platform& platform) : painter(platform, game, settings) {
-    game.NewGame();
-    game.m_nPhase = kPhasePlaying;
+  explicit Game(Platform& platform) : painter(platform, position, phase, settings) {
     for (int x = 2; x < 6; ++x)
-      for (int y = 1; y < 6; ++y) game.m_nBoard[x][y] = 1 + (x + y) % 2;
+      for (int y = 1; y < 6; ++y) position.Set({x, y}, 1 + (x + y) % 2);
+    position.Recount();
     settings.m_bShowProgress = 1;
   }
-  GameState game;
+  Position position = Position::Start();
+  GamePhase phase = GamePhase::kPlaying;
   Settings settings;
   BoardPainter painter;
 };
@@ -156,7 +155,7 @@ TEST_F(HighDensity, BetweenOneAndTwoTheBoardIsScaledDownSmoothly) {
 TEST_F(HighDensity, AtTheLayoutsSizeItMatchesThe1xBoardSquareBySquare) {
   HeadlessPlatform once;
   Game reference(once);
-  reference.game = game.game;
+  reference.position = game.position;
   reference.painter.DrawBoard();
   const QImage a = ImageOf(once.Window()).convertToFormat(QImage::Format_RGB32);
   const QImage b = shown.scaled(610, 477, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -432,32 +431,35 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
   }
   QtPlatform platform;
   platform.SetFileFolder(folder.path().string());
-  CMyView view(platform);
+  BoardView view(platform);
   BoardWidget* board = platform.Board();
-  board->SetPaintHandler([&] { view.OnPaint(); });
-  board->SetClickHandler([&](int flags, int x, int y) { view.OnLButtonDown(flags, {x, y}); });
+  board->SetPaintHandler([&] { view.Paint(); });
+  board->SetClickHandler([&](int, int x, int y) { view.Click({x, y}); });
+  platform.SetTimerHandler([&](int id) { view.TimerTick(id); });
   board->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   if (board->devicePixelRatioF() <= 1.0) GTEST_SKIP() << "the screen is not denser than 1";
 
-  GameState& g = view.game();
-  g.m_bHuman[0] = 1;
-  g.m_bHuman[1] = 0;
-  g.NewGame();
-  g.m_nPhase = kPhasePlaying;
-  g.m_nTurn = 1;
+  TurnFlow& flow = view.flow();
+  flow.SetTwoPlayer(false);
+  flow.NewGame();
+  flow.SetPhase(GamePhase::kPlaying);
+  flow.SetSideToMove(kPlayer1);
+  view.Paint();
   board->repaint();
   if (OnScreen(board).isNull())
     GTEST_SKIP() << "the display server does not give the window's pixels";
   for (int move = 0; move < 6; ++move) {
-    const std::vector<Cell> legal = LegalCells(g);
+    const std::vector<Cell> legal = flow.position().LegalCells();
     ASSERT_FALSE(legal.empty());
     const Cell cell = legal[legal.size() / 2];
     QTest::mouseClick(board, Qt::LeftButton, {},
                       QPoint(CellLeft(cell.x) + kCellWidth / 2, CellTop(cell.y) + kCellHeight / 2));
-    ASSERT_EQ(g.m_nTurn, 1) << "the computer has replied";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.Busy(); }, 10000));
+    ASSERT_EQ(flow.position().SideToMove(), kPlayer1) << "the computer has replied";
     QApplication::processEvents();
     const QImage drawn = OnScreen(board);
+    view.Paint();
     board->repaint();
     const QImage repainted = OnScreen(board);
     EXPECT_EQ(Differing(drawn, repainted), 0) << "after move " << move;

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/move.h"
+#include "game/outcome.h"
 #include "render/layout.h"
 #include "res/command_ids.h"
 #include "shell/board_cursor.h"
@@ -77,8 +77,22 @@ class Keyboard : public ::testing::Test {
   bool english_ = false;
 
   CMyApp& App() { return *app_; }
-  CMyView& View() { return *app_->View(); }
-  GameState& Game() { return View().game(); }
+  BoardView& View() { return *app_->View(); }
+  const Position& Game() { return View().flow().position(); }
+  // Lets the event loop run until the computer has replied.
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().flow().Busy(); }, 10000));
+  }
+  // A board of player 1 in the five left columns and player 2 in the rest,
+  // with the counts given.
+  void SetSplitBoard(int count1, int count2) {
+    Position p;
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) p.Set({x, y}, x < 5 ? kPlayer1 : kPlayer2);
+    p.SetCount(kPlayer1, count1);
+    p.SetCount(kPlayer2, count2);
+    View().flow().SetPosition(p);
+  }
   BoardWidget* Board() { return app_->Platform().Board(); }
   BoardCursor& Cursor() { return *BoardCursor::Of(Board()); }
   void Key(Qt::Key key) { QTest::keyClick(Board(), key); }
@@ -86,7 +100,7 @@ class Keyboard : public ::testing::Test {
   // A one-player game at level 1 without animation, the player first,
   // started from the menu by keys.
   void StartByKeys() {
-    Game().m_nLevel = Game().m_nDepth = 1;
+    View().flow().SetLevel(1);
     View().settings().m_bAnimation = 0;
     View().settings().m_bHints = 0;
     // F10 opens ゲーム; Down and Return open 一人プレイ, whose first item
@@ -100,7 +114,8 @@ class Keyboard : public ::testing::Test {
     ASSERT_NE(onePlayer, game);
     KeyAnswers answers;
     QTest::keyClick(onePlayer, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nPhase == kPhasePlaying; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return View().flow().phase() == GamePhase::kPlaying; }, 5000));
     EXPECT_EQ(answers.texts,
               QStringList{english_ ? "Do you want to move first?" : "あなたが先手になりますか。"});
     QApplication::setActiveWindow(App().MainFrame());
@@ -134,14 +149,14 @@ class Keyboard : public ::testing::Test {
 
 TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
   StartByKeys();
-  ASSERT_EQ(Game().m_nPhase, kPhasePlaying);
-  ASSERT_EQ(Game().m_nDiscs, 4);
+  ASSERT_EQ(View().flow().phase(), GamePhase::kPlaying);
+  ASSERT_EQ(Game().Discs(), 4);
   ASSERT_FALSE(Cursor().Visible());
 
   // The first key shows the cursor on a legal cell and moves nothing.
   Key(Qt::Key_Right);
   ASSERT_TRUE(Cursor().Visible());
-  const std::vector<Cell> legal = LegalCells(Game());
+  const std::vector<Cell> legal = Game().LegalCells();
   EXPECT_NE(std::find(legal.begin(), legal.end(), Cursor().At()), legal.end());
   EXPECT_TRUE(FrameShownAt(Cursor().At()));
 
@@ -149,23 +164,22 @@ TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
   int moves = 0;
   while (answers.texts.filter("勝ち").isEmpty() && answers.texts.filter("ドロー").isEmpty()) {
     ASSERT_LT(moves, 64);
-    const std::vector<Cell> cells = LegalCells(Game());
+    const std::vector<Cell> cells = Game().LegalCells();
     ASSERT_FALSE(cells.empty());
     const Cell target = cells.back();
     ArrowsTo(target);
     ASSERT_EQ(Cursor().At(), target);
-    const int discs = Game().m_nDiscs;
+    const int discs = Game().Discs();
     Key(moves % 2 ? Qt::Key_Space : Qt::Key_Return);
     ++moves;
-    EXPECT_GT(Game().m_nDiscs, discs);
+    EXPECT_GT(Game().Discs(), discs);
+    Settle();
     // The computer's reply leaves the cursor where the player put it.
     EXPECT_EQ(Cursor().At(), target);
     EXPECT_TRUE(FrameShownAt(target));
   }
   EXPECT_GE(moves, 10);
-  const bool full = Game().m_nCount[0] + Game().m_nCount[1] == 64;
-  const bool wipedOut = Game().m_nCount[0] == 0 || Game().m_nCount[1] == 0;
-  EXPECT_TRUE(full || wipedOut || (CannotMoveFor(Game(), 1) && CannotMoveFor(Game(), 2)));
+  EXPECT_TRUE(Judge(Game()).Over());
 }
 
 // From a cell, a key moves the cursor one step and stops at the edges;
@@ -275,7 +289,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   EXPECT_EQ(table->columnCount(), 8);
   ASSERT_EQ(board->childCount(), 64);
 
-  const std::vector<Cell> legal = LegalCells(Game());
+  const std::vector<Cell> legal = Game().LegalCells();
   QStringList filled;
   int empty = 0;
   for (int i = 0; i < 64; ++i) {
@@ -309,7 +323,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   ASSERT_NE(action, nullptr);
   ASSERT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   action->doAction(QAccessibleActionInterface::pressAction());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().m_nDiscs == 6; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().Discs() == 6 && !View().flow().Busy(); }, 5000));
   EXPECT_TRUE(cell->text(QAccessible::Name).endsWith(" あなた"))
       << cell->text(QAccessible::Name).toStdString();
   EXPECT_EQ(Cursor().At(), move);
@@ -325,15 +339,10 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
 TEST_F(Keyboard, StatusTellsTheResult) {
   StartByKeys();
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) Game().m_nBoard[x][y] = x < 5 ? 1 : 2;
-  Game().m_nCount[0] = 40;
-  Game().m_nCount[1] = 24;
+  SetSplitBoard(40, 24);
   EXPECT_EQ(board->text(QAccessible::Description), "あなた 40、コンピューター 24。あなたの勝ち");
   EXPECT_EQ(board->child(0)->text(QAccessible::Description), "");
-  Game().m_nBoard[7][7] = 1;
-  Game().m_nCount[0] = 32;
-  Game().m_nCount[1] = 32;
+  SetSplitBoard(32, 32);
   EXPECT_EQ(board->text(QAccessible::Description), "あなた 32、コンピューター 32。ドロー");
 }
 
@@ -381,19 +390,14 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
   EXPECT_EQ(action->localizedActionName(QAccessibleActionInterface::pressAction()).toStdString(),
             "Place");
 
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) Game().m_nBoard[x][y] = x < 5 ? 1 : 2;
-  Game().m_nCount[0] = 40;
-  Game().m_nCount[1] = 24;
+  SetSplitBoard(40, 24);
   EXPECT_EQ(Text(board, QAccessible::Description), "You 40, Computer 24. Winner: You");
-  Game().m_nCount[0] = 24;
-  Game().m_nCount[1] = 40;
+  SetSplitBoard(24, 40);
   EXPECT_EQ(Text(board, QAccessible::Description), "You 24, Computer 40. Winner: Computer");
-  Game().m_nCount[0] = 32;
-  Game().m_nCount[1] = 32;
+  SetSplitBoard(32, 32);
   EXPECT_EQ(Text(board, QAccessible::Description), "You 32, Computer 32. Draw");
 
-  Game().m_bHuman[1] = 1;
+  View().flow().SetTwoPlayer(true);
   EXPECT_EQ(Text(board, QAccessible::Description), "Player 1 32, Player 2 32. Draw");
   EXPECT_EQ(Text(table->cellAt(0, 0), QAccessible::Name), "A1 Player 1");
   EXPECT_EQ(Text(table->cellAt(7, 7), QAccessible::Name), "H8 Player 2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QLabel>
@@ -11,6 +12,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "shell/qt_image.h"
 #include "tests/support/modal_helper.h"
@@ -141,26 +147,11 @@ class PaintSpy : public QObject {
   }
 };
 
-TEST(QtBoard, ShowsEachChangeBeforeTheDrawingCallReturns) {
-  QtPlatform platform;
-  BoardWidget* board = platform.Board();
-  board->show();
-  // Drawing shows at once only on a window the display server has shown.
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
-  PaintSpy spy;
-  board->installEventFilter(&spy);
-  platform.Window().FillRect(10, 20, 60, 61, MakeRgb(0, 0, 255));
-  // No event loop has run: the paint happened inside FillRect.
-  ASSERT_EQ(spy.rects.size(), 1u);
-  EXPECT_EQ(spy.rects[0], QRect(10, 20, 50, 41));
-  const QImage shown = board->grab(QRect(10, 20, 50, 41)).toImage();
-  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 255));
-  EXPECT_EQ(shown.pixelColor(49, 40), QColor(0, 0, 255));
-}
-
-TEST(QtBoard, ADrawingIsShownAsDrawnWithoutRunningThePaintHandler) {
+// A drawing asks for a paint of what it changed; the paint comes from the
+// event loop and only shows the surface.
+TEST(QtBoard, ADrawingIsPaintedByTheEventLoopWithoutThePaintHandler) {
   // The paint handler repaints the whole board; running it for a drawing
-  // would paint over hint markers and animation frames at once.
+  // would paint over hint markers and animation frames.
   QtPlatform platform;
   BoardWidget* board = platform.Board();
   int paints = 0;
@@ -170,30 +161,38 @@ TEST(QtBoard, ADrawingIsShownAsDrawnWithoutRunningThePaintHandler) {
   });
   board->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
-  const int paintsBefore = paints;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints == 1; }, 1000));
   PaintSpy spy;
   board->installEventFilter(&spy);
   platform.Window().FillRect(44, 82, 75, 106, MakeRgb(0, 200, 0));
-  ASSERT_EQ(spy.rects.size(), 1u);
-  EXPECT_EQ(spy.rects[0], QRect(44, 82, 31, 24));
-  EXPECT_EQ(paints, paintsBefore);
-  EXPECT_EQ(platform.Window().GetPixel(44, 82), MakeRgb(0, 200, 0));
+  EXPECT_TRUE(spy.rects.empty()) << "no paint before the event loop runs";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.rects.empty(); }, 1000));
+  EXPECT_TRUE(spy.rects[0].contains(QRect(44, 82, 31, 24)));
+  EXPECT_EQ(paints, 1);
+  const QImage shown = board->grab(QRect(44, 82, 31, 24)).toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 200, 0));
+  EXPECT_EQ(shown.pixelColor(30, 23), QColor(0, 200, 0));
 }
 
-// A drawing shown at once also flushes what a pending paint request had
-// marked; the paint handler still runs for it afterwards.
-TEST(QtBoard, APaintRequestOutlivesADrawingShownBeforeItsTurn) {
+// Asked for, the handler runs once from the event loop, however often it
+// was asked meanwhile, and the whole board is shown afresh.
+TEST(QtBoard, ARepaintRequestRunsTheHandlerOnceFromTheEventLoop) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();
   int paints = 0;
-  board->SetPaintHandler([&] { ++paints; });
+  board->SetPaintHandler([&] {
+    ++paints;
+    platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 128, 0));
+  });
   board->show();
-  QApplication::processEvents();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 1000));
-  paints = 0;
-  board->update();
-  platform.Window().FillRect(205, 57, 320, 69, MakeRgb(0, 29, 57));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paints == 1; }, 1000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints == 1; }, 1000));
+  board->RequestRepaint();
+  board->RequestRepaint();
+  EXPECT_EQ(paints, 1);
+  QTest::qWait(50);
+  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(board->grab().toImage().pixelColor(300, 300), QColor(0, 128, 0));
 }
 
 TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
@@ -214,32 +213,22 @@ TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
   EXPECT_EQ(clicks, expected);
 }
 
-TEST(QtBoard, PaintRequestsRunThePaintHandlerFirst) {
-  QtPlatform platform;
-  BoardWidget* board = platform.Board();
-  board->SetPaintHandler([&] { platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 128, 0)); });
-  const QImage shown = board->grab().toImage();
-  EXPECT_EQ(shown.pixelColor(300, 300), QColor(0, 128, 0));
-}
-
-TEST(QtBoard, DrawingOutsideThePaintedAreaFollowsInTheNextPaint) {
+// Exposing the window shows the surface as it is: the game draws it, not
+// the paint.
+TEST(QtBoard, PaintsOnlyShowTheSurface) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();
   int paints = 0;
   board->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
-  board->SetPaintHandler([&] {
-    ++paints;
-    platform.Window().FillRect(0, 0, 610, 477, MakeRgb(0, 0, 0));
-  });
-  PaintSpy spy;
-  board->installEventFilter(&spy);
+  QTest::qWait(20);
+  board->SetPaintHandler([&] { ++paints; });
+  platform.Window().FillRect(0, 0, 10, 10, MakeRgb(200, 0, 0));
   board->repaint(0, 0, 10, 10);
-  ASSERT_EQ(spy.rects.size(), 1u);
-  QTest::qWait(50);  // and no paint loop: the handler runs once
-  ASSERT_EQ(spy.rects.size(), 2u);
-  EXPECT_EQ(spy.rects[1], QRect(0, 0, 610, 477));
-  EXPECT_EQ(paints, 1);
+  board->update();
+  QTest::qWait(50);
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(board->grab(QRect(0, 0, 10, 10)).toImage().pixelColor(5, 5), QColor(200, 0, 0));
 }
 
 TEST(QtTimer, TicksReachTheHandlerThroughTheEventLoopUntilKilled) {
@@ -274,36 +263,55 @@ TEST(QtWaitCursor, BeginAndEndNest) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(QtRuntime, ClockNeverGoesBackAndRandIsTheRuntimeGenerator) {
+TEST(QtRuntime, RandIsTheRuntimeGenerator) {
   QtPlatform platform;
-  const long a = platform.Clock();
-  EXPECT_GE(platform.Clock(), a);
   EXPECT_EQ(platform.Rand(), 41);
   EXPECT_EQ(platform.Rand(), 18467);
 }
 
-// The wait sleeps until the clock reads its time, and what comes meanwhile,
-// a posted click as much as a timer's tick, waits for the event loop.
-TEST(QtRuntime, WaitUntilReachesItsTimeAndLeavesEventsForTheLoop) {
+// The work runs on another thread; its end, like every posted task, comes
+// back on the event loop's thread in the order posted.
+TEST(QtRuntime, BackgroundWorkEndsOnTheEventLoopAfterItsPosts) {
   QtPlatform platform;
-  BoardWidget* board = platform.Board();
-  board->show();
-  int clicks = 0;
-  board->SetClickHandler([&](int, int, int) { ++clicks; });
-  bool ticked = false;
-  QTimer::singleShot(0, [&] { ticked = true; });
-  const QPointF at(10, 10);
-  QCoreApplication::postEvent(
-      board, new QMouseEvent(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
-                             Qt::LeftButton, Qt::NoModifier));
-  const long until = platform.Clock() + 20;
-  platform.WaitUntil(until);
-  EXPECT_GE(platform.Clock(), until);
-  EXPECT_FALSE(ticked);
-  EXPECT_EQ(clicks, 0);
-  QApplication::processEvents();
-  EXPECT_TRUE(ticked);
-  EXPECT_EQ(clicks, 1);
+  const std::thread::id loop = std::this_thread::get_id();
+  std::thread::id worker;
+  std::vector<std::string> log;
+  bool done = false;
+  platform.RunInBackground(
+      [&] {
+        worker = std::this_thread::get_id();
+        platform.Post(
+            [&] { log.push_back("step " + std::to_string(std::this_thread::get_id() == loop)); });
+      },
+      [&] {
+        log.push_back("done " + std::to_string(std::this_thread::get_id() == loop));
+        done = true;
+      });
+  QElapsedTimer waited;
+  waited.start();
+  while (!done && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_NE(worker, loop);
+  EXPECT_EQ(log, (std::vector<std::string>{"step 1", "done 1"}));
+}
+
+// A platform that goes while work runs waits for it, and drops what the
+// work posts.
+TEST(QtRuntime, GoingPlatformWaitsForItsWork) {
+  std::atomic<bool> finished = false;
+  bool posted = false;
+  {
+    QtPlatform platform;
+    platform.RunInBackground(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          finished = true;
+        },
+        [&] { posted = true; });
+  }
+  EXPECT_TRUE(finished);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(posted);
 }
 
 // Counts of up to two digits in a 32 × 20 box: a bold face as tall as the

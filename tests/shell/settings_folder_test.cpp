@@ -117,15 +117,15 @@ TEST_F(SettingsFolder, InstalledGameWritesTheDefaultsOnceUnderTheConfigurationHo
 
 TEST_F(SettingsFolder, InstalledGameSavesTheOptionsThere) {
   Start(UserSettingsFolder());
-  CMyView& view = *app_->View();
-  view.game().m_nLevel = 2;
+  BoardView& view = *app_->View();
+  view.flow().SetLevel(2);
   view.settings() = Settings{0, 0, 0, {9, 3, 2}, {0, 0}};
   view.SaveSettings();
   EXPECT_EQ(Bytes(config_ + "/soribe/Set.ini"),
             (std::vector<std::uint8_t>{2, 0, 0, 0, 3, 2, 9, 0, 0, 2, 0, 0, 0, 9, 0, 0, 3, 2}));
   Stop();
   EXPECT_EQ(Start(UserSettingsFolder()), QStringList{});
-  EXPECT_EQ(app_->View()->game().m_nLevel, 2);
+  EXPECT_EQ(app_->View()->flow().level(), 2);
 }
 
 TEST_F(SettingsFolder, WithoutXdgConfigHomeItIsDotConfigInTheHomeFolder) {

@@ -20,7 +20,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/move.h"
+#include "game/position.h"
 #include "res/command_ids.h"
 #include "res/dialog_templates.h"
 #include "shell/app_icon.h"
@@ -64,7 +64,13 @@ class Shell : public ::testing::Test {
   CMyApp& App() { return *app_; }
   CMainFrame& Frame() { return *app_->MainFrame(); }
   QString Path(const char* name) const { return dir_.filePath(name); }
-  CMyView& View() { return *app_->View(); }
+  BoardView& View() { return *app_->View(); }
+  const Position& Game() { return View().flow().position(); }
+  // Lets the event loop run until the computer has replied and every move
+  // has been shown.
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().flow().Busy(); }, 10000));
+  }
   // The 59 × 49 cell (x, y) of the window shows tile `tile` of the view's
   // tile sprites.
   bool CellShowsTile(int x, int y, int tile) {
@@ -82,7 +88,7 @@ class Shell : public ::testing::Test {
   bool BoardShownAsItIs() {
     for (int x = 0; x < 8; ++x)
       for (int y = 0; y < 8; ++y) {
-        const int owner = View().game().m_nBoard[x][y];
+        const int owner = Game().At(x, y);
         if (!CellShowsTile(x, y, owner == 0 ? View().settings().m_nStyle[0] : 9 + owner))
           return false;
       }
@@ -92,18 +98,18 @@ class Shell : public ::testing::Test {
   // which player 1 has moved by a click on the board and the computer has
   // answered.
   void PlayAMove() {
-    View().game().m_nLevel = View().game().m_nDepth = 1;
+    View().flow().SetLevel(1);
     View().settings().m_bAnimation = 0;
-    std::vector<BoxAnswers::Step> yes(View().game().m_nPhase == 1 ? 2 : 1,
+    std::vector<BoxAnswers::Step> yes(View().flow().phase() == GamePhase::kPlaying ? 2 : 1,
                                       {QString::fromUtf8("はい(Y)"), nullptr});
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
     App().OnCommand(ID_ONE_PLAYER_START);
     ASSERT_TRUE(answers.Done());
-    const Cell cell = LegalCells(View().game())[0];
+    const Cell cell = Game().LegalCells()[0];
     const Point at = testing::CellCentre(cell.x, cell.y);
     QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
-    ASSERT_EQ(View().game().m_nDiscs, 6);
-    QApplication::processEvents();
+    Settle();
+    ASSERT_EQ(Game().Discs(), 6);
   }
   // Clicks on every cell of the board, left waiting in the event queue as
   // clicks are while a handler runs.
@@ -317,11 +323,13 @@ TEST_F(Shell, OpenTakesTheChosenFileAsTheDocument) {
 TEST_F(Shell, NewDuringAGameKeepsTheGame) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  App().View()->game().m_nPhase = 1;
-  App().View()->game().m_nBoard[0][0] = 2;
+  Position position = Position::Start();
+  position.Set({0, 0}, kPlayer2);
+  View().flow().SetPosition(position);
+  View().flow().SetPhase(GamePhase::kPlaying);
   App().OnCommand(ID_FILE_NEW);
-  EXPECT_EQ(App().View()->game().m_nPhase, 1);
-  EXPECT_EQ(App().View()->game().m_nBoard[0][0], 2);
+  EXPECT_EQ(View().flow().phase(), GamePhase::kPlaying);
+  EXPECT_EQ(Game().At(0, 0), kPlayer2);
 }
 
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
@@ -380,8 +388,8 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   PlayAMove();
   QtPlatform& platform = App().Platform();
   ASSERT_TRUE(platform.TimerActive(kHintTimer));
-  View().OnTimer(kHintTimer);
-  ASSERT_EQ(View().m_bMarkersOff, 0);  // the markers show
+  View().TimerTick(kHintTimer);
+  ASSERT_TRUE(View().HintsOnBoard());
   ASSERT_FALSE(BoardShownAsItIs());
 
   std::vector<std::pair<QString, bool>> seen;  // text; timer still running or markers shown
@@ -401,8 +409,8 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   EXPECT_TRUE(platform.TimerActive(kHintTimer));
 
   PlayAMove();
-  View().OnTimer(kHintTimer);
-  ASSERT_EQ(View().m_bMarkersOff, 0);
+  View().TimerTick(kHintTimer);
+  ASSERT_TRUE(View().HintsOnBoard());
   seen.clear();
   {
     BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), look}});
@@ -412,7 +420,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   EXPECT_EQ(
       seen,
       (std::vector<std::pair<QString, bool>>{{QString::fromUtf8("最初からやりますか"), false}}));
-  EXPECT_EQ(View().game().m_nDiscs, 6);
+  EXPECT_EQ(Game().Discs(), 6);
   EXPECT_TRUE(platform.TimerActive(kHintTimer));
 }
 
@@ -422,35 +430,38 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
 namespace soribe {
 namespace {
 
-// Clicks made while the computer replies wait in the queue until the click
-// handler returns; played then, they would be a move the player never meant
-// on a board just changed. They are dropped; the next click plays.
-TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreDropped) {
+// Clicks made while the computer replies reach a game that is not waiting
+// for them: played, they would be a move the player never meant on a board
+// just changed. They are ignored; the next click plays.
+TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
   View().settings().m_bHints = 0;
   PlayAMove();
   QueueClicksOnEveryCell();
-  const Cell cell = LegalCells(View().game())[0];
+  const Cell cell = Game().LegalCells()[0];
   QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
                     QPoint(30 + 59 * cell.x + 29, 70 + 49 * cell.y + 24));
-  ASSERT_EQ(View().game().m_nDiscs, 8);
-  const GameState replied = View().game();
+  ASSERT_EQ(Game().Discs(), 7);
+  ASSERT_TRUE(View().flow().Busy());
+  Settle();
+  EXPECT_EQ(Game().Discs(), 8);
+  EXPECT_EQ(Game().SideToMove(), kPlayer1);
+  const Position replied = Game();
   QApplication::processEvents();
-  EXPECT_EQ(View().game().m_nDiscs, 8);
-  EXPECT_EQ(0, std::memcmp(View().game().m_nBoard, replied.m_nBoard, sizeof replied.m_nBoard));
-  EXPECT_EQ(View().game().m_nTurn, 1);
+  EXPECT_EQ(Game(), replied);
 
-  const Cell next = LegalCells(View().game())[0];
+  const Cell next = Game().LegalCells()[0];
   QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {},
                     QPoint(30 + 59 * next.x + 29, 70 + 49 * next.y + 24));
-  EXPECT_EQ(View().game().m_nBoard[next.x][next.y], 1);
-  EXPECT_EQ(View().game().m_nDiscs, 10);
+  EXPECT_EQ(Game().At(next), kPlayer1);
+  Settle();
+  EXPECT_EQ(Game().Discs(), 10);
 }
 
 // The same holds for the computer's opening move, which a start command
 // runs.
-TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreDropped) {
+TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
   View().settings().m_bHints = 0;
@@ -459,9 +470,10 @@ TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreDropped) {
       {{QString::fromUtf8("いいえ(N)"), [this](QMessageBox*) { QueueClicksOnEveryCell(); }}});
   App().OnCommand(ID_ONE_PLAYER_START);
   ASSERT_TRUE(answers.Done());
-  ASSERT_EQ(View().game().m_nDiscs, 5);
+  Settle();
+  EXPECT_EQ(Game().Discs(), 5);
   QApplication::processEvents();
-  EXPECT_EQ(View().game().m_nDiscs, 5);
+  EXPECT_EQ(Game().Discs(), 5);
 }
 
 // Without a computer to wait for, clicks are played in their order, also
@@ -474,8 +486,8 @@ TEST_F(Shell, TwoPlayerClicksWaitingInTheQueueArePlayed) {
   App().OnCommand(ID_TWO_PLAYER_START);
   ASSERT_TRUE(answers.Done());
   QueueClicksOnEveryCell();
-  QApplication::processEvents();
-  EXPECT_GT(View().game().m_nDiscs, 5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Game().Discs() > 6 && !View().flow().Busy(); }, 10000))
+      << Game().Discs() << " discs";
 }
 
 }  // namespace
@@ -573,13 +585,15 @@ TEST_F(Shell, BoxesCarryTheGamesIconAndStandOverTheWindow) {
   EXPECT_TRUE(boxes.seen[0].gameIcon);
   EXPECT_EQ(boxes.seen[0].parent, nullptr);
 
-  View().OnLButtonDown(0, {0, 0});  // no game yet: no box
-  View().game().m_nPhase = 1;
-  View().game().m_bHuman[1] = 1;
+  View().Click({0, 0});  // no game yet: no box
+  View().flow().SetPhase(GamePhase::kPlaying);
+  View().flow().SetTwoPlayer(true);
   // Nobody can move on an empty board: a draw, then a new game.
-  std::memset(View().game().m_nBoard, 0, sizeof View().game().m_nBoard);
-  View().game().m_nCount[0] = View().game().m_nCount[1] = 1;
-  View().OnLButtonDown(0, {0, 0});
+  Position empty;
+  empty.SetCount(kPlayer1, 1);
+  empty.SetCount(kPlayer2, 1);
+  View().flow().SetPosition(empty);
+  View().Click({0, 0});
   ASSERT_EQ(boxes.Texts(), (QStringList{boxes.seen[0].text, QString::fromUtf8("ドロー"),
                                         QString::fromUtf8("プレイヤー１が先手になりますか。")}));
   for (std::size_t i = 1; i < boxes.seen.size(); ++i) {

@@ -89,7 +89,7 @@ const char* const kShellTexts[] = {
 const char* const kAccessTexts[] = {
     access_text::kBoard,          access_text::kCellName,       access_text::kEmptyCell,
     access_text::kLegalMove,      access_text::kPlayCell,       access_text::kYou,
-    access_text::kComputer,       access_text::kPlayer1Name,      access_text::kPlayer2Name,
+    access_text::kComputer,       access_text::kPlayer1Name,    access_text::kPlayer2Name,
     access_text::kNoGame,         access_text::kCounts,         access_text::kToMove,
     access_text::kWins,           access_text::kDraw,           access_text::kStatus,
     access_text::kDiscPicture,    access_text::kBoardPicture,   access_text::kDiscStepper,
