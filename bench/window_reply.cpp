@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
-#include "shell/my_app.h"
+#include "shell/application.h"
 
 namespace soribe {
 namespace {
@@ -39,9 +39,9 @@ int Run(int replies) {
   QTemporaryDir dir;
   if (!dir.isValid()) return 1;
   std::filesystem::current_path(dir.path().toStdString());
-  CMyApp app;
+  Application app;
   app.Platform().WriteFile(kSettingsFile, EncodeSettings(kDefaultSettings));
-  if (!app.InitInstance({})) return 1;
+  if (!app.Start({})) return 1;
   QApplication::processEvents();
   BoardView& view = *app.View();
   TurnFlow& flow = view.flow();

@@ -1,9 +1,9 @@
 // ソリベ: the board game in one window.
 #include <QApplication>
 
+#include "shell/application.h"
 #include "shell/bounded_teardown.h"
 #include "shell/language.h"
-#include "shell/my_app.h"
 #include "shell/settings_folder.h"
 
 namespace {
@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(kDesktopId);
   int exitCode = 1;
   {
-    soribe::CMyApp theApp(kInstalled ? soribe::UserSettingsFolder() : QString(),
-                          soribe::DesktopLanguage());
-    if (theApp.InitInstance(QApplication::arguments().mid(1))) exitCode = app.exec();
+    soribe::Application theApp(kInstalled ? soribe::UserSettingsFolder() : QString(),
+                               soribe::DesktopLanguage());
+    if (theApp.Start(QApplication::arguments().mid(1))) exitCode = app.exec();
   }
   return soribe::BoundTeardown(exitCode);
 }

@@ -19,9 +19,9 @@ using namespace shell_text;
 // once the menu has closed: a screen reader that chooses the item is
 // answered at once, not when the command's dialog or question has been
 // answered, which would leave the reader waiting on the program.
-QAction* AddItem(QMenu& menu, const char* text, int id, const CommandHandler& onCommand) {
+QAction* AddItem(QMenu& menu, const char* text, Command id, const CommandHandler& onCommand) {
   QAction* action = menu.addAction(TrShell(text));
-  action->setData(id);
+  action->setData(static_cast<int>(id));
   QObject::connect(
       action, &QAction::triggered, action, [onCommand, id] { onCommand(id); },
       Qt::QueuedConnection);
@@ -29,52 +29,39 @@ QAction* AddItem(QMenu& menu, const char* text, int id, const CommandHandler& on
 }
 
 // A pop-up with its "スタート" and options items.
-void AddPlayModeMenu(QMenu& game, const char* title, int startId, const char* optionsText,
-                     int optionsId, const CommandHandler& onCommand) {
+void AddPlayModeMenu(QMenu& game, const char* title, Command startId, const char* optionsText,
+                     Command optionsId, const CommandHandler& onCommand) {
   QMenu* mode = game.addMenu(TrShell(title));
   AddItem(*mode, kMenuStart, startId, onCommand);
   AddItem(*mode, optionsText, optionsId, onCommand);
 }
 
-struct Accelerator {
+struct Shortcut {
   QKeyCombination keys;
-  int id;
-  bool enabled;
+  Command id;
 };
 
-// The framework's table. Only new, open and save have handlers; the edit
-// keys reach no handler and the pane keys are disabled, as the window has
-// no panes.
-const Accelerator kAccelerators[] = {
-    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW, true},
-    {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN, true},
-    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE, true},
-    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO, true},
-    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO, true},
-    {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, true},
-    {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT, true},
-    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY, true},
-    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY, true},
-    {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, true},
-    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE, true},
-    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE, false},
-    {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE, false},
+// The keys of commands that have no menu item.
+const Shortcut kShortcuts[] = {
+    {Qt::CTRL | Qt::Key_N, Command::kNew},         {Qt::CTRL | Qt::Key_O, Command::kOpen},
+    {Qt::CTRL | Qt::Key_S, Command::kSave},        {Qt::CTRL | Qt::Key_Z, Command::kUndo},
+    {Qt::ALT | Qt::Key_Backspace, Command::kUndo},
 };
 
 }  // namespace
 
 void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
   QMenu* game = bar.addMenu(TrShell(kMenuGame));
-  AddPlayModeMenu(*game, kMenuOnePlayer, ID_ONE_PLAYER_START, kMenuOnePlayerOptions,
-                  ID_ONE_PLAYER_OPTIONS, onCommand);
-  AddPlayModeMenu(*game, kMenuTwoPlayer, ID_TWO_PLAYER_START, kMenuTwoPlayerOptions,
-                  ID_TWO_PLAYER_OPTIONS, onCommand);
+  AddPlayModeMenu(*game, kMenuOnePlayer, Command::kOnePlayerStart, kMenuOnePlayerOptions,
+                  Command::kOnePlayerOptions, onCommand);
+  AddPlayModeMenu(*game, kMenuTwoPlayer, Command::kTwoPlayerStart, kMenuTwoPlayerOptions,
+                  Command::kTwoPlayerOptions, onCommand);
   game->addSeparator();
   // The key that ends a program on every Linux desktop, shown beside it.
-  AddItem(*game, kMenuExit, ID_APP_EXIT, onCommand)->setShortcut(Qt::CTRL | Qt::Key_Q);
+  AddItem(*game, kMenuExit, Command::kQuit, onCommand)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
   QMenu* help = bar.addMenu(TrShell(kMenuHelp));
-  AddItem(*help, kMenuAbout, ID_APP_ABOUT, onCommand);
+  AddItem(*help, kMenuAbout, Command::kAbout, onCommand);
 }
 
 void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
@@ -87,13 +74,12 @@ void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
   window.addAction(action);
 }
 
-void AddAccelerators(QWidget& window, const CommandHandler& onCommand) {
-  for (const Accelerator& a : kAccelerators) {
+void AddShortcuts(QWidget& window, const CommandHandler& onCommand) {
+  for (const Shortcut& a : kShortcuts) {
     auto* action = new QAction(&window);
     action->setShortcut(QKeySequence(a.keys));
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setData(a.id);
-    action->setEnabled(a.enabled);
+    action->setData(static_cast<int>(a.id));
     QObject::connect(action, &QAction::triggered, [onCommand, id = a.id] { onCommand(id); });
     window.addAction(action);
   }

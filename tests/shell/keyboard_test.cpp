@@ -18,8 +18,8 @@
 #include "game/outcome.h"
 #include "render/layout.h"
 #include "res/command_ids.h"
+#include "shell/application.h"
 #include "shell/board_cursor.h"
-#include "shell/my_app.h"
 
 namespace soribe {
 namespace {
@@ -62,11 +62,11 @@ class Keyboard : public ::testing::Test {
     std::filesystem::current_path(dir_.path().toStdString());
     std::ofstream("Set.ini", std::ios::binary)
         .write(reinterpret_cast<const char*>(kDefaultSettings.data()), kDefaultSettings.size());
-    app_ = std::make_unique<CMyApp>(QString(),
-                                    english_ ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                             : QLocale(QLocale::Japanese, QLocale::Japan));
-    ASSERT_TRUE(app_->InitInstance({}));
-    QApplication::setActiveWindow(app_->MainFrame());
+    app_ = std::make_unique<Application>(QString(),
+                                         english_ ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::Japanese, QLocale::Japan));
+    ASSERT_TRUE(app_->Start({}));
+    QApplication::setActiveWindow(app_->Window());
     Board()->setFocus();
   }
   void TearDown() override {
@@ -76,7 +76,7 @@ class Keyboard : public ::testing::Test {
 
   bool english_ = false;
 
-  CMyApp& App() { return *app_; }
+  Application& App() { return *app_; }
   BoardView& View() { return *app_->View(); }
   const Position& Game() { return View().flow().position(); }
   // Lets the event loop run until the computer has replied.
@@ -105,7 +105,7 @@ class Keyboard : public ::testing::Test {
     View().settings().m_bHints = 0;
     // F10 opens ゲーム; Down and Return open 一人プレイ, whose first item
     // スタート Return chooses.
-    QTest::keyClick(App().MainFrame(), Qt::Key_F10);
+    QTest::keyClick(App().Window(), Qt::Key_F10);
     QWidget* game = QApplication::activePopupWidget();
     ASSERT_NE(game, nullptr);
     QTest::keyClick(game, Qt::Key_Down);
@@ -118,7 +118,7 @@ class Keyboard : public ::testing::Test {
         QTest::qWaitFor([&] { return View().flow().phase() == GamePhase::kPlaying; }, 5000));
     EXPECT_EQ(answers.texts,
               QStringList{english_ ? "Do you want to move first?" : "あなたが先手になりますか。"});
-    QApplication::setActiveWindow(App().MainFrame());
+    QApplication::setActiveWindow(App().Window());
     ASSERT_TRUE(Board()->hasFocus());
   }
 
@@ -144,7 +144,7 @@ class Keyboard : public ::testing::Test {
  private:
   QTemporaryDir dir_;
   std::filesystem::path old_;
-  std::unique_ptr<CMyApp> app_;
+  std::unique_ptr<Application> app_;
 };
 
 TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
@@ -226,19 +226,19 @@ TEST_F(Keyboard, CursorIsAnOverlayThatTheMouseHides) {
 }
 
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
-  QTest::keyClick(App().MainFrame(), Qt::Key_F10);
+  QTest::keyClick(App().Window(), Qt::Key_F10);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), "ゲーム");
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   QAction* exit = nullptr;
-  for (QAction* a : App().MainFrame()->menuBar()->actions().first()->menu()->actions())
-    if (a->data().toInt() == ID_APP_EXIT) exit = a;
+  for (QAction* a : App().Window()->menuBar()->actions().first()->menu()->actions())
+    if (a->data().toInt() == static_cast<int>(Command::kQuit)) exit = a;
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-  QTest::keyClick(App().MainFrame(), Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !App().MainFrame()->isVisible(); }, 5000));
+  QTest::keyClick(App().Window(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !App().Window()->isVisible(); }, 5000));
 }
 
 // A screen reader chooses a menu item through the item's press action; the
@@ -246,7 +246,7 @@ TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
 // the player as it would after a click.
 TEST_F(Keyboard, MenuItemChosenByAScreenReaderReturnsAtOnce) {
   QMenu* onePlayer =
-      App().MainFrame()->menuBar()->actions().first()->menu()->actions().first()->menu();
+      App().Window()->menuBar()->actions().first()->menu()->actions().first()->menu();
   ASSERT_NE(onePlayer, nullptr);
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(onePlayer);
   ASSERT_NE(menu, nullptr);

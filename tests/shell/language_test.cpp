@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "shell/application.h"
 #include "shell/bounded_teardown.h"
-#include "shell/my_app.h"
 
 namespace soribe {
 namespace {
@@ -37,11 +37,11 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
   ASSERT_TRUE(dir.isValid());
   std::ofstream(dir.filePath("Set.ini").toStdString(), std::ios::binary)
       .write(reinterpret_cast<const char*>(kGoodSettings.data()), kGoodSettings.size());
-  CMyApp app(dir.path(), DesktopLanguage());
-  ASSERT_TRUE(app.InitInstance({}));
+  Application app(dir.path(), DesktopLanguage());
+  ASSERT_TRUE(app.Start({}));
   QStringList menu;
-  ListMenu(app.MainFrame()->menuBar()->actions(), "", menu);
-  const std::string title = app.MainFrame()->windowTitle().toStdString();
+  ListMenu(app.Window()->menuBar()->actions(), "", menu);
+  const std::string title = app.Window()->windowTitle().toStdString();
   const std::string items = menu.join('\n').toStdString();
   if (g_expectEnglish) {
     EXPECT_EQ(title, "Soribe - Untitled");

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <optional>
 
-#include "shell/my_app.h"
+#include "shell/application.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
@@ -87,8 +87,8 @@ class SettingsFolder : public ::testing::Test {
   }
   QStringList Start(const QString& settingsFolder, const QStringList& arguments = {}) {
     Messages messages;
-    app_ = std::make_unique<CMyApp>(settingsFolder);
-    started_ = app_->InitInstance(arguments);
+    app_ = std::make_unique<Application>(settingsFolder);
+    started_ = app_->Start(arguments);
     return messages.texts;
   }
   void Stop() { app_.reset(); }
@@ -97,7 +97,7 @@ class SettingsFolder : public ::testing::Test {
   QTemporaryDir home_;
   const QString config_ = home_.filePath("config");
   EnvironmentVariable xdg_{"XDG_CONFIG_HOME", config_};
-  std::unique_ptr<CMyApp> app_;
+  std::unique_ptr<Application> app_;
   bool started_ = false;
 
  private:
@@ -139,7 +139,7 @@ TEST_F(SettingsFolder, InstalledGameTakesARelativeFileNameFromTheStartFolder) {
   std::ofstream("game.dat") << "anything";
   Start(UserSettingsFolder(), {"game.dat"});
   ASSERT_TRUE(started_);
-  EXPECT_EQ(app_->MainFrame()->windowTitle(), "ソリベ - game.dat");
+  EXPECT_EQ(app_->Window()->windowTitle(), "ソリベ - game.dat");
 }
 
 TEST_F(SettingsFolder, GameInTheBuildTreeKeepsTheStartFolder) {

@@ -24,7 +24,7 @@
 #include "res/command_ids.h"
 #include "res/dialog_templates.h"
 #include "shell/app_icon.h"
-#include "shell/my_app.h"
+#include "shell/application.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_updown.h"
 #include "tests/support/board_points.h"
@@ -58,11 +58,11 @@ class Shell : public ::testing::Test {
         .write(reinterpret_cast<const char*>(kDefaultSettings.data()), kDefaultSettings.size());
   }
   bool Start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<CMyApp>();
-    return app_->InitInstance(arguments);
+    app_ = std::make_unique<Application>();
+    return app_->Start(arguments);
   }
-  CMyApp& App() { return *app_; }
-  CMainFrame& Frame() { return *app_->MainFrame(); }
+  Application& App() { return *app_; }
+  MainWindow& Frame() { return *app_->Window(); }
   QString Path(const char* name) const { return dir_.filePath(name); }
   BoardView& View() { return *app_->View(); }
   const Position& Game() { return View().flow().position(); }
@@ -103,7 +103,7 @@ class Shell : public ::testing::Test {
     std::vector<BoxAnswers::Step> yes(View().flow().phase() == GamePhase::kPlaying ? 2 : 1,
                                       {QString::fromUtf8("はい(Y)"), nullptr});
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
-    App().OnCommand(ID_ONE_PLAYER_START);
+    App().OnCommand(Command::kOnePlayerStart);
     ASSERT_TRUE(answers.Done());
     const Cell cell = Game().LegalCells()[0];
     const Point at = testing::CellCentre(cell.x, cell.y);
@@ -133,7 +133,7 @@ class Shell : public ::testing::Test {
  private:
   QTemporaryDir dir_;
   std::filesystem::path old_;
-  std::unique_ptr<CMyApp> app_;
+  std::unique_ptr<Application> app_;
 };
 
 // One line per menu entry: its path, then " = id" for a command.
@@ -155,18 +155,19 @@ TEST_F(Shell, MenuHasEveryItemWithItsCommand) {
   ASSERT_TRUE(Start());
   QStringList menu;
   ListMenu(Frame().menuBar()->actions(), "", menu);
+  const auto id = [](Command c) { return " = " + QString::number(static_cast<int>(c)); };
   const QStringList expected = {
       "ゲーム",
       "ゲーム > 一人プレイ",
-      "ゲーム > 一人プレイ > スタート = 32776",
-      "ゲーム > 一人プレイ > 一人プレイのオプション = 32772",
+      "ゲーム > 一人プレイ > スタート" + id(Command::kOnePlayerStart),
+      "ゲーム > 一人プレイ > 一人プレイのオプション" + id(Command::kOnePlayerOptions),
       "ゲーム > 二人プレイ",
-      "ゲーム > 二人プレイ > スタート = 32777",
-      "ゲーム > 二人プレイ > 二人プレイのオプション = 32778",
+      "ゲーム > 二人プレイ > スタート" + id(Command::kTwoPlayerStart),
+      "ゲーム > 二人プレイ > 二人プレイのオプション" + id(Command::kTwoPlayerOptions),
       "ゲーム > -",
-      "ゲーム > 終了 = 57665",
+      "ゲーム > 終了" + id(Command::kQuit),
       "ﾍﾙﾌﾟ",
-      "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報 = 57664",
+      "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報" + id(Command::kAbout),
   };
   EXPECT_EQ(menu, expected);
 }
@@ -198,11 +199,11 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
 // Half the room a 620 × 525 frame leaves, truncated toward zero; a screen
 // smaller than the frame leaves it partly off the screen.
 TEST(FramePosition, CentresA620By525Frame) {
-  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 1024, 768)), QPoint(202, 121));
-  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 800, 600)), QPoint(90, 37));
-  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 1280, 1024)), QPoint(330, 249));
-  EXPECT_EQ(CMainFrame::FramePosition(QRect(0, 0, 600, 400)), QPoint(-10, -62));
-  EXPECT_EQ(CMainFrame::FramePosition(QRect(1024, 0, 1024, 768)), QPoint(1226, 121));
+  EXPECT_EQ(MainWindow::FramePosition(QRect(0, 0, 1024, 768)), QPoint(202, 121));
+  EXPECT_EQ(MainWindow::FramePosition(QRect(0, 0, 800, 600)), QPoint(90, 37));
+  EXPECT_EQ(MainWindow::FramePosition(QRect(0, 0, 1280, 1024)), QPoint(330, 249));
+  EXPECT_EQ(MainWindow::FramePosition(QRect(0, 0, 600, 400)), QPoint(-10, -62));
+  EXPECT_EQ(MainWindow::FramePosition(QRect(1024, 0, 1024, 768)), QPoint(1226, 121));
 }
 
 TEST_F(Shell, FirstPaintShowsABlackView) {
@@ -247,7 +248,7 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk) {
     for (QPushButton* b : modal->findChildren<QPushButton*>()) texts << b->text();
     ButtonWithText(modal, "OK")->click();
   });
-  App().OnCommand(ID_APP_ABOUT);
+  App().OnCommand(Command::kAbout);
   EXPECT_EQ(caption, "ソリベのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(texts, (QStringList{"ソリベ Version 1.0", "OK"}));
   EXPECT_TRUE(hasIcon);
@@ -327,7 +328,7 @@ TEST_F(Shell, NewDuringAGameKeepsTheGame) {
   position.Set({0, 0}, kPlayer2);
   View().flow().SetPosition(position);
   View().flow().SetPhase(GamePhase::kPlaying);
-  App().OnCommand(ID_FILE_NEW);
+  App().OnCommand(Command::kNew);
   EXPECT_EQ(View().flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(Game().At(0, 0), kPlayer2);
 }
@@ -335,7 +336,7 @@ TEST_F(Shell, NewDuringAGameKeepsTheGame) {
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  App().OnCommand(ID_APP_EXIT);
+  App().OnCommand(Command::kQuit);
   EXPECT_FALSE(Frame().isVisible());
 }
 
@@ -353,7 +354,7 @@ TEST_F(Shell, KeysWithoutHandlersDoNothing) {
 // its closing asks for a paint, so the board shows the new board style and
 // disc colours at once, also on the discs already played.
 TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
-  for (int command : {ID_ONE_PLAYER_OPTIONS, ID_TWO_PLAYER_OPTIONS}) {
+  for (Command command : {Command::kOnePlayerOptions, Command::kTwoPlayerOptions}) {
     WriteSettings();
     ASSERT_TRUE(Start());
     View().settings().m_bHints = 0;
@@ -374,8 +375,9 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
     ASSERT_NE(View().settings().m_nStyle[1], disc1);
     ASSERT_NE(View().settings().m_nStyle[2], disc2);
     // The paint request reaches the board through the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000)) << command;
-    EXPECT_TRUE(CellShowsTile(0, 0, View().settings().m_nStyle[0])) << command;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000))
+        << static_cast<int>(command);
+    EXPECT_TRUE(CellShowsTile(0, 0, View().settings().m_nStyle[0])) << static_cast<int>(command);
   }
 }
 
@@ -399,7 +401,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   {
     BoxAnswers answers(
         {{QString::fromUtf8("はい(Y)"), look}, {QString::fromUtf8("はい(Y)"), look}});
-    App().OnCommand(ID_ONE_PLAYER_START);
+    App().OnCommand(Command::kOnePlayerStart);
     ASSERT_TRUE(answers.Done());
   }
   const std::vector<std::pair<QString, bool>> quiet = {
@@ -414,7 +416,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   seen.clear();
   {
     BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), look}});
-    App().OnCommand(ID_TWO_PLAYER_START);
+    App().OnCommand(Command::kTwoPlayerStart);
     ASSERT_TRUE(answers.Done());
   }
   EXPECT_EQ(
@@ -468,7 +470,7 @@ TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
   // The clicks come as the player answers that the computer begins.
   BoxAnswers answers(
       {{QString::fromUtf8("いいえ(N)"), [this](QMessageBox*) { QueueClicksOnEveryCell(); }}});
-  App().OnCommand(ID_ONE_PLAYER_START);
+  App().OnCommand(Command::kOnePlayerStart);
   ASSERT_TRUE(answers.Done());
   Settle();
   EXPECT_EQ(Game().Discs(), 5);
@@ -483,7 +485,7 @@ TEST_F(Shell, TwoPlayerClicksWaitingInTheQueueArePlayed) {
   ASSERT_TRUE(Start());
   View().settings().m_bHints = 0;
   BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});  // player 1 begins
-  App().OnCommand(ID_TWO_PLAYER_START);
+  App().OnCommand(Command::kTwoPlayerStart);
   ASSERT_TRUE(answers.Done());
   QueueClicksOnEveryCell();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Game().Discs() > 6 && !View().flow().Busy(); }, 10000))
@@ -563,7 +565,7 @@ TEST_F(Shell, SettingsThatCannotBeSavedAreReportedOnce) {
     const int style = View().settings().m_nStyle[0];
     for (int change = 0; change < 2; ++change) {
       StepBoardStyleInOptions();
-      App().OnCommand(ID_TWO_PLAYER_OPTIONS);
+      App().OnCommand(Command::kTwoPlayerOptions);
     }
     EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{failed}))
         << folder;

@@ -28,7 +28,7 @@
 #include "shell/about_dlg.h"
 #include "shell/bounded_teardown.h"
 #include "shell/language.h"
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/qt_dialog.h"
 #include "tests/support/scale_factor_option.h"
@@ -238,8 +238,8 @@ TEST_P(TextFit, MessageBoxes) {
 TEST_P(TextFit, WindowTitleAndMenus) {
   auto* board = new QWidget;
   board->setFixedSize(kClientWidth, kClientHeight);
-  CMainFrame frame(board, [](int) {});
-  frame.OnUpdateFrameTitle(TrShell(kUntitled));
+  MainWindow frame(board, [](Command) {});
+  frame.ShowDocumentTitle(TrShell(kUntitled));
   ExpectCaptionFits(frame);
   QMenuBar* bar = frame.menuBar();
   ExpectFits(TrShell(kMenuGame) + TrShell(kMenuHelp), bar->sizeHint().width(), frame.width());

@@ -7,7 +7,7 @@
 
 namespace soribe {
 
-class CMyDoc {
+class GameDocument {
  public:
   // Back to the untitled new document.
   bool OnNewDocument();

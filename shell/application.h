@@ -9,31 +9,32 @@
 #include <memory>
 
 #include "play/board_view.h"
+#include "res/command_ids.h"
+#include "shell/game_document.h"
 #include "shell/language.h"
-#include "shell/main_frame.h"
-#include "shell/my_doc.h"
+#include "shell/main_window.h"
 #include "shell/qt_platform.h"
 
 namespace soribe {
 
-class CMyApp {
+class Application {
  public:
   // "Set.ini" is kept in `settingsFolder`; empty is the current directory.
   // The program speaks `language` where it has a catalogue for it, else
   // Japanese.
-  explicit CMyApp(const QString& settingsFolder = {},
-                  const QLocale& language = QLocale(QLocale::Japanese, QLocale::Japan));
+  explicit Application(const QString& settingsFolder = {},
+                       const QLocale& language = QLocale(QLocale::Japanese, QLocale::Japan));
 
   // Start-up with the program's arguments (without the program name):
   // false when the program is to end at once.
-  bool InitInstance(const QStringList& arguments);
+  bool Start(const QStringList& arguments);
 
   // One command of the menu or the accelerators.
-  void OnCommand(int id);
+  void OnCommand(Command command);
 
-  CMainFrame* MainFrame() { return m_pFrame.get(); }
-  BoardView* View() { return m_pView.get(); }
-  QtPlatform& Platform() { return m_platform; }
+  MainWindow* Window() { return window_.get(); }
+  BoardView* View() { return view_.get(); }
+  QtPlatform& Platform() { return platform_; }
 
  private:
   void OnAppAbout();
@@ -52,12 +53,12 @@ class CMyApp {
   // Constructed in this order and destroyed in the reverse one: the frame
   // goes before the view it shows, the view before the platform it draws
   // on.
-  AccessibilityFirst m_accessibility;
-  AppLanguage m_language;
-  QtPlatform m_platform;
-  CMyDoc m_doc;
-  std::unique_ptr<BoardView> m_pView;
-  std::unique_ptr<CMainFrame> m_pFrame;
+  AccessibilityFirst accessibility_;
+  AppLanguage language_;
+  QtPlatform platform_;
+  GameDocument document_;
+  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace soribe

@@ -1,4 +1,4 @@
-#include "shell/my_doc.h"
+#include "shell/game_document.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,27 +8,27 @@
 
 namespace soribe {
 
-bool CMyDoc::OnNewDocument() {
+bool GameDocument::OnNewDocument() {
   m_strPathName.clear();
   m_strTitle = TrShell(shell_text::kUntitled);
   return true;
 }
 
-bool CMyDoc::OnOpenDocument(const QString& path) {
+bool GameDocument::OnOpenDocument(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return false;
   SetPathName(path);
   return true;
 }
 
-bool CMyDoc::OnSaveDocument(const QString& path) {
+bool GameDocument::OnSaveDocument(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   SetPathName(path);
   return true;
 }
 
-void CMyDoc::SetPathName(const QString& path) {
+void GameDocument::SetPathName(const QString& path) {
   m_strPathName = QFileInfo(path).absoluteFilePath();
   m_strTitle = QFileInfo(path).fileName();
 }

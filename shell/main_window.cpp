@@ -1,4 +1,4 @@
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -11,14 +11,14 @@
 
 namespace soribe {
 
-CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
+MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
   // Caption, system menu and minimize box; no sizing border, no maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
-  AddAccelerators(*this, onCommand);
+  AddShortcuts(*this, onCommand);
   AddMenuBarKey(*this, *menuBar());
   setCentralWidget(board);
   board->setFocus();
@@ -26,19 +26,19 @@ CMainFrame::CMainFrame(QWidget* board, const CommandHandler& onCommand) {
   CentreOnScreen();
 }
 
-void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
+void MainWindow::ShowDocumentTitle(const QString& documentTitle) {
   setWindowTitle(TrShell(shell_text::kAppTitle) + QString::fromUtf8(shell_text::kTitleSeparator) +
                  documentTitle);
 }
 
-QPoint CMainFrame::FramePosition(const QRect& screen) {
+QPoint MainWindow::FramePosition(const QRect& screen) {
   return {screen.x() + (screen.width() - kFrameWidth) / 2,
           screen.y() + (screen.height() - kFrameHeight) / 2};
 }
 
 // move() places the frame's top-left corner, as the window's creation
 // parameters do.
-void CMainFrame::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
   move(FramePosition(QGuiApplication::primaryScreen()->geometry()));
 }
 

@@ -16,14 +16,14 @@ namespace soribe {
 inline constexpr int kFrameWidth = 620;
 inline constexpr int kFrameHeight = 525;
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
   // Takes in the board widget; every menu command and accelerator goes to
   // `onCommand`.
-  CMainFrame(QWidget* board, const CommandHandler& onCommand);
+  MainWindow(QWidget* board, const CommandHandler& onCommand);
 
   // The caption for the document with this title.
-  void OnUpdateFrameTitle(const QString& documentTitle);
+  void ShowDocumentTitle(const QString& documentTitle);
 
   // The frame's top-left corner on a screen: the room that a 620 × 525
   // frame leaves, halved on each side, truncated toward zero. A screen
