@@ -7,17 +7,21 @@
 #include <functional>
 #include <vector>
 
-#include "game/state.h"
+#include "game/position.h"
+#include "tests/support/search_positions.h"
 
 namespace soribe::bench {
 
-// Plays `games` whole games at `level` from `seed`; calls `search` for each
-// computer move with the position set up for the search, and plays the
-// move code it returns.
-void PlayGames(int level, int games, std::uint32_t seed,
-               const std::function<int(GameState&)>& search);
+using testing::GamePosition;
 
-// The positions of those games where the computer was to move.
-std::vector<GameState> ComputerPositions(int level, int games, std::uint32_t seed);
+// Plays `games` whole games at `level` from `seed`; calls `search` for each
+// computer move with the position and the depth of its schedule, and plays
+// the cell it returns.
+void PlayGames(int level, int games, std::uint32_t seed,
+               const std::function<Cell(const Position&, int depth)>& search);
+
+// The positions of those games where the computer was to move, with the
+// depth it searched at.
+std::vector<GamePosition> ComputerPositions(int level, int games, std::uint32_t seed);
 
 }  // namespace soribe::bench

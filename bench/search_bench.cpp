@@ -12,8 +12,8 @@
 
 #include "bench/cpu_timer.h"
 #include "bench/games.h"
-#include "game/reference_search.h"
 #include "game/search.h"
+#include "tests/support/reference_search.h"
 
 namespace soribe::bench {
 namespace {
@@ -35,24 +35,36 @@ constexpr Phase kPhases[] = {
 
 std::uint32_t SeedFor(int level) { return 1000u + static_cast<std::uint32_t>(level); }
 
-const std::vector<GameState>& PositionsAt(int level) {
-  static std::array<std::vector<GameState>, kLevels + 1> cache;
+const std::vector<GamePosition>& PositionsAt(int level) {
+  static std::array<std::vector<GamePosition>, kLevels + 1> cache;
   if (cache[level].empty()) cache[level] = ComputerPositions(level, kGamesPerLevel, SeedFor(level));
   return cache[level];
 }
 
-std::vector<GameState> InPhase(const std::vector<GameState>& positions, const Phase& phase) {
-  std::vector<GameState> chosen;
-  for (const GameState& g : positions)
-    if (g.m_nDiscs >= phase.fromDiscs && g.m_nDiscs <= phase.toDiscs) chosen.push_back(g);
+bool InPhase(const Position& p, const Phase& phase) {
+  return p.Discs() >= phase.fromDiscs && p.Discs() <= phase.toDiscs;
+}
+
+std::vector<GamePosition> InPhase(const std::vector<GamePosition>& positions, const Phase& phase) {
+  std::vector<GamePosition> chosen;
+  for (const GamePosition& g : positions)
+    if (InPhase(g.position, phase)) chosen.push_back(g);
   return chosen;
 }
 
+SearchControl Counting(std::int64_t& nodes) {
+  SearchControl control;
+  control.nodes = &nodes;
+  return control;
+}
+
 // Runs the fast search over `positions` once per iteration.
-void TimeThink(benchmark::State& state, const std::vector<GameState>& positions) {
+void TimeThink(benchmark::State& state, const std::vector<GamePosition>& positions) {
   std::int64_t nodes = 0;
+  const SearchControl control = Counting(nodes);
   for (auto _ : state) {
-    for (GameState g : positions) benchmark::DoNotOptimize(Think(g, &nodes));
+    for (const GamePosition& g : positions)
+      benchmark::DoNotOptimize(Think(g.position, g.depth, control));
   }
   state.counters["positions"] = static_cast<double>(positions.size());
   state.counters["nodes/s"] =
@@ -72,7 +84,7 @@ BENCHMARK(BM_Think)
 
 // One literal search of a level-5 position, timed once.
 struct LiteralRun {
-  GameState position;
+  GamePosition position;
   std::int64_t nodes = 0;
   double us = 0;
 };
@@ -80,24 +92,25 @@ struct LiteralRun {
 const std::vector<LiteralRun>& LiteralLevelFive() {
   static std::vector<LiteralRun> runs;
   if (!runs.empty()) return runs;
-  PlayGames(5, kLiteralGames, SeedFor(5), [](GameState& g) {
-    LiteralRun run{g};
-    int code = 0;
-    run.us = CpuMicroseconds([&] { code = ReferenceThink(run.position, &run.nodes); });
+  PlayGames(5, kLiteralGames, SeedFor(5), [](const Position& p, int depth) {
+    LiteralRun run{{p, depth}};
+    Cell choice;
+    const SearchControl control = Counting(run.nodes);
+    run.us = CpuMicroseconds([&] { choice = testing::ReferenceThink(p, depth, control); });
     runs.push_back(run);
-    return code;
+    return choice;
   });
   return runs;
 }
 
 // The fast search's best time of a few runs, in µs, and its nodes.
-std::pair<double, std::int64_t> FastRun(const GameState& position) {
+std::pair<double, std::int64_t> FastRun(const GamePosition& g) {
   double best = 1e300;
   std::int64_t nodes = 0;
+  const SearchControl control = Counting(nodes);
   for (int i = 0; i < 5; ++i) {
-    GameState g = position;
     nodes = 0;
-    best = std::min(best, CpuMicroseconds([&] { Think(g, &nodes); }));
+    best = std::min(best, CpuMicroseconds([&] { Think(g.position, g.depth, control); }));
   }
   return {best, nodes};
 }
@@ -134,8 +147,7 @@ void BM_FastAgainstLiteral(benchmark::State& state) {
   state.SetLabel(std::string("level 5 ") + phase.name);
   std::vector<LiteralRun> runs;
   for (const LiteralRun& run : LiteralLevelFive())
-    if (run.position.m_nDiscs >= phase.fromDiscs && run.position.m_nDiscs <= phase.toDiscs)
-      runs.push_back(run);
+    if (InPhase(run.position.position, phase)) runs.push_back(run);
   CompareWithLiteral(state, runs);
 }
 BENCHMARK(BM_FastAgainstLiteral)->DenseRange(0, 3)->ArgName("phase")->Iterations(1);
@@ -147,7 +159,7 @@ void BM_FastAgainstLiteralHeaviest(benchmark::State& state) {
             [](const LiteralRun& a, const LiteralRun& b) { return a.nodes > b.nodes; });
   runs.resize(std::min<std::size_t>(runs.size(), kHeaviest));
   std::string discs;
-  for (const LiteralRun& run : runs) discs += std::to_string(run.position.m_nDiscs) + " ";
+  for (const LiteralRun& run : runs) discs += std::to_string(run.position.position.Discs()) + " ";
   state.SetLabel("discs " + discs);
   CompareWithLiteral(state, runs);
 }
@@ -161,20 +173,22 @@ void BM_WholeGames(benchmark::State& state) {
   int slowestDiscs = 0, moves = 0;
   std::int64_t slowestNodes = 0, nodes = 0;
   for (auto _ : state) {
-    PlayGames(level, kWholeGames, 2000u + static_cast<std::uint32_t>(level), [&](GameState& g) {
+    const auto timed = [&](const Position& p, int depth) {
       std::int64_t moveNodes = 0;
-      int code = 0;
-      const double us = CpuMicroseconds([&] { code = Think(g, &moveNodes); });
+      const SearchControl control = Counting(moveNodes);
+      Cell choice;
+      const double us = CpuMicroseconds([&] { choice = Think(p, depth, control); });
       ++moves;
       totalUs += us;
       nodes += moveNodes;
       if (us > slowestUs) {
         slowestUs = us;
-        slowestDiscs = g.m_nDiscs;
+        slowestDiscs = p.Discs();
         slowestNodes = moveNodes;
       }
-      return code;
-    });
+      return choice;
+    };
+    PlayGames(level, kWholeGames, 2000u + static_cast<std::uint32_t>(level), timed);
   }
   state.counters["games"] = kWholeGames;
   state.counters["moves"] = moves;

@@ -11,9 +11,8 @@
 #include "engine/commands.h"
 #include "engine/position_text.h"
 #include "engine/think.h"
-#include "game/computer.h"
-#include "game/move.h"
 #include "game/move_code.h"
+#include "game/position.h"
 
 namespace {
 
@@ -50,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // The position the engine accepted, read again to judge the move.
-  GameState judge;
+  Position judge;
   Check(ParsePosition(text, judge).empty());
-  Check(judge.m_nTurn == request.game.m_nTurn);
+  Check(judge == request.position);
 
-  if (request.game.m_nDepth > kMaxFuzzDepth) request.game.m_nDepth = kMaxFuzzDepth;
+  if (request.depth > kMaxFuzzDepth) request.depth = kMaxFuzzDepth;
   const int code = ThinkMove(request, nullptr);
   Check(code >= 0 && code <= 77 && CodeX(code) < kBoardSize);
-  Check(TryMove(judge, CodeX(code), CodeY(code), MoveMode::kTest) != 0);
+  Check(judge.IsLegal({CodeX(code), CodeY(code)}));
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,11 @@ class FilePlatform : public Platform {
   void KillTimer(int) override {}
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
-  long Clock() override { return 0; }
-  void WaitUntil(long) override {}
+  void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+    work();
+    done();
+  }
+  void Post(std::function<void()> task) override { task(); }
   int Rand() override { return 0; }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override {

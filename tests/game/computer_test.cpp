@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
-#include "game/hooks.h"
-#include "game/move.h"
 #include "game/move_code.h"
 #include "game/search.h"
 #include "platform/runtime_rand.h"
@@ -18,27 +16,22 @@ namespace {
 
 using testing::FromRows;
 using testing::Rows;
-using testing::SameBoard;
-using testing::StartPosition;
-
-// Hooks with a generator of their own, fresh and unseeded.
-class GeneratorHooks : public GameHooks {
- public:
-  int Rand() override { return rand_(); }
-
- private:
-  RuntimeRand rand_;
-};
 
 TEST(ComputerOpening, FreshGeneratorGivesTheKnownSequence) {
-  GeneratorHooks hooks;
+  RuntimeRand rand;
   std::vector<int> codes;
   for (int i = 0; i < 8; ++i) {
-    GameState g = StartPosition(2);
-    g.m_pHooks = &hooks;
-    codes.push_back(ChooseMove(g));
+    const Cell c = ChooseMove(Position::Start(2), 4, rand());
+    codes.push_back(MoveCode(c.x, c.y));
   }
   EXPECT_EQ(codes, (std::vector<int>{32, 54, 45, 23, 32, 23, 45, 45}));
+}
+
+TEST(ComputerOpening, OnlyWithTheFourCentreDiscs) {
+  // Past the opening the generator's value plays no part.
+  Position p = Position::Start(2);
+  p.SetDiscs(kOpeningDiscs + 1);
+  for (int random : {0, 1, 2, 3}) EXPECT_EQ(ChooseMove(p, 1, random), (Cell{2, 3}));
 }
 
 TEST(DepthSchedule, GrowsFromFortyEightDiscsUpToTheCap) {
@@ -57,62 +50,41 @@ TEST(DepthSchedule, GrowsFromFortyEightDiscsUpToTheCap) {
   };
   for (const Row& row : table) {
     for (int first : {49, 48}) {
-      GameState g;
-      g.m_nDepth = row.level;
+      int depth = row.level;
       std::vector<int> depths;
       for (int discs = first; discs < first + 16; discs += 2) {
-        g.m_nDiscs = discs;
-        ScheduleDepth(g);
-        depths.push_back(g.m_nDepth);
+        depth = ScheduleDepth(depth, discs);
+        depths.push_back(depth);
       }
       EXPECT_EQ(depths, first == 49 ? row.odd : row.even) << "level " << row.level;
     }
   }
-  GameState below;
-  below.m_nDepth = 3;
-  below.m_nDiscs = 47;
-  ScheduleDepth(below);
-  EXPECT_EQ(below.m_nDepth, 3);
+  EXPECT_EQ(ScheduleDepth(3, 47), 3);
 }
 
 TEST(Think, EqualValuesGoToTheLowestXThenY) {
   // The start position is symmetric: all four replies are worth the same.
-  for (int depth = 1; depth <= 4; ++depth) {
-    GameState g = StartPosition(2);
-    g.m_nDiscs = 5;  // past the opening table
-    g.m_nDepth = depth;
-    g.m_nSearcher = 2;
-    EXPECT_EQ(Think(g), MoveCode(2, 3)) << "depth " << depth;
-  }
+  Position p = Position::Start(2);
+  p.SetDiscs(5);  // past the opening table
+  for (int depth = 1; depth <= 4; ++depth)
+    EXPECT_EQ(Think(p, depth), (Cell{2, 3})) << "depth " << depth;
 }
 
-TEST(Think, LeavesBoardCountsTurnAndPlyAsTheyWere) {
-  GameState g = FromRows({"..1222..", "..2122..", "2212221.", "22121...", "2.212...", "..1.2...",
-                          "........", "........"},
-                         2);
-  g.m_nDepth = 4;
-  g.m_nSearcher = 2;
-  const GameState before = g;
-  Think(g);
-  EXPECT_TRUE(SameBoard(g, before));
-  EXPECT_EQ(g.m_nCount[0], before.m_nCount[0]);
-  EXPECT_EQ(g.m_nCount[1], before.m_nCount[1]);
-  EXPECT_EQ(g.m_nTurn, 2);
-  EXPECT_EQ(g.m_nPly, 0);
+TEST(Think, NoLegalCellAnswersTheFirstCell) {
+  const Position p = FromRows({"12......", "........", "........", "........", "........",
+                               "........", "........", "........"},
+                              2);
+  EXPECT_EQ(Think(p, 3), (Cell{0, 0}));
 }
 
 TEST(Think, DepthBeyondNinePliesSearchesNine) {
-  GameState g = FromRows({"21111111", "22211112", "22221122", "22212112", "2221.21.", "2221112.",
-                          "22.112..", "2.211..."},
-                         2);
-  g.m_nSearcher = 2;
-  g.m_nDepth = 9;
-  const int nine = Think(g);
-  g.m_nDepth = 12;
-  EXPECT_EQ(Think(g), nine);
+  const Position p = FromRows({"21111111", "22211112", "22221122", "22212112", "2221.21.",
+                               "2221112.", "22.112..", "2.211..."},
+                              2);
+  EXPECT_EQ(Think(p, 12), Think(p, 9));
 }
 
-TEST(Think, LeafValues) {
+TEST(NodeValue, LeafValues) {
   struct Case {
     const char* name;
     Rows rows;
@@ -162,122 +134,71 @@ TEST(Think, LeafValues) {
        1,
        3},
   };
-  for (const Case& c : cases) {
-    GameState g = FromRows(c.rows, c.turn);
-    g.m_nSearcher = c.searcher;
-    g.m_nDepth = 1;
-    g.m_nPly = 1;
-    EXPECT_EQ(Think(g), c.value) << c.name;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(NodeValue(FromRows(c.rows, c.turn), c.searcher, 1, 1), c.value) << c.name;
 }
 
-TEST(Think, PassesInsideTheTreeCountTwoHundred) {
+TEST(NodeValue, PassesInsideTheTreeCountTwoHundred) {
   // Player 2's only move takes the corner (406); player 1 is then left
   // without a reply, and so is player 2 after the pass.
-  const Rows rows = {".12.....", "........", "........", "........",
-                     "........", "........", "........", ".....2.1"};
+  const Position p = FromRows({".12.....", "........", "........", "........", "........",
+                               "........", "........", ".....2.1"},
+                              2);
   struct Case {
     int depth, value;
   };
   // Depth 2: the reply is a leaf that passes (+200). Depth 3: player 1
   // passes inside the tree (+200), then the searcher's leaf passes (-200).
-  for (Case c : {Case{2, 406 + 200}, Case{3, 406 + 200 - 200}}) {
-    GameState g = FromRows(rows, 2);
-    g.m_nSearcher = 2;
-    g.m_nPly = 1;
-    g.m_nDepth = c.depth;
-    EXPECT_EQ(Think(g), c.value) << "depth " << c.depth;
-  }
+  for (Case c : {Case{2, 406 + 200}, Case{3, 406 + 200 - 200}})
+    EXPECT_EQ(NodeValue(p, 2, 1, c.depth), c.value) << "depth " << c.depth;
 }
 
-// Records what the computer's turn does, on a clock that advances as it is polled.
-class TurnRecorder : public GeneratorHooks {
- public:
-  explicit TurnRecorder(bool progress) : progress_(progress) {}
-  bool ShowProgress() const override { return progress_; }
-  void DrawProgressStrip(bool full) override { events.push_back(full ? "full" : "empty"); }
-  void DrawProgressStep(int done, int total) override {
-    events.push_back("step " + std::to_string(done) + "/" + std::to_string(total));
-  }
-  void BeginWaitCursor() override {
-    events.push_back("wait");
-    waitAt = now;
-  }
-  void EndWaitCursor() override { events.push_back("done"); }
-  long Clock() override {
-    ++readings;
-    return now++;
-  }
-  void WaitUntil(long until) override { now = std::max(now, until); }
-  void DrawMove(const GameState&, int x, int y) override {
-    events.push_back("move " + std::to_string(MoveCode(x, y)));
-    moveAt = now;
-  }
-  std::vector<std::string> events;
-  long now = 1000;
-  int readings = 0;
-  long waitAt = 0;
-  long moveAt = 0;
-
- private:
-  bool progress_;
-};
-
-TEST(ComputerMove, OpeningShowsTheCountedBarAndWaitsTheMinimum) {
-  GameState g = StartPosition(2);
-  TurnRecorder hooks(true);
-  g.m_pHooks = &hooks;
-  EXPECT_NE(ComputerMove(g), 0);
-  EXPECT_EQ(hooks.events,
-            (std::vector<std::string>{"empty", "wait", "full", "done", "empty", "move 32"}));
-  EXPECT_EQ(g.m_nProgressTotal, 4 + 4 * 3);
-  EXPECT_GE(hooks.moveAt - hooks.waitAt, kMinThinkMs);
-  EXPECT_EQ(g.m_nTurn, 2);
-  EXPECT_EQ(g.m_nDiscs, 4);
-  EXPECT_EQ(g.m_nCount[1], 4);
-  EXPECT_EQ(g.m_nCount[0], 1);
+int StepsOfThink(const Position& p, int depth) {
+  int steps = 0;
+  Think(p, depth, {[&] { ++steps; }});
+  return steps;
 }
 
-// The minimum thinking time is slept through: the clock is read when the
-// search starts and after it, and once more when the wait is over.
-TEST(ComputerMove, SleepsThroughTheMinimumInsteadOfPollingTheClock) {
-  GameState g = StartPosition(2);
-  TurnRecorder hooks(false);
-  g.m_pHooks = &hooks;
-  ComputerMove(g);
-  EXPECT_EQ(hooks.readings, 3);
-  EXPECT_GE(hooks.moveAt - hooks.waitAt, kMinThinkMs);
+TEST(Progress, StepsComeFromPlyTwoNodes) {
+  Position p = Position::Start(2);
+  p.SetDiscs(5);
+  // Four moves with three replies each: every reply is a ply-two position,
+  // and the count adds the four moves to the twelve replies.
+  EXPECT_EQ(CountProgress(p), 4 + 4 * 3);
+  EXPECT_EQ(StepsOfThink(p, 2), 12);
+  EXPECT_EQ(StepsOfThink(p, 3), 12);
+  EXPECT_EQ(StepsOfThink(p, 1), 0);
 }
 
-TEST(ComputerMove, ProgressStepsComeFromPlyTwoNodes) {
-  GameState g = StartPosition(2);
-  g.m_nDiscs = 5;
-  g.m_nDepth = 2;
-  TurnRecorder hooks(true);
-  g.m_pHooks = &hooks;
-  ComputerMove(g);
-  std::vector<std::string> expected = {"empty", "wait"};
-  for (int i = 0; i < 12; ++i) expected.push_back("step " + std::to_string(i) + "/16");
-  for (const char* e : {"full", "done", "empty", "move 32"}) expected.push_back(e);
-  EXPECT_EQ(hooks.events, expected);
-  EXPECT_EQ(g.m_nProgress, 12);
+TEST(Progress, CountIsTheOpeningBar) {
+  EXPECT_EQ(CountProgress(Position::Start(2)), 16);
+  EXPECT_EQ(CountProgress(Position::Start(1)), 16);
 }
 
-TEST(ComputerMove, DepthOneDrawsNoStepsAndProgressOffDrawsNothing) {
-  for (bool progress : {true, false}) {
-    GameState g = StartPosition(2);
-    g.m_nDiscs = 5;
-    g.m_nDepth = 1;
-    TurnRecorder hooks(progress);
-    g.m_pHooks = &hooks;
-    ComputerMove(g);
-    const std::vector<std::string> expected =
-        progress ? std::vector<std::string>{"empty", "wait", "full", "done", "empty", "move 32"}
-                 : std::vector<std::string>{"wait", "done", "move 32"};
-    EXPECT_EQ(hooks.events, expected);
-    EXPECT_EQ(g.m_nSearcher, 2);
-    EXPECT_EQ(g.m_nPly, 0);
-  }
+// Stops at the first progress step; returns the positions visited.
+std::int64_t NodesStoppingAtFirstStep(const Position& p, int depth, bool stop) {
+  std::atomic<bool> stopFlag{false};
+  std::int64_t nodes = 0;
+  const SearchControl control{[&] { stopFlag = stop; }, &stopFlag, &nodes};
+  Think(p, depth, control);
+  return nodes;
+}
+
+TEST(Think, StopFlagEndsTheSearchPromptly) {
+  const Position p = FromRows({"..1222..", "..2122..", "2212221.", "22121...", "2.212...",
+                               "..1.2...", "........", "........"},
+                              2);
+  const std::int64_t full = NodesStoppingAtFirstStep(p, 8, false);
+  const std::int64_t stopped = NodesStoppingAtFirstStep(p, 8, true);
+  EXPECT_LT(stopped * 10, full) << stopped << " of " << full;
+
+  // Set before the search: nothing below the root's moves is visited.
+  std::atomic<bool> stopFlag{true};
+  std::int64_t nodes = 0;
+  int steps = 0;
+  Think(p, 9, {[&] { ++steps; }, &stopFlag, &nodes});
+  EXPECT_LE(nodes, 1 + static_cast<std::int64_t>(p.LegalCells().size()));
+  EXPECT_EQ(steps, 0);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/hooks.h"
-#include "game/move.h"
+#include "game/position.h"
 #include "tests/support/board_rows.h"
 
 namespace soribe {
@@ -12,242 +11,220 @@ namespace {
 
 using testing::FromRows;
 using testing::Rows;
-using testing::SameBoard;
-using testing::StartPosition;
 
-const Rows kEmptyRows = {"........", "........", "........", "........",
-                         "........", "........", "........", "........"};
-
-std::vector<std::tuple<int, int, int>> ScoredCells(GameState& g) {
+std::vector<std::tuple<int, int, int>> ScoredCells(const Position& p) {
   std::vector<std::tuple<int, int, int>> cells;
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y)
-      if (int s = TryMove(g, x, y, MoveMode::kTest)) cells.emplace_back(x, y, s);
+      if (int s = p.Score({x, y})) cells.emplace_back(x, y, s);
   return cells;
 }
 
-TEST(NewGame, ResetsBoardCountsAndDepthButNotTurnOrPhase) {
-  GameState g = FromRows({"12121212", "21212121", "12121212", "21212121", "12121212", "21212121",
-                          "12121212", "2121212."},
-                         2);
-  g.m_nLevel = 3;
-  g.m_nDepth = 9;
-  g.m_nPhase = kPhasePlaying;
-  g.NewGame();
-  GameState expected = FromRows({"........", "........", "........", "...12...", "...21...",
-                                 "........", "........", "........"},
-                                2);
-  EXPECT_TRUE(SameBoard(g, expected));
-  EXPECT_EQ(g.m_nCount[0], 2);
-  EXPECT_EQ(g.m_nCount[1], 2);
-  EXPECT_EQ(g.m_nDiscs, 4);
-  EXPECT_EQ(g.m_nDepth, 3);
-  EXPECT_EQ(g.m_nTurn, 2);
-  EXPECT_EQ(g.m_nPhase, kPhasePlaying);
+TEST(Start, FourCentreDiscsAndTheFirstPlayerToMove) {
+  for (int first : {kPlayer1, kPlayer2}) {
+    const Position p = Position::Start(first);
+    const Position expected = FromRows({"........", "........", "........", "...12...", "...21...",
+                                        "........", "........", "........"},
+                                       first);
+    EXPECT_EQ(p, expected);
+    EXPECT_EQ(p.Count(kPlayer1), 2);
+    EXPECT_EQ(p.Count(kPlayer2), 2);
+    EXPECT_EQ(p.Discs(), 4);
+    EXPECT_EQ(p.SideToMove(), first);
+  }
 }
 
-TEST(AdvanceTurn, AlternatesAndSkipsAPlayerWithoutDiscs) {
-  GameState g;
-  g.m_nCount[0] = 3;
-  g.m_nCount[1] = 5;
-  g.m_nTurn = 1;
-  g.AdvanceTurn();
-  EXPECT_EQ(g.m_nTurn, 2);
-  g.AdvanceTurn();
-  EXPECT_EQ(g.m_nTurn, 1);
-  g.m_nCount[1] = 0;
-  g.AdvanceTurn();
-  EXPECT_EQ(g.m_nTurn, 1);
+TEST(Pass, AlternatesAndSkipsAPlayerWithoutDiscs) {
+  Position p;
+  p.SetCount(kPlayer1, 3);
+  p.SetCount(kPlayer2, 5);
+  p.SetSideToMove(kPlayer1);
+  p.Pass();
+  EXPECT_EQ(p.SideToMove(), kPlayer2);
+  p.Pass();
+  EXPECT_EQ(p.SideToMove(), kPlayer1);
+  p.SetCount(kPlayer2, 0);
+  p.Pass();
+  EXPECT_EQ(p.SideToMove(), kPlayer1);
 }
 
-TEST(AdvanceTurn, EndsWhenNobodyHasDiscs) {
-  // Counts inside the search leave out placed discs and can reach 0 for both.
-  GameState g;
-  g.m_nCount[0] = 0;
-  g.m_nCount[1] = 0;
-  g.m_nTurn = 2;
-  g.AdvanceTurn();
-  EXPECT_EQ(g.m_nTurn, 2);
+TEST(Pass, StaysWhenNobodyHasDiscs) {
+  Position p;
+  p.SetSideToMove(kPlayer2);
+  p.Pass();
+  EXPECT_EQ(p.SideToMove(), kPlayer2);
 }
 
-TEST(TryMove, StartPositionCellsAndScores) {
-  GameState p2 = StartPosition(2);
-  EXPECT_EQ(ScoredCells(p2),
+TEST(Score, StartPositionCellsAndScores) {
+  EXPECT_EQ(ScoredCells(Position::Start(2)),
             (std::vector<std::tuple<int, int, int>>{{2, 3, 3}, {3, 2, 3}, {4, 5, 3}, {5, 4, 3}}));
-  GameState p1 = StartPosition(1);
-  EXPECT_EQ(ScoredCells(p1),
+  EXPECT_EQ(ScoredCells(Position::Start(1)),
             (std::vector<std::tuple<int, int, int>>{{2, 4, 3}, {3, 5, 3}, {4, 2, 3}, {5, 3, 3}}));
 }
 
-TEST(TryMove, IllegalCellsChangeNothingInAnyMode) {
-  // A line of opponent discs running into the edge brackets nothing.
-  GameState g = FromRows({".2222222", "2.......", "2.......", "2.......", "2.......", "2.......",
-                          "2.......", "2......1"},
-                         1);
-  for (MoveMode mode : {MoveMode::kTest, MoveMode::kSilentPlay, MoveMode::kPlayAndDraw}) {
-    for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {4, 4}, {1, 0}}) {
-      GameState before = g;
-      EXPECT_EQ(TryMove(g, x, y, mode), 0) << x << "," << y;
-      EXPECT_TRUE(SameBoard(g, before));
-      EXPECT_EQ(g.m_nCount[0], before.m_nCount[0]);
-      EXPECT_EQ(g.m_nCount[1], before.m_nCount[1]);
-      EXPECT_EQ(g.m_nFlips, 0);
-    }
+TEST(Play, IllegalCellsChangeNothing) {
+  // A line of opponent discs running into the edge brackets nothing; (7, 7)
+  // is taken.
+  const Position before = FromRows({".2222222", "2.......", "2.......", "2.......", "2.......",
+                                    "2.......", "2.......", "2......1"},
+                                   1);
+  for (Cell c : {Cell{0, 0}, Cell{1, 1}, Cell{4, 4}, Cell{1, 0}, Cell{7, 7}}) {
+    Position p = before;
+    EXPECT_EQ(p.Score(c), 0) << c.x << "," << c.y;
+    EXPECT_FALSE(p.IsLegal(c));
+    const MoveResult result = p.Play(c);
+    EXPECT_FALSE(result.Placed());
+    EXPECT_TRUE(result.flips.empty());
+    EXPECT_EQ(p, before) << c.x << "," << c.y;
   }
 }
 
-// Records the flip record as the drawing step sees it.
-class RecordingHooks : public GameHooks {
- public:
-  void DrawMove(const GameState& g, int x, int y) override {
-    ++calls;
-    moveCell = {x, y};
-    countsAtDraw = {g.m_nCount[0], g.m_nCount[1]};
-    placedOnBoard = g.m_nBoard[x][y] == g.m_nTurn;
-    for (int i = 0; i < g.m_nFlips; ++i)
-      flips.push_back({g.m_ptFlip[i].x, g.m_ptFlip[i].y, g.m_nFlipFrom[i], g.m_nFlipDist[i]});
-  }
-  struct Flip {
-    int x, y, from, dist;
-    bool operator==(const Flip&) const = default;
-  };
-  int calls = 0;
-  Cell moveCell;
-  std::pair<int, int> countsAtDraw;
-  bool placedOnBoard = false;
-  std::vector<Flip> flips;
-};
-
-TEST(TryMove, FlipRecordFollowsDirectionOrderOutwards) {
-  GameState g = FromRows({"........", ".....1..", "....2...", ".12.21..", "...2....", "...2....",
-                          "...1....", "........"},
-                         1);
-  RecordingHooks hooks;
-  g.m_pHooks = &hooks;
-  EXPECT_EQ(TryMove(g, 3, 3, MoveMode::kPlayAndDraw), 5 + 2);
-  using F = RecordingHooks::Flip;
-  EXPECT_EQ(hooks.flips,
-            (std::vector<F>{{4, 3, 2, 0}, {3, 4, 2, 0}, {3, 5, 2, 1}, {2, 3, 2, 0}, {4, 2, 2, 0}}));
-  EXPECT_EQ(hooks.calls, 1);
-  EXPECT_TRUE(hooks.placedOnBoard);
-  EXPECT_EQ(hooks.countsAtDraw, std::make_pair(4 + 5 + 1, 5 - 5));
-  EXPECT_EQ(g.m_nFlips, 0);
+TEST(Play, LegalMoveCountsTheDiscAndPassesTheTurn) {
+  Position p = Position::Start(2);
+  const MoveResult result = p.Play({3, 2});
+  EXPECT_TRUE(result.Placed());
+  EXPECT_EQ(result.placed, (Cell{3, 2}));
+  EXPECT_EQ(result.player, kPlayer2);
+  EXPECT_EQ(result.score, 3);
+  EXPECT_EQ(result.flips, (std::vector<Flip>{{{3, 3}, 0, kPlayer1}}));
+  EXPECT_EQ(p.At(3, 2), kPlayer2);
+  EXPECT_EQ(p.At(3, 3), kPlayer2);
+  EXPECT_EQ(p.Count(kPlayer2), 4);
+  EXPECT_EQ(p.Count(kPlayer1), 1);
+  EXPECT_EQ(p.Discs(), 5);
+  EXPECT_EQ(p.SideToMove(), kPlayer1);
 }
 
-TEST(TryMove, CornerMoveFlipsAndRecordsEighteenDiscs) {
-  GameState g = FromRows({".2222221", "22......", "2.2.....", "2..2....", "2...2...", "2....2..",
-                          "2.....2.", "1......1"},
-                         1);
-  RecordingHooks hooks;
-  g.m_pHooks = &hooks;
+// The flips come line by line in direction order (east, south-east, south,
+// south-west, west, north-west, north, north-east; y grows downwards), each
+// line from the placed disc outwards.
+TEST(Play, FlipsComeInRippleOrder) {
+  Position p = FromRows({"........", ".....1..", "....2...", ".12.21..", "...2....", "...2....",
+                         "...1....", "........"},
+                        1);
+  const MoveResult result = p.Play({3, 3});
+  EXPECT_EQ(result.score, 5 + 2);
+  EXPECT_EQ(result.flips, (std::vector<Flip>{{{4, 3}, 0, kPlayer2},
+                                             {{3, 4}, 0, kPlayer2},
+                                             {{3, 5}, 1, kPlayer2},
+                                             {{2, 3}, 0, kPlayer2},
+                                             {{4, 2}, 0, kPlayer2}}));
+  EXPECT_EQ(p.At(3, 3), kPlayer1);
+  for (const Flip& f : result.flips) EXPECT_EQ(p.At(f.cell), kPlayer1);
+  EXPECT_EQ(p.Count(kPlayer1), 4 + 5 + 1);
+  EXPECT_EQ(p.Count(kPlayer2), 0);
+  // Player 2 has no discs left, so player 1 moves again.
+  EXPECT_EQ(p.SideToMove(), kPlayer1);
+}
+
+TEST(Play, CornerMoveFlipsEighteenDiscs) {
+  Position p = FromRows({".2222221", "22......", "2.2.....", "2..2....", "2...2...", "2....2..",
+                         "2.....2.", "1......1"},
+                        1);
   // 12 edge discs at 3, 6 diagonal discs at 1, edge +3, corner +400.
-  EXPECT_EQ(TryMove(g, 0, 0, MoveMode::kPlayAndDraw), 36 + 6 + 3 + 400);
-  ASSERT_EQ(hooks.flips.size(), 18u);
+  const MoveResult result = p.Play({0, 0});
+  EXPECT_EQ(result.score, 36 + 6 + 3 + 400);
+  ASSERT_EQ(result.flips.size(), 18u);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(hooks.flips[i], (RecordingHooks::Flip{i + 1, 0, 2, i}));
-    EXPECT_EQ(hooks.flips[6 + i], (RecordingHooks::Flip{i + 1, i + 1, 2, i}));
-    EXPECT_EQ(hooks.flips[12 + i], (RecordingHooks::Flip{0, i + 1, 2, i}));
+    EXPECT_EQ(result.flips[i], (Flip{{i + 1, 0}, i, kPlayer2}));
+    EXPECT_EQ(result.flips[6 + i], (Flip{{i + 1, i + 1}, i, kPlayer2}));
+    EXPECT_EQ(result.flips[12 + i], (Flip{{0, i + 1}, i, kPlayer2}));
   }
-  EXPECT_EQ(g.m_nCount[0], 3 + 18 + 1);
-  EXPECT_EQ(g.m_nCount[1], 0);
+  EXPECT_EQ(p.Count(kPlayer1), 3 + 18 + 1);
+  EXPECT_EQ(p.Count(kPlayer2), 0);
 }
 
-TEST(TryMove, EdgeFlipsAndCellAdjustmentsDependOnDiscCount) {
+TEST(Score, EdgeFlipsAndCellAdjustmentsDependOnDiscCount) {
   struct Case {
     int discs;
     int score;
   };
   // One flipped edge disc next to a corner move.
   for (Case c : {Case{58, 3 + 3 + 400}, Case{59, 1 + 3 + 400}, Case{60, 1}}) {
-    GameState g = FromRows({".21.....", "........", "........", "........", "........", "........",
-                            "........", "........"},
-                           1);
-    g.m_nDiscs = c.discs;
-    EXPECT_EQ(TryMove(g, 0, 0, MoveMode::kTest), c.score) << c.discs << " discs";
+    Position p = FromRows({".21.....", "........", "........", "........", "........", "........",
+                           "........", "........"},
+                          1);
+    p.SetDiscs(c.discs);
+    EXPECT_EQ(p.Score({0, 0}), c.score) << c.discs << " discs";
   }
 }
 
-TEST(TryMove, SquarePenalties) {
+TEST(Score, SquarePenalties) {
   struct Case {
     const char* name;
     Rows rows;
-    int x, y, score;
+    Cell cell;
+    int score;
   };
   const Case cases[] = {
       {"X-square, corner empty",
        {"........", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1,
-       1,
+       {1, 1},
        1 - 4000},
       {"X-square, corner taken",
        {"2.......", "........", "..2.....", "...1....", "........", "........", "........",
         "........"},
-       1,
-       1,
+       {1, 1},
        1},
       {"C-square pattern",
        {".....1..", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1,
-       0,
+       {1, 0},
        1 + 3 - 500},
       {"C-square without the own disc",
        {"........", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1,
-       0,
+       {1, 0},
        1 + 3},
       {"C-square with a disc between",
        {"...2.1..", ".2......", ".1......", "........", "........", "........", "........",
         "........"},
-       1,
-       0,
+       {1, 0},
        1 + 3},
       {"C-square at the far corner",
        {"........", "........", "........", "........", "........", "......1.", "......2.",
         "..1....."},
-       6,
-       7,
+       {6, 7},
        1 + 3 - 500},
   };
   for (const Case& c : cases) {
-    GameState g = FromRows(c.rows, 1);
-    EXPECT_EQ(TryMove(g, c.x, c.y, MoveMode::kTest), c.score) << c.name;
-    EXPECT_EQ(TryMove(g, c.x, c.y, MoveMode::kSilentPlay), c.score) << c.name << " (played)";
+    Position p = FromRows(c.rows, 1);
+    EXPECT_EQ(p.Score(c.cell), c.score) << c.name;
+    EXPECT_EQ(p.Play(c.cell).score, c.score) << c.name << " (played)";
   }
 }
 
-TEST(TryMove, SilentPlayLeavesThePlacedDiscUncounted) {
-  GameState silent = StartPosition(2);
-  TryMove(silent, 3, 2, MoveMode::kSilentPlay);
-  EXPECT_EQ(silent.m_nCount[1], 3);
-  EXPECT_EQ(silent.m_nCount[0], 1);
-  EXPECT_EQ(silent.m_nBoard[3][2], 2);
-  EXPECT_EQ(silent.m_nBoard[3][3], 2);
+TEST(CanMove, FullBoardAndPlayerWithoutDiscs) {
+  const Position full = FromRows({"11111111", "11111111", "11111111", "11111111", "22222222",
+                                  "22222222", "22222222", "22222222"},
+                                 1);
+  EXPECT_FALSE(full.CanMove(kPlayer1));
+  EXPECT_FALSE(full.CanMove(kPlayer2));
+  EXPECT_TRUE(full.LegalCells().empty());
 
-  GameState drawn = StartPosition(2);
-  TryMove(drawn, 3, 2, MoveMode::kPlayAndDraw);
-  EXPECT_EQ(drawn.m_nCount[1], 4);
-  EXPECT_EQ(drawn.m_nCount[0], 1);
-  EXPECT_EQ(drawn.m_nTurn, 2);
-  EXPECT_EQ(drawn.m_nDiscs, 4);
+  const Position alone = FromRows({"........", "........", "...22...", "...22...", "........",
+                                   "........", "........", "........"},
+                                  1);
+  EXPECT_FALSE(alone.CanMove(kPlayer1));
+  EXPECT_TRUE(Position::Start(1).CanMove(kPlayer1));
 }
 
-TEST(CannotMove, FullBoardAndPlayerWithoutDiscs) {
-  GameState full = FromRows({"11111111", "11111111", "11111111", "11111111", "22222222", "22222222",
-                             "22222222", "22222222"},
-                            1);
-  EXPECT_TRUE(CannotMove(full));
-  full.m_nTurn = 2;
-  EXPECT_TRUE(CannotMove(full));
+TEST(CanMove, AsksAboutThePlayerWhoeverIsToMove) {
+  // Player 1 has a legal cell, player 2 none.
+  const Position p = FromRows({"12......", "........", "........", "........", "........",
+                               "........", "........", "........"},
+                              2);
+  EXPECT_FALSE(p.CanMove(kPlayer2));
+  EXPECT_TRUE(p.CanMove(kPlayer1));
+  EXPECT_TRUE(p.LegalCells().empty());
+  EXPECT_EQ(p.LegalCellsFor(kPlayer1), (std::vector<Cell>{{2, 0}}));
+}
 
-  GameState alone = FromRows({"........", "........", "...22...", "...22...", "........",
-                              "........", "........", "........"},
-                             1);
-  EXPECT_TRUE(CannotMove(alone));
-  GameState start = StartPosition(1);
-  EXPECT_FALSE(CannotMove(start));
+TEST(LegalCells, XOuterYInner) {
+  EXPECT_EQ(Position::Start(2).LegalCells(), (std::vector<Cell>{{2, 3}, {3, 2}, {4, 5}, {5, 4}}));
+  EXPECT_EQ(Position::Start(2).LegalCellsFor(kPlayer1),
+            (std::vector<Cell>{{2, 4}, {3, 5}, {4, 2}, {5, 3}}));
 }
 
 }  // namespace

@@ -1,79 +1,80 @@
-// The fast search against the literal one: the same move, the same value,
-// the same progress steps and the same state left behind.
+// The fast search against the literal one: the same move, the same value
+// and the same progress steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <set>
-#include <utility>
-#include <vector>
 
 #include "game/computer.h"
-#include "game/hooks.h"
-#include "game/reference_search.h"
 #include "game/search.h"
 #include "tests/support/board_rows.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/search_positions.h"
 
 namespace soribe {
 namespace {
 
-using Steps = std::vector<std::pair<int, int>>;
+using testing::GamePosition;
 
-class StepRecorder : public GameHooks {
- public:
-  bool ShowProgress() const override { return true; }
-  void DrawProgressStep(int done, int total) override { steps.emplace_back(done, total); }
-  Steps steps;
+// A search as the computer makes it: at the root (ply 0) by the side to
+// move, which answers with a cell; otherwise a node's value.
+struct SearchCase {
+  Position position;
+  int searcher = kPlayer1;
+  int ply = 0;
+  int depth = 1;
 };
 
-struct Outcome {
-  int result;
-  Steps steps;
-  GameState after;
+SearchCase AsSearcher(const GamePosition& g) {
+  return {g.position, g.position.SideToMove(), 0, g.depth};
+}
+
+struct Answer {
+  Cell cell;
+  int value = 0;
+  int steps = 0;
   std::int64_t nodes = 0;
 };
 
-Outcome Search(GameState g, int (*think)(GameState&, std::int64_t*)) {
-  StepRecorder hooks;
-  g.m_pHooks = &hooks;
-  std::int64_t nodes = 0;
-  const int result = think(g, &nodes);
-  g.m_pHooks = nullptr;
-  return {result, hooks.steps, g, nodes};
+Answer FastAnswer(const SearchCase& c) {
+  Answer a;
+  const SearchControl control{[&] { ++a.steps; }, nullptr, &a.nodes};
+  if (c.ply == 0 && c.searcher == c.position.SideToMove())
+    a.cell = Think(c.position, c.depth, control);
+  else
+    a.value = NodeValue(c.position, c.searcher, c.ply, c.depth, control);
+  return a;
 }
 
-bool SameState(const GameState& a, const GameState& b) {
-  return testing::SameBoard(a, b) && a.m_nCount[0] == b.m_nCount[0] &&
-         a.m_nCount[1] == b.m_nCount[1] && a.m_nTurn == b.m_nTurn && a.m_nPly == b.m_nPly &&
-         a.m_nProgress == b.m_nProgress;
+Answer LiteralAnswer(const SearchCase& c) {
+  Answer a;
+  const SearchControl control{[&] { ++a.steps; }, nullptr, &a.nodes};
+  if (c.ply == 0 && c.searcher == c.position.SideToMove())
+    a.cell = testing::ReferenceThink(c.position, c.depth, control);
+  else
+    a.value = testing::ReferenceNodeValue(c.position, c.searcher, c.ply, c.depth, control);
+  return a;
 }
 
-// Compares both searches on `g`; returns the literal search's node count.
-std::int64_t ExpectSameChoice(const GameState& g) {
-  const Outcome literal = Search(g, ReferenceThink);
-  const Outcome fast = Search(g, Think);
-  EXPECT_EQ(fast.result, literal.result)
-      << "discs " << g.m_nDiscs << " depth " << g.m_nDepth << " ply " << g.m_nPly;
-  EXPECT_EQ(fast.steps, literal.steps) << "discs " << g.m_nDiscs << " depth " << g.m_nDepth;
-  EXPECT_TRUE(SameState(fast.after, literal.after)) << "discs " << g.m_nDiscs;
+// Compares both searches on `c`; returns the literal search's node count.
+std::int64_t ExpectSameChoice(const SearchCase& c) {
+  const Answer literal = LiteralAnswer(c);
+  const Answer fast = FastAnswer(c);
+  const int discs = c.position.Discs();
+  EXPECT_EQ(fast.cell, literal.cell) << "discs " << discs << " depth " << c.depth;
+  EXPECT_EQ(fast.value, literal.value)
+      << "discs " << discs << " depth " << c.depth << " ply " << c.ply;
+  EXPECT_EQ(fast.steps, literal.steps) << "discs " << discs << " depth " << c.depth;
   return literal.nodes;
 }
 
-// Searches one ply deeper than m_nPly, then two, ... up to nine plies, as
-// long as the literal search stays within `budget` nodes: deep searches
-// near the end of the game, shallow ones in the opening.
-void ExpectSameChoiceAtGrowingDepth(GameState g, std::int64_t budget) {
-  CountProgress(g);
-  for (int depth = g.m_nPly + 1; depth <= kMaxSearchPlies; ++depth) {
-    g.m_nDepth = depth;
-    if (ExpectSameChoice(g) > budget) return;
-  }
-}
-
-GameState AsSearcher(GameState g) {
-  g.m_nSearcher = g.m_nTurn;
-  return g;
+// Searches one ply deeper than the case's ply, then two, ... up to nine
+// plies, as long as the literal search stays within `budget` nodes: deep
+// searches near the end of the game, shallow ones in the opening.
+void ExpectSameChoiceAtGrowingDepth(SearchCase c, std::int64_t budget) {
+  for (c.depth = c.ply + 1; c.depth <= kMaxSearchPlies; ++c.depth)
+    if (ExpectSameChoice(c) > budget) return;
 }
 
 // Random games and games of the computer at every level against a random
@@ -83,11 +84,11 @@ TEST(SearchDifferential, PositionsFromGames) {
   std::set<int> discTotals;
   for (int game = 0; game < 24; ++game) {
     const int level = game % 6;  // 0: both sides random
-    for (const GameState& p : testing::PlayGame(rng, level)) {
-      const std::int64_t budget = p.m_nDiscs >= 50 ? 8000 : 1000;
-      ExpectSameChoiceAtGrowingDepth(AsSearcher(p), budget);
+    for (const GamePosition& g : testing::PlayGame(rng, level)) {
+      const std::int64_t budget = g.position.Discs() >= 50 ? 8000 : 1000;
+      ExpectSameChoiceAtGrowingDepth(AsSearcher(g), budget);
       if (::testing::Test::HasFailure()) return;
-      discTotals.insert(p.m_nDiscs);
+      discTotals.insert(g.position.Discs());
     }
   }
   EXPECT_EQ(discTotals.size(), 63u - 5u + 1u) << "every disc total from 5 to 63";
@@ -98,12 +99,9 @@ TEST(SearchDifferential, PositionsFromGames) {
 TEST(SearchDifferential, ScheduledDepthsNearTheEnd) {
   std::mt19937 rng(77);
   for (int game = 0; game < 3; ++game) {
-    for (GameState p : testing::PlayGame(rng, 5)) {
-      if (p.m_nTurn != 2 || p.m_nDiscs < 50) continue;
-      p.m_nSearcher = 2;
-      p.m_nPly = 0;
-      CountProgress(p);
-      ExpectSameChoice(p);
+    for (const GamePosition& g : testing::PlayGame(rng, 5)) {
+      if (g.position.SideToMove() != kPlayer2 || g.position.Discs() < 50) continue;
+      ExpectSameChoice(AsSearcher(g));
     }
   }
 }
@@ -111,23 +109,20 @@ TEST(SearchDifferential, ScheduledDepthsNearTheEnd) {
 // Counts that do not match the board, as inside the search where placed
 // discs are not counted: the other player's count runs out and the mover
 // moves again. Also the searcher on the other side (the root minimises),
-// and nodes deeper than the root, whose result is a value.
+// and nodes deeper than the root.
 TEST(SearchDifferential, CountsSearcherAndPly) {
   std::mt19937 rng(99);
   for (int game = 0; game < 16; ++game) {
-    for (GameState p : testing::PlayGame(rng, 0)) {
+    for (const GamePosition& g : testing::PlayGame(rng, 0)) {
       const int variant = static_cast<int>(rng() % 4);
-      p = AsSearcher(p);
-      if (variant == 0) p.m_nCount[2 - p.m_nTurn] = 1 + static_cast<int>(rng() % 4);
-      if (variant == 1) p.m_nCount[p.m_nTurn - 1] = static_cast<int>(rng() % 3);
-      if (variant == 2) p.m_nSearcher = 3 - p.m_nTurn;
-      if (variant == 3) p.m_nPly = 1 + static_cast<int>(rng() % 3);
-      const std::int64_t budget = p.m_nDiscs >= 50 ? 8000 : 800;
-      const int ply = p.m_nPly;
-      for (int depth = ply + 1; depth <= kMaxSearchPlies; ++depth) {
-        p.m_nDepth = depth;
-        if (ExpectSameChoice(p) > budget) break;
-      }
+      SearchCase c = AsSearcher(g);
+      const int turn = c.position.SideToMove();
+      if (variant == 0) c.position.SetCount(Opponent(turn), 1 + static_cast<int>(rng() % 4));
+      if (variant == 1) c.position.SetCount(turn, static_cast<int>(rng() % 3));
+      if (variant == 2) c.searcher = Opponent(turn);
+      if (variant == 3) c.ply = 1 + static_cast<int>(rng() % 3);
+      const std::int64_t budget = c.position.Discs() >= 50 ? 8000 : 800;
+      ExpectSameChoiceAtGrowingDepth(c, budget);
       if (::testing::Test::HasFailure()) return;
     }
   }
@@ -162,13 +157,13 @@ TEST(SearchDifferential, MadePositions) {
         ".....2.."},
        2},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    GameState g = AsSearcher(testing::FromRows(c.rows, c.turn));
-    ExpectSameChoiceAtGrowingDepth(g, 50000);
+  for (const Case& made : cases) {
+    SCOPED_TRACE(made.name);
+    SearchCase c{testing::FromRows(made.rows, made.turn), made.turn};
+    ExpectSameChoiceAtGrowingDepth(c, 50000);
     // The same position one ply deep: its value, not only the choice.
-    g.m_nPly = 1;
-    ExpectSameChoiceAtGrowingDepth(g, 50000);
+    c.ply = 1;
+    ExpectSameChoiceAtGrowingDepth(c, 50000);
   }
 }
 

@@ -1,16 +1,23 @@
 // The computer's search as it was first written: every node probes all 64
-// cells with TryMove and nothing is pruned. Kept as the yardstick that the
-// fast search must match move for move (tests and benchmark).
+// cells on a board of its own and nothing is pruned. Kept as the yardstick
+// that the fast search must match move for move (tests and benchmark); it
+// shares no rule code with game/, only the search's constants.
 #pragma once
 
-#include <cstdint>
+#include "game/cell.h"
+#include "game/position.h"
+#include "game/search.h"
 
-#include "game/state.h"
+namespace soribe::testing {
 
-namespace soribe {
+// As Think: the cell the side to move chooses, (0, 0) without a legal cell.
+// Calls the progress step for every position two plies deep and counts
+// every position visited.
+Cell ReferenceThink(const Position& position, int depth, const SearchControl& control = {});
 
-// Same contract as Think: at m_nPly = 0 the move code of the best cell,
-// deeper the value of the node; board, counts, turn and ply as on entry.
-int ReferenceThink(GameState& game, std::int64_t* nodes = nullptr);
+// As NodeValue: the value of a position `ply` plies below the root of a
+// search by `searcher`.
+int ReferenceNodeValue(const Position& position, int searcher, int ply, int depth,
+                       const SearchControl& control = {});
 
-}  // namespace soribe
+}  // namespace soribe::testing

@@ -6,42 +6,44 @@
 #include <vector>
 
 #include "game/computer.h"
-#include "game/move.h"
-#include "game/move_code.h"
+#include "game/outcome.h"
+#include "game/position.h"
 #include "game/search.h"
-#include "game/state.h"
-#include "game/turn.h"
 
 namespace soribe::testing {
 
-// Passes when the player to move cannot, as the turn driver does; false
-// when neither player can move (the game is over).
-inline bool SettleTurn(GameState& g) {
-  if (!CannotMove(g)) return true;
-  g.m_nTurn = 3 - g.m_nTurn;
-  return !CannotMove(g);
+// A position and the depth the computer searches there: its scheduled
+// depth where it was to move, otherwise the level the game was played at.
+struct GamePosition {
+  Position position;
+  int depth = 1;
+};
+
+// Passes when the player to move cannot, as the turn flow does; false
+// when the game is over.
+inline bool SettleTurn(Position& p) {
+  const Outcome outcome = Judge(p);
+  if (outcome.Over()) return false;
+  if (outcome.mustPass) p.Pass();
+  return true;
 }
 
 // One game; `computerLevel` 0 plays both sides at random, otherwise the
 // computer plays player 2 at that level with its depth schedule. Every
 // position where a player is to move is kept (the start position aside).
-inline std::vector<GameState> PlayGame(std::mt19937& rng, int computerLevel) {
-  std::vector<GameState> positions;
-  GameState g;
-  g.m_nLevel = computerLevel > 0 ? computerLevel : 1;
-  g.NewGame();
-  g.m_nTurn = 1 + static_cast<int>(rng() % 2);
-  while (SettleTurn(g)) {
-    if (g.m_nDiscs > 4) positions.push_back(g);
-    if (computerLevel > 0 && g.m_nTurn == 2 && g.m_nDiscs > 4) {
-      SetUpSearch(g);
-      positions.back().m_nDepth = g.m_nDepth;
-      const int code = Think(g);
-      PlayMove(g, CodeX(code), CodeY(code));
+inline std::vector<GamePosition> PlayGame(std::mt19937& rng, int computerLevel) {
+  std::vector<GamePosition> positions;
+  int depth = computerLevel > 0 ? computerLevel : 1;
+  Position p = Position::Start(1 + static_cast<int>(rng() % 2));
+  while (SettleTurn(p)) {
+    if (p.Discs() > 4) positions.push_back({p, depth});
+    if (computerLevel > 0 && p.SideToMove() == kPlayer2 && p.Discs() > 4) {
+      depth = ScheduleDepth(depth, p.Discs());
+      positions.back().depth = depth;
+      p.Play(Think(p, depth));
     } else {
-      const std::vector<Cell> cells = LegalCells(g);
-      const Cell c = cells[rng() % cells.size()];
-      PlayMove(g, c.x, c.y);
+      const std::vector<Cell> cells = p.LegalCells();
+      p.Play(cells[rng() % cells.size()]);
     }
   }
   return positions;
