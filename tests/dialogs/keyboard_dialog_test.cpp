@@ -80,8 +80,8 @@ class Keyboard : public OptionsTest {
     };
     dialogs_.Then(look);
     dialogs_.Then(look);
-    view_->OnOnePlayerOptions();
-    view_->OnTwoPlayerOptions();
+    view_->EditOnePlayerOptions();
+    view_->EditTwoPlayerOptions();
     return names;
   }
 };
@@ -93,7 +93,7 @@ TEST_F(Keyboard, TabReachesEveryControlOfTheOnePlayerOptionsInOrder) {
     round = TabRound(dlg);
     ClickCancel(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(round,
             (std::vector<std::string>{"1026", "1002", "1003", "1018", "1038<", "1038>", "1039<",
                                       "1039>", "1041<", "1041>", "1", "2", "1026"}));
@@ -105,7 +105,7 @@ TEST_F(Keyboard, TabReachesEveryControlOfTheTwoPlayerOptionsInOrder) {
     round = TabRound(dlg);
     ClickCancel(dlg);
   });
-  view_->OnTwoPlayerOptions();
+  view_->EditTwoPlayerOptions();
   EXPECT_EQ(round, (std::vector<std::string>{"1005", "1004", "1002", "1038<", "1038>", "1039<",
                                              "1039>", "1041<", "1041>", "1", "2", "1005"}));
 }
@@ -122,9 +122,9 @@ TEST_F(Keyboard, ArrowKeysMoveTheLevel) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK, the default button
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(focus, (std::vector<std::string>{"1027", "1028", "1028", "1027"}));
-  EXPECT_EQ(game().m_nLevel, 4);
+  EXPECT_EQ(flow().level(), 4);
 }
 
 // Player 1 is green and player 2 yellow: Space on the left arrow steps
@@ -147,7 +147,7 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
     for (const std::string& name : PictureNames(dlg)) names.push_back(name);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(settings().m_nStyle[1], 0);
   EXPECT_EQ(settings().m_nStyle[0], 1);
   EXPECT_EQ(names,
@@ -236,7 +236,7 @@ TEST_F(Keyboard, FocusShowsOnEveryTabStop) {
     }
     ClickCancel(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(unmarked, std::vector<std::string>{});
 }
 

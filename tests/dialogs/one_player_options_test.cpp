@@ -31,8 +31,8 @@ class CancelTest : public OptionsTest, public ::testing::WithParamInterface<Canc
 // Only the search depth goes back to the level, even when cancelled.
 TEST_P(CancelTest, ChangesNothingButTheDepth) {
   StartGameAndMove();
-  game().m_nDepth = 7;  // grown near the end of a game
-  const SettingValues before = ToSettingValues(game().m_nLevel, settings());
+  GrowDepth();
+  const SettingValues before = ToSettingValues(flow().level(), settings());
   const auto file = SettingsFile();
   const size_t boxes = platform_->MessageBoxes().size();
   const size_t timerCalls = platform_->TimerLog().size();
@@ -40,10 +40,10 @@ TEST_P(CancelTest, ChangesNothingButTheDepth) {
     ChangeEverything(dlg);
     cancel(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
 
-  EXPECT_EQ(ToSettingValues(game().m_nLevel, settings()), before);
-  EXPECT_EQ(game().m_nDepth, 3);
+  EXPECT_EQ(ToSettingValues(flow().level(), settings()), before);
+  EXPECT_EQ(flow().depth(), 3);
   EXPECT_EQ(SettingsFile(), file);
   EXPECT_TRUE(platform_->writes.empty());
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CancelTest, ::testing::Values(&ClickCancel, &Pres
 // choices are in force and saved.
 TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
   StartGameAndMove();
-  const int discs = game().m_nDiscs;
+  const int discs = position().Discs();
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_ANIMATION, false);
@@ -70,11 +70,11 @@ TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
     ClickLeftArrow(dlg, IDC_SPIN_PLAYER2);
     PressEnter(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
 
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
-  EXPECT_EQ(game().m_nDiscs, discs);
-  EXPECT_EQ(game().m_nPhase, kPhasePlaying);
+  EXPECT_EQ(position().Discs(), discs);
+  EXPECT_EQ(flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(settings().m_bAnimation, 0);
   EXPECT_EQ(settings().m_nStyle[0], 3);
   EXPECT_EQ(settings().m_nStyle[2], 0);
@@ -94,29 +94,29 @@ TEST_F(OptionsTest, ProgressOnRepaintsTheStripDuringAGame) {
     SetChecked(dlg, IDC_SHOW_PROGRESS, true);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 29, 57));
   EXPECT_EQ(platform_->Window().GetPixel(319, 68), MakeRgb(0, 29, 57));
 }
 
 TEST_F(OptionsTest, NoStripOutsideAGame) {
   dialogs_.Then([](QtDialog& dlg) { ClickOk(dlg); });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 0, 0));
 }
 
 TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   StartGameAndMove();
   const Surface withoutMarkers = platform_->Window();
-  view_->OnTimer(kHintTimer);  // the markers show
+  view_->TimerTick(kHintTimer);  // the markers show
   ASSERT_NE(platform_->Window(), withoutMarkers);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_HINTS, false);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->m_bMarkersOff, 1);
+  EXPECT_EQ(view_->HintsOnBoard(), false);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
   EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
 }
@@ -125,17 +125,17 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
 // markers are drawn that no later tick would take away.
 TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   StartGameAndMove();
-  view_->OnTimer(kHintTimer);
-  view_->OnTimer(kHintTimer);
-  ASSERT_EQ(view_->m_bMarkersOff, 1);
+  view_->TimerTick(kHintTimer);
+  view_->TimerTick(kHintTimer);
+  ASSERT_EQ(view_->HintsOnBoard(), false);
   const Surface withoutMarkers = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_HINTS, false);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->m_bMarkersOff, 1);
+  EXPECT_EQ(view_->HintsOnBoard(), false);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
 }
 
@@ -145,7 +145,7 @@ TEST_F(OptionsTest, HintsOnRestartTheTimer) {
     SetChecked(dlg, IDC_HINTS, true);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 1, 1, 3, 2, 2, 1, 1}));
 }
@@ -166,11 +166,11 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
   dialogs_.Then([this](QtDialog& dlg) {
     EXPECT_TRUE(IsChecked(dlg, IDC_LEVEL3)) << "the current level again";
     EXPECT_FALSE(IsChecked(dlg, IDC_ANIMATION)) << "the choice just applied";
-    EXPECT_EQ(game().m_nLevel, 3);
+    EXPECT_EQ(flow().level(), 3);
     SetChecked(dlg, IDC_LEVEL5, true);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
 
   ASSERT_EQ(dialogs_.Opened().size(), 2u);
   EXPECT_EQ(dialogs_.Opened()[0], dialogs_.Opened()[1]) << "one dialog object";
@@ -182,17 +182,17 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
   ASSERT_EQ(platform_->writes.size(), 2u);
   EXPECT_EQ(platform_->writes[0], EncodeSettings({3, 1, 0, 1, 3, 2, 2, 1, 1}));
   EXPECT_EQ(platform_->writes[1], EncodeSettings({5, 1, 0, 1, 3, 2, 2, 1, 1}));
-  EXPECT_EQ(game().m_nLevel, 5);
-  EXPECT_EQ(game().m_nDepth, 5);
-  EXPECT_EQ(game().m_nDiscs, 4);
-  EXPECT_EQ(game().m_nPhase, kPhasePlaying);
-  EXPECT_EQ(game().m_nTurn, 1);
+  EXPECT_EQ(flow().level(), 5);
+  EXPECT_EQ(flow().depth(), 5);
+  EXPECT_EQ(position().Discs(), 4);
+  EXPECT_EQ(flow().phase(), GamePhase::kPlaying);
+  EXPECT_EQ(position().SideToMove(), 1);
   EXPECT_TRUE(platform_->TimerArmed(kHintTimer));
 }
 
 TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
   StartGameAndMove();
-  const int discs = game().m_nDiscs;
+  const int discs = position().Discs();
   platform_->QueueAnswer(IDNO);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL1, true);
@@ -200,10 +200,10 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
     ClickOk(dlg);
   });
   dialogs_.Then([](QtDialog& dlg) { ClickCancel(dlg); });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
 
-  EXPECT_EQ(game().m_nLevel, 3);
-  EXPECT_EQ(game().m_nDiscs, discs);
+  EXPECT_EQ(flow().level(), 3);
+  EXPECT_EQ(position().Discs(), discs);
   EXPECT_EQ(settings().m_nStyle[0], 3);
   ASSERT_EQ(platform_->writes.size(), 1u);
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 1, 1, 3, 2, 3, 1, 1}));
@@ -211,21 +211,21 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
 
 // Two-player games are asked too, and Yes starts a two-player game.
 TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
-  StartGameAndMove(&CMyView::OnTwoPlayerStart);
+  StartGameAndMove(&BoardView::StartTwoPlayerGame);
   platform_->QueueAnswer(IDYES);
   platform_->QueueAnswer(IDYES);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL2, true);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   const auto texts = MessageTexts();
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], shown::kLevelChanged);
   EXPECT_EQ(texts.back(), shown::kPlayer1MovesFirst);
-  EXPECT_EQ(game().m_bHuman[1], 1);
-  EXPECT_EQ(game().m_nDiscs, 4);
-  EXPECT_EQ(game().m_nLevel, 2);
+  EXPECT_EQ(flow().IsHuman(kPlayer2), true);
+  EXPECT_EQ(position().Discs(), 4);
+  EXPECT_EQ(flow().level(), 2);
 }
 
 // Before the first move of a game, or before any game, the new level simply
@@ -236,18 +236,18 @@ TEST_P(QuietLevelChange, AppliesAtOnce) {
   const bool gameStarted = GetParam();
   if (gameStarted) {
     platform_->QueueAnswer(IDYES);
-    view_->OnOnePlayerStart();
+    view_->StartOnePlayerGame();
   }
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL1, true);
     ClickOk(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
-  EXPECT_EQ(game().m_nLevel, 1);
-  EXPECT_EQ(game().m_nDepth, 1);
-  EXPECT_EQ(game().m_nPhase, gameStarted ? kPhasePlaying : kPhaseNone);
+  EXPECT_EQ(flow().level(), 1);
+  EXPECT_EQ(flow().depth(), 1);
+  EXPECT_EQ(flow().phase(), gameStarted ? GamePhase::kPlaying : GamePhase::kNone);
   EXPECT_EQ(SettingsFile(), EncodeSettings({1, 1, 1, 1, 3, 2, 2, 1, 1}));
 }
 
@@ -270,8 +270,8 @@ TEST_F(OptionsTest, DialogShowsEachLevel) {
         EXPECT_EQ(IsChecked(dlg, buttons[i]), i + 1 == shown) << "level " << level;
       ClickOk(dlg);
     });
-    view_->OnOnePlayerOptions();
-    EXPECT_EQ(game().m_nLevel, shown);
+    view_->EditOnePlayerOptions();
+    EXPECT_EQ(flow().level(), shown);
   }
 }
 

@@ -57,9 +57,9 @@ class StepTest : public OptionsTest, public ::testing::WithParamInterface<StepCa
       ClickOk(dlg);
     });
     if (twoPlayer)
-      view_->OnTwoPlayerOptions();
+      view_->EditTwoPlayerOptions();
     else
-      view_->OnOnePlayerOptions();
+      view_->EditOnePlayerOptions();
 
     EXPECT_EQ(settings().m_nStyle[0], c.after[0]);
     EXPECT_EQ(settings().m_nStyle[1], c.after[1]);
@@ -138,7 +138,7 @@ TEST_F(OptionsTest, RepeatedStepsGoRoundPastTheOtherPlayer) {
     }
     ClickCancel(dlg);
   });
-  view_->OnOnePlayerOptions();
+  view_->EditOnePlayerOptions();
   EXPECT_EQ(forward, (std::vector<int>{2, 3, 0, 2}));
   EXPECT_EQ(backward, (std::vector<int>{0, 3, 2, 0}));
 }

@@ -12,8 +12,9 @@ namespace {
 
 TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
   StartGameAndMove();
-  game().m_nDepth = 7;  // grown near the end of the game
-  const int discs = game().m_nDiscs;
+  GrowDepth();
+  const int depth = flow().depth();
+  const int discs = position().Discs();
   const size_t boxes = platform_->MessageBoxes().size();
   const size_t timerCalls = platform_->TimerLog().size();
   dialogs_.Then([](QtDialog& dlg) {
@@ -26,7 +27,7 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
     ClickRightArrow(dlg, IDC_SPIN_BOARD);
     ClickOk(dlg);
   });
-  view_->OnTwoPlayerOptions();
+  view_->EditTwoPlayerOptions();
 
   EXPECT_EQ(settings().m_bPlayerHint[0], 1);
   EXPECT_EQ(settings().m_bPlayerHint[1], 0);
@@ -35,8 +36,8 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
   EXPECT_EQ(settings().m_nStyle[0], 1);
   ASSERT_EQ(platform_->writes.size(), 1u);
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 0, 1, 1, 2, 1, 1, 0}));
-  EXPECT_EQ(game().m_nDepth, 7);
-  EXPECT_EQ(game().m_nDiscs, discs);
+  EXPECT_EQ(flow().depth(), depth);
+  EXPECT_EQ(position().Discs(), discs);
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
   EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
   const Surface& tiles = view_->painter().sprites().m_dcTiles;
@@ -45,8 +46,9 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
 
 TEST_F(OptionsTest, TwoPlayerCancelChangesNothingAtAll) {
   StartGameAndMove();
-  game().m_nDepth = 7;
-  const SettingValues before = ToSettingValues(game().m_nLevel, settings());
+  GrowDepth();
+  const int depth = flow().depth();
+  const SettingValues before = ToSettingValues(flow().level(), settings());
   const auto file = SettingsFile();
   const Surface window = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
@@ -55,10 +57,10 @@ TEST_F(OptionsTest, TwoPlayerCancelChangesNothingAtAll) {
     ClickLeftArrow(dlg, IDC_SPIN_BOARD);
     PressEscape(dlg);
   });
-  view_->OnTwoPlayerOptions();
+  view_->EditTwoPlayerOptions();
 
-  EXPECT_EQ(ToSettingValues(game().m_nLevel, settings()), before);
-  EXPECT_EQ(game().m_nDepth, 7);
+  EXPECT_EQ(ToSettingValues(flow().level(), settings()), before);
+  EXPECT_EQ(flow().depth(), depth);
   EXPECT_EQ(SettingsFile(), file);
   EXPECT_TRUE(platform_->writes.empty());
   EXPECT_EQ(platform_->Window(), window);
@@ -74,7 +76,7 @@ TEST_F(OptionsTest, TwoPlayerDialogShowsTheFlags) {
     SetChecked(dlg, IDC_PLAYER1_HINT, true);
     PressEnter(dlg);
   });
-  view_->OnTwoPlayerOptions();
+  view_->EditTwoPlayerOptions();
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 0, 1, 3, 2, 2, 1, 1}));
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/move.h"
 #include "game/move_code.h"
-#include "game/state.h"
-#include "game/turn.h"
+#include "game/outcome.h"
+#include "game/position.h"
 #include "platform/runtime_rand.h"
 #include "tests/support/engine_run.h"
 
@@ -24,17 +23,11 @@ struct PlayCase {
   int humanSeed;  // -1: the first legal cell
 };
 
-bool Decided(GameState& g) {
-  return g.m_nCount[0] == 0 || g.m_nCount[1] == 0 || (CannotMoveFor(g, 1) && CannotMoveFor(g, 2));
-}
-
 // Replays the transcript with the rules: every move is legal for the player
 // to move, every pass is forced, player 1 follows its policy, and the end
 // line gives the counts of a decided game.
 void ExpectReplays(const PlayCase& c, const std::string& transcript) {
-  GameState g;
-  g.NewGame();
-  g.m_nTurn = c.computerFirst ? 2 : 1;
+  Position p = Position::Start(c.computerFirst ? kPlayer2 : kPlayer1);
   RuntimeRand human(static_cast<std::uint32_t>(std::max(c.humanSeed, 0)));
   std::istringstream lines(transcript);
   std::string line;
@@ -47,28 +40,29 @@ void ExpectReplays(const PlayCase& c, const std::string& transcript) {
     std::string first, second;
     words >> first >> second;
     if (first == "end") {
-      EXPECT_TRUE(Decided(g));
-      EXPECT_EQ(line, "end " + std::to_string(g.m_nCount[0]) + " " + std::to_string(g.m_nCount[1]));
+      EXPECT_TRUE(Judge(p).Over());
+      EXPECT_EQ(line, "end " + std::to_string(p.Count(kPlayer1)) + " " +
+                          std::to_string(p.Count(kPlayer2)));
       ended = true;
       continue;
     }
-    ASSERT_FALSE(Decided(g)) << "play after the game was decided";
-    ASSERT_EQ(std::stoi(first), g.m_nTurn);
+    ASSERT_FALSE(Judge(p).Over()) << "play after the game was decided";
+    ASSERT_EQ(std::stoi(first), p.SideToMove());
     if (second == "pass") {
-      EXPECT_TRUE(CannotMove(g));
+      EXPECT_FALSE(p.CanMove(p.SideToMove()));
       ++passes;
-      g.AdvanceTurn();
+      p.Pass();
       continue;
     }
     const int code = std::stoi(second);
     const Cell cell{CodeX(code), CodeY(code)};
-    if (g.m_nTurn == 1) {
-      const std::vector<Cell> legal = LegalCells(g);
+    if (p.SideToMove() == kPlayer1) {
+      const std::vector<Cell> legal = p.LegalCells();
       const std::size_t pick =
           c.humanSeed < 0 ? 0 : static_cast<std::size_t>(human()) % legal.size();
       EXPECT_EQ(cell, legal[pick]);
     }
-    ASSERT_NE(PlayMove(g, cell.x, cell.y), 0);
+    ASSERT_TRUE(p.Play(cell).Placed());
   }
   EXPECT_TRUE(ended);
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "game/computer.h"
+#include "options/one_player_options.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -10,14 +9,13 @@ namespace {
 
 TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
   HeadlessPlatform platform = PlatformWith({2, 1, 0, 1, 0, 1, 5, 0, 1});
-  CMyView view(platform);
-  const GameState& g = view.game();
-  EXPECT_EQ(g.m_nPhase, kPhaseNone);
-  EXPECT_EQ(g.m_nPlayers, 2);
-  EXPECT_EQ(g.m_nLevel, 2);
-  EXPECT_EQ(g.m_nDepth, 2);
-  EXPECT_EQ(g.m_nFlips, 0);
-  EXPECT_EQ(g.m_nCount[0] + g.m_nCount[1], 0);
+  BoardView view(platform);
+  const TurnFlow& flow = view.flow();
+  EXPECT_EQ(flow.phase(), GamePhase::kNone);
+  EXPECT_FALSE(flow.TwoPlayer());
+  EXPECT_EQ(flow.level(), 2);
+  EXPECT_EQ(flow.depth(), 2);
+  EXPECT_EQ(flow.position().Count(kPlayer1) + flow.position().Count(kPlayer2), 0);
   EXPECT_EQ(view.settings().m_nStyle[0], 5);
   EXPECT_EQ(view.settings().m_bAnimation, 0);
   EXPECT_TRUE(platform.MessageBoxes().empty());
@@ -25,25 +23,30 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
-  CMyView view(platform);
+  BoardView view(platform);
   EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MB_OK}}));
-  EXPECT_EQ(view.game().m_nLevel, 4);
-  EXPECT_EQ(view.game().m_nDepth, 4);
+  EXPECT_EQ(view.flow().level(), 4);
+  EXPECT_EQ(view.flow().depth(), 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
 }
 
+// The file is replaced by what the view holds; a failed write leaves it
+// whole while a changed level stays in force.
 TEST(ViewConstruction, SaveSettingsWritesBothCopiesAndSurvivesAFailedWrite) {
-  HeadlessPlatform platform = PlatformWith(kQuickSettings);
-  CMyView view(platform);
-  view.game().m_nLevel = 5;
-  FromSettingValues({5, 1, 1, 0, 0, 3, 9, 0, 1}, view.settings());
+  HeadlessPlatform platform = PlatformWith({5, 1, 1, 0, 0, 3, 9, 0, 1});
+  BoardView view(platform);
+  platform.Files()[kSettingsFile].clear();
   view.SaveSettings();
   EXPECT_EQ(platform.Files()[kSettingsFile],
             (std::vector<std::uint8_t>{5, 1, 1, 0, 0, 3, 9, 0, 1, 5, 1, 0, 1, 9, 0, 1, 0, 3}));
   platform.SetWritesFail(true);
-  view.game().m_nLevel = 1;
-  FromSettingValues({1, 0, 0, 0, 0, 0, 0, 0, 0}, view.settings());
+  platform.SetDialogHandler([](DialogModel& dialog) {
+    dynamic_cast<COnePlayerOptionsDlg&>(dialog).m_nLevelIndex = 0;
+    return IDOK;
+  });
+  view.EditOnePlayerOptions();
   view.SaveSettings();
+  EXPECT_EQ(view.flow().level(), 1);
   EXPECT_EQ(platform.Files()[kSettingsFile][0], 5);
 }
 
@@ -72,89 +75,86 @@ class GameStartTest : public PlayTest {
 TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
   Start(false);
   EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
-  EXPECT_EQ(game().m_nPhase, kPhasePlaying);
-  EXPECT_EQ(game().m_nTurn, 1);
-  EXPECT_EQ(game().m_nDiscs, 4);
-  EXPECT_EQ(game().m_bHuman[1], 0);
+  EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
+  EXPECT_EQ(position().SideToMove(), 1);
+  EXPECT_EQ(position().Discs(), 4);
+  EXPECT_EQ(view.flow().IsHuman(kPlayer2), false);
   EXPECT_TRUE(platform.TimerArmed(kHintTimer));
 }
 
 TEST_F(GameStartTest, TwoPlayerStartAsksForPlayerOne) {
   Start(true);
   EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MB_YESNO}}));
-  EXPECT_EQ(game().m_bHuman[0], 1);
-  EXPECT_EQ(game().m_bHuman[1], 1);
+  EXPECT_EQ(view.flow().IsHuman(kPlayer1), true);
+  EXPECT_EQ(view.flow().IsHuman(kPlayer2), true);
 }
 
 TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
-  platform.QueueAnswer(IDNO);
-  view.OnOnePlayerStart();
+  StartAnswering(false, IDNO);
   // The runtime's first value, 41, picks code 32: cell (2, 3).
-  EXPECT_EQ(game().m_nBoard[2][3], 2);
-  EXPECT_EQ(game().m_nBoard[3][3], 2);
-  EXPECT_EQ(game().m_nTurn, 1);
-  EXPECT_EQ(game().m_nDiscs, 5);
-  ExpectConsistent(game());
+  EXPECT_EQ(position().At(2, 3), 2);
+  EXPECT_EQ(position().At(3, 3), 2);
+  EXPECT_EQ(position().SideToMove(), 1);
+  EXPECT_EQ(position().Discs(), 5);
+  ExpectConsistent(position());
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
   EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
   EXPECT_TRUE(platform.TimerArmed(kHintTimer));
 }
 
 TEST_F(GameStartTest, SecondPlayerOfTwoBeginsByClicking) {
-  platform.QueueAnswer(IDNO);
-  view.OnTwoPlayerStart();
-  EXPECT_EQ(game().m_nTurn, 2);
-  EXPECT_EQ(game().m_nDiscs, 4);
+  StartAnswering(true, IDNO);
+  EXPECT_EQ(position().SideToMove(), 2);
+  EXPECT_EQ(position().Discs(), 4);
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
 }
 
 TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   Start(false);
-  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
-  ASSERT_EQ(game().m_nDiscs, 6);
+  Click(position().LegalCells()[0]);
+  ASSERT_EQ(position().Discs(), 6);
   platform.QueueAnswer(IDYES);  // start over
-  platform.QueueAnswer(IDYES);  // and begin
-  view.OnOnePlayerStart();
+  Start(false);                 // and begin
   EXPECT_EQ(BoxesFrom(1),
             (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
-  EXPECT_EQ(game().m_nDiscs, 4);
-  EXPECT_EQ(game().m_nTurn, 1);
+  EXPECT_EQ(position().Discs(), 4);
+  EXPECT_EQ(position().SideToMove(), 1);
 }
 
 TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
   Start(true);
-  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
-  ASSERT_EQ(game().m_nTurn, 2);
-  GameState before = game();
+  Click(position().LegalCells()[0]);
+  ASSERT_EQ(position().SideToMove(), 2);
+  const Position before = position();
 
   platform.QueueAnswer(IDNO);
-  view.OnOnePlayerStart();
+  view.StartOnePlayerGame();
   EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MB_YESNO}}));
-  EXPECT_EQ(game().m_bHuman[1], 0);
-  EXPECT_EQ(game().m_nTurn, 2);
-  EXPECT_EQ(0, std::memcmp(game().m_nBoard, before.m_nBoard, sizeof before.m_nBoard));
+  EXPECT_EQ(view.flow().IsHuman(kPlayer2), false);
+  EXPECT_EQ(position().SideToMove(), 2);
+  EXPECT_EQ(position(), before);
 
   // Player 2 is now the computer: a click on a legal cell of player 2
   // places nothing for the human, and the computer moves instead.
-  const Cell cell = LegalCells(game())[0];
-  Click(cell.x, cell.y);
+  Click(position().LegalCells()[0]);
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
-  EXPECT_EQ(game().m_nDiscs, 6);
-  EXPECT_EQ(game().m_nTurn, 1);
-  ExpectConsistent(game());
+  EXPECT_EQ(position().Discs(), 6);
+  EXPECT_EQ(position().SideToMove(), 1);
+  ExpectConsistent(position());
 }
 
 // Player 2 begins: the board is painted again for player 2 before the
 // turn driver runs; in two-player mode the indicator then shows player 2.
 TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
   for (bool twoPlayer : {false, true}) {
-    game().m_nPhase = kPhaseNone;
-    game().m_nTurn = 1;
+    view.flow().SetPhase(GamePhase::kNone);
+    view.flow().SetSideToMove(kPlayer1);
     boardPaints = 0;
     CountBoardPaints();
     platform.QueueAnswer(IDNO);
-    twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
+    twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
     EXPECT_EQ(boardPaints, 2) << twoPlayer;
+    platform.RunUntilSettled();  // the computer's opening
     if (twoPlayer) {
       EXPECT_TRUE(IndicatorShows(2));
     }
@@ -165,12 +165,11 @@ TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
 // painted before the question, is brought up to date.
 TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
   Start(true);
-  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
-  ASSERT_EQ(game().m_nTurn, 2);
+  Click(position().LegalCells()[0]);
+  ASSERT_EQ(position().SideToMove(), 2);
   ASSERT_TRUE(IndicatorShows(2));
   platform.QueueAnswer(IDYES);  // start over
-  platform.QueueAnswer(IDYES);  // player 1 begins
-  view.OnTwoPlayerStart();
+  Start(true);                  // player 1 begins
   EXPECT_TRUE(IndicatorShows(1));
 }
 
@@ -189,8 +188,9 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     platform.QueueAnswer(c.firstMoveAnswer);
     view.RestartGame();
     EXPECT_EQ(boardPaints, c.paints) << c.twoPlayer << " " << c.firstMoveAnswer;
-    EXPECT_EQ(game().m_nPhase, kPhasePlaying);
+    EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
     platform.Window().SetChangeListener(nullptr);
+    platform.RunUntilSettled();   // the computer's opening
     platform.QueueAnswer(IDYES);  // the next Start's "最初からやりますか"
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 #include "res/sprite_sheets.h"
 #include "tests/support/play_fixture.h"
@@ -11,6 +12,8 @@ namespace {
 
 class HintsTest : public PlayTest {
  protected:
+  using PlayTest::PlayTest;
+
   // The window shows `source` at (sx, sy) over the w × h block at (x, y).
   bool WindowShows(const Surface& source, int sx, int sy, int x, int y, int w, int h) {
     for (int dy = 0; dy < h; ++dy)
@@ -19,9 +22,10 @@ class HintsTest : public PlayTest {
           return false;
     return true;
   }
-  bool MarkerAt(Cell cell) {
+  // The marker of the player to move's disc type, or of `type`.
+  bool MarkerAt(Cell cell, int type = -1) {
     const Sprites& sprites = view.painter().sprites();
-    const int type = view.settings().m_nStyle[game().m_nTurn];
+    if (type < 0) type = view.settings().m_nStyle[position().SideToMove()];
     return WindowShows(sprites.m_dcHint, kHintWidth * type, 0, layout::HintLeft(cell.x),
                        layout::HintTop(cell.y), layout::kHintCopyWidth, kHintHeight);
   }
@@ -31,24 +35,25 @@ class HintsTest : public PlayTest {
                        layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
                        layout::kCellHeight);
   }
-  int MarkersShown() {
+  int MarkersShown(int type = -1) {
     int shown = 0;
     for (int x = 0; x < kBoardSize; ++x)
-      for (int y = 0; y < kBoardSize; ++y) shown += game().m_nBoard[x][y] == 0 && MarkerAt({x, y});
+      for (int y = 0; y < kBoardSize; ++y)
+        shown += position().At(x, y) == kEmpty && MarkerAt({x, y}, type);
     return shown;
   }
 };
 
 TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
   Start(false);
-  ASSERT_EQ(view.m_bMarkersOff, 1);
-  view.OnTimer(kHintTimer);
-  EXPECT_EQ(view.m_bMarkersOff, 0);
-  for (Cell cell : LegalCells(game())) EXPECT_TRUE(MarkerAt(cell));
+  ASSERT_EQ(view.HintsOnBoard(), false);
+  view.TimerTick(kHintTimer);
+  EXPECT_EQ(view.HintsOnBoard(), true);
+  for (Cell cell : position().LegalCells()) EXPECT_TRUE(MarkerAt(cell));
   EXPECT_EQ(MarkersShown(), 4);
-  view.OnTimer(kHintTimer);
-  EXPECT_EQ(view.m_bMarkersOff, 1);
-  for (Cell cell : LegalCells(game())) EXPECT_TRUE(PlainTileAt(cell));
+  view.TimerTick(kHintTimer);
+  EXPECT_EQ(view.HintsOnBoard(), false);
+  for (Cell cell : position().LegalCells()) EXPECT_TRUE(PlainTileAt(cell));
 }
 
 // A marker stands at (14, 12) in its 59 × 49 cell of the grid from
@@ -60,9 +65,9 @@ TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
   platform.Window().SetChangeListener([&](int x, int y, int w, int h) {
     changed.insert({x, y, w, h});
   });
-  view.OnTimer(kHintTimer);
+  view.TimerTick(kHintTimer);
   std::set<std::array<int, 4>> expected;
-  for (Cell cell : LegalCells(game()))
+  for (Cell cell : position().LegalCells())
     expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
   EXPECT_EQ(changed, expected);
   EXPECT_TRUE(changed.contains({44 + 59 * 3, 82 + 49 * 2, 31, 24}) ||
@@ -70,31 +75,37 @@ TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
   platform.Window().SetChangeListener(nullptr);
 }
 
-TEST_F(HintsTest, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
+class HintColours : public HintsTest {
+ protected:
+  // Player 2's discs of type 0, player 1's of type 3.
+  HintColours() : HintsTest({1, 0, 0, 1, 3, 0, 2, 1, 1}) {}
+};
+
+TEST_F(HintColours, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
   Start(true);
-  view.settings().m_nStyle[2] = 0;
-  view.OnTimer(kHintTimer);
-  view.OnTimer(kHintTimer);
-  game().m_nTurn = 2;
-  view.OnTimer(kHintTimer);
-  EXPECT_EQ(MarkersShown(), 4);
-  view.settings().m_nStyle[2] = view.settings().m_nStyle[1];
-  EXPECT_EQ(MarkersShown(), 0);  // not player 1's colour
+  view.TimerTick(kHintTimer);
+  view.TimerTick(kHintTimer);
+  view.flow().SetSideToMove(kPlayer2);
+  view.TimerTick(kHintTimer);
+  EXPECT_EQ(MarkersShown(0), 4);
+  EXPECT_EQ(MarkersShown(3), 0);  // not player 1's colour
 }
 
 TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   Start(false);
-  view.OnTimer(kHintTimer);
-  const std::vector<Cell> hinted = LegalCells(game());
+  view.TimerTick(kHintTimer);
+  const std::vector<Cell> hinted = position().LegalCells();
   Click(hinted[0].x, hinted[0].y);
-  EXPECT_EQ(view.m_bMarkersOff, 1);
+  EXPECT_EQ(view.HintsOnBoard(), false);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (game().m_nBoard[x][y] == 0) {
+      if (position().At(x, y) == kEmpty) {
         EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
       }
   // Stopped at the start of the click, armed again at its end.
-  const auto& log = platform.TimerLog();
+  std::vector<HeadlessPlatform::TimerCall> log;
+  for (const auto& call : platform.TimerLog())
+    if (call.id == kHintTimer) log.push_back(call);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
   EXPECT_EQ(log.back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
@@ -104,57 +115,73 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
 // draws nothing before the move and leaves the blink phase alone.
 TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
   Start(false);
-  view.OnTimer(kHintTimer);
-  view.OnTimer(kHintTimer);
-  ASSERT_EQ(view.m_bMarkersOff, 1);
-  const Cell cell = LegalCells(game())[0];
+  view.TimerTick(kHintTimer);
+  view.TimerTick(kHintTimer);
+  ASSERT_EQ(view.HintsOnBoard(), false);
+  const Cell cell = position().LegalCells()[0];
   Click(cell.x, cell.y);
-  EXPECT_EQ(view.m_bMarkersOff, 1);
+  EXPECT_EQ(view.HintsOnBoard(), false);
   EXPECT_EQ(MarkersShown(), 0);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (game().m_nBoard[x][y] == 0) {
+      if (position().At(x, y) == kEmpty) {
         EXPECT_TRUE(PlainTileAt({x, y})) << x << "," << y;
       }
 }
 
 TEST_F(HintsTest, NoLegalCellStillFlipsThePhase) {
-  view.OnTimer(kHintTimer);  // no game yet
-  EXPECT_EQ(view.m_bMarkersOff, 0);
+  view.TimerTick(kHintTimer);  // no game yet
+  EXPECT_EQ(view.HintsOnBoard(), true);
   EXPECT_EQ(MarkersShown(), 0);
 }
 
-TEST_F(HintsTest, TwoPlayerMarkersFollowEachPlayersFlag) {
-  view.settings().m_bPlayerHint[0] = 0;
-  view.settings().m_bPlayerHint[1] = 1;
+class PlayerTwoHints : public HintsTest {
+ protected:
+  // Hints for player 2 only.
+  PlayerTwoHints() : HintsTest({1, 0, 0, 1, 3, 2, 2, 0, 1}) {}
+};
+
+TEST_F(PlayerTwoHints, TwoPlayerMarkersFollowEachPlayersFlag) {
   Start(true);
-  view.OnTimer(kHintTimer);
+  view.TimerTick(kHintTimer);
   EXPECT_EQ(MarkersShown(), 0);
-  view.OnTimer(kHintTimer);
-  game().m_nTurn = 2;
-  view.OnTimer(kHintTimer);
+  view.TimerTick(kHintTimer);
+  view.flow().SetSideToMove(kPlayer2);
+  view.TimerTick(kHintTimer);
   EXPECT_EQ(MarkersShown(), 4);
 }
 
-TEST_F(HintsTest, OnePlayerModeIgnoresThePlayerFlags) {
-  view.settings().m_bPlayerHint[0] = 0;
+class NoPlayerOneHints : public HintsTest {
+ protected:
+  NoPlayerOneHints() : HintsTest({1, 0, 0, 1, 3, 2, 2, 0, 1}) {}
+};
+
+TEST_F(NoPlayerOneHints, OnePlayerModeIgnoresThePlayerFlags) {
   Start(false);
-  view.OnTimer(kHintTimer);
+  view.TimerTick(kHintTimer);
   EXPECT_EQ(MarkersShown(), 4);
 }
 
-TEST_F(HintsTest, HintsOffLeaveTheTimerAloneOnClicks) {
-  view.settings().m_bHints = 0;
+class HintsOff : public HintsTest {
+ protected:
+  HintsOff() : HintsTest({1, 0, 0, 0, 3, 2, 2, 1, 1}) {}
+};
+
+TEST_F(HintsOff, LeaveTheTimerAloneOnClicks) {
   Start(false);
-  Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
+  Click(position().LegalCells()[0]);
   EXPECT_FALSE(platform.TimerArmed(kHintTimer));
-  for (const auto& call : platform.TimerLog()) EXPECT_FALSE(call.set);
+  for (const auto& call : platform.TimerLog()) {
+    if (call.id == kHintTimer) {
+      EXPECT_FALSE(call.set);
+    }
+  }
 }
 
 TEST_F(HintsTest, OtherTimersDrawNothing) {
   Start(false);
-  view.OnTimer(2);
-  EXPECT_EQ(view.m_bMarkersOff, 1);
+  view.TimerTick(2);
+  EXPECT_EQ(view.HintsOnBoard(), false);
   EXPECT_EQ(MarkersShown(), 0);
 }
 

@@ -46,13 +46,13 @@ TEST(SaveFailure, IsReportedOnceARunAndTheSettingsStayInForce) {
     if (c.file) platform.Files()[kSettingsFile] = *c.file;
     platform.SetWritesFail(true);
     platform.SetDialogHandler(NextBoardStyle);
-    CMyView view(platform);
-    view.OnPaint();
+    BoardView view(platform);
+    view.Paint();
     EXPECT_EQ(Texts(platform.MessageBoxes()), c.atStart) << c.name;
     const int style = view.settings().m_nStyle[0];
-    view.OnTwoPlayerOptions();
-    view.OnOnePlayerOptions();
-    view.OnTwoPlayerOptions();
+    view.EditTwoPlayerOptions();
+    view.EditOnePlayerOptions();
+    view.EditTwoPlayerOptions();
     EXPECT_EQ(Texts(platform.MessageBoxes()), c.afterOptions) << c.name;
     EXPECT_EQ(view.settings().m_nStyle[0], (style + 3) % 7) << c.name;
     // The file is as it was before the run.
@@ -67,9 +67,9 @@ TEST(SaveFailure, SavesThatSucceedSayNothing) {
   HeadlessPlatform platform;
   platform.Files()[kSettingsFile] = EncodeSettings(kQuickSettings);
   platform.SetDialogHandler(NextBoardStyle);
-  CMyView view(platform);
-  view.OnTwoPlayerOptions();
-  view.OnOnePlayerOptions();
+  BoardView view(platform);
+  view.EditTwoPlayerOptions();
+  view.EditOnePlayerOptions();
   EXPECT_TRUE(platform.MessageBoxes().empty());
   EXPECT_EQ(DecodeSettings(platform.Files()[kSettingsFile]).value()[kBoardStyle],
             view.settings().m_nStyle[0]);

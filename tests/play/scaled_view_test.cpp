@@ -8,9 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/move.h"
 #include "platform/headless_platform.h"
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "settings/settings_file.h"
 #include "tests/support/play_fixture.h"
 
@@ -25,8 +24,8 @@ using Change = std::tuple<int, int, int, int, long>;
 struct ScaledView {
   explicit ScaledView(int scale) : platform(scale) {
     platform.Files()[kSettingsFile] = EncodeSettings(kAnimatedHints);
-    platform.SetClockStep(1);
-    view = std::make_unique<CMyView>(platform);
+    view = std::make_unique<BoardView>(platform);
+    DeliverTicks(platform, *view);
     platform.Window().SetChangeListener(
         [this](int x, int y, int w, int h) { changes.emplace_back(x, y, w, h, platform.Now()); });
   }
@@ -34,20 +33,17 @@ struct ScaledView {
   // A game where player 1 begins, markers blinking, then player 1's first
   // legal cell clicked at its logical centre and the computer's reply.
   void Play() {
-    view->OnPaint();
+    view->Paint();
     platform.QueueAnswer(IDYES);
-    view->OnOnePlayerStart();
-    for (int tick = 0; tick < 3; ++tick) view->OnTimer(kHintTimer);
-    for (int x = 0; x < kBoardSize; ++x)
-      for (int y = 0; y < kBoardSize; ++y)
-        if (TryMove(view->game(), x, y, MoveMode::kTest) != 0) {
-          view->OnLButtonDown(0, CellCentre(x, y));
-          return;
-        }
+    view->StartOnePlayerGame();
+    platform.RunFor(3 * kHintPeriodMs);
+    const Cell cell = view->flow().position().LegalCells()[0];
+    view->Click(CellCentre(cell.x, cell.y));
+    platform.RunUntilSettled();
   }
 
   HeadlessPlatform platform;
-  std::unique_ptr<CMyView> view;
+  std::unique_ptr<BoardView> view;
   std::vector<Change> changes;
 };
 
@@ -56,10 +52,9 @@ TEST(ScaledView, AGameDrawsTheSameStepsOnTheDoubledRectangles) {
   ScaledView twice(2);
   once.Play();
   twice.Play();
-  EXPECT_EQ(twice.view->game().m_nDiscs, 6);  // the click was taken, the computer replied
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      EXPECT_EQ(once.view->game().m_nBoard[x][y], twice.view->game().m_nBoard[x][y]);
+  // The click was taken, the computer replied.
+  EXPECT_EQ(twice.view->flow().position().Discs(), 6);
+  EXPECT_EQ(once.view->flow().position(), twice.view->flow().position());
   ASSERT_EQ(once.changes.size(), twice.changes.size());
   for (std::size_t i = 0; i < once.changes.size(); ++i) {
     const auto [x, y, w, h, t] = once.changes[i];

@@ -22,15 +22,15 @@ class WholeGameTest : public PlayTest {
   template <typename Pick>
   void PlayOut(Pick pick) {
     for (int clicks = 0; clicks < 64; ++clicks) {
-      const std::vector<Cell> legal = LegalCells(game());
+      const std::vector<Cell> legal = position().LegalCells();
       ASSERT_FALSE(legal.empty()) << "a human is to move without a legal cell";
       const Cell cell = legal[pick(legal.size())];
-      const int discs = game().m_nDiscs;
+      const int discs = position().Discs();
       const std::size_t boxes = Boxes().size();
-      Click(cell.x, cell.y);
-      EXPECT_EQ(game().m_nBoard[cell.x][cell.y] != 0, true);
-      EXPECT_GT(game().m_nDiscs, discs);
-      ExpectConsistent(game());
+      Click(cell);
+      EXPECT_NE(position().At(cell), kEmpty);
+      EXPECT_GT(position().Discs(), discs);
+      ExpectConsistent(position());
       if (Boxes().size() > boxes && IsAnnouncement(Boxes().back())) return;
       // Replies and passes drew only what changed; the result is the whole
       // picture of the game.
@@ -48,7 +48,7 @@ class WholeGameTest : public PlayTest {
 TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
   Start(false);
   PlayOut([](std::size_t) { return std::size_t{0}; });
-  const GameState& g = game();
+  const Position& p = position();
   // The computer moves after every human move that leaves it a move.
   EXPECT_GT(platform.WaitCursorBegins(), 20);
   EXPECT_EQ(platform.WaitCursorBegins(), platform.WaitCursorEnds());
@@ -60,12 +60,12 @@ TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
         box == Box{shown::kPleasePass, MB_OK} || box == Box{shown::kComputerPasses, MB_OK};
     EXPECT_TRUE(pass || IsAnnouncement(box)) << box.text;
   }
-  ASSERT_NE(g.m_nCount[0], g.m_nCount[1]);
+  ASSERT_NE(p.Count(kPlayer1), p.Count(kPlayer2));
   EXPECT_EQ(Boxes().back().text,
-            g.m_nCount[0] > g.m_nCount[1] ? shown::kYouWin : shown::kComputerWins);
+            p.Count(kPlayer1) > p.Count(kPlayer2) ? shown::kYouWin : shown::kComputerWins);
   // The depth grew in the ending and never beyond the search's nine plies.
-  EXPECT_GT(g.m_nDepth, g.m_nLevel);
-  EXPECT_LE(g.m_nDepth, 9);
+  EXPECT_GT(view.flow().depth(), view.flow().level());
+  EXPECT_LE(view.flow().depth(), 9);
 }
 
 TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
@@ -73,8 +73,8 @@ TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
   PlayOut([](std::size_t) { return std::size_t{0}; });
   const auto r = RunEngine("play --level 1 --human first");
   ASSERT_EQ(r.status, 0);
-  const std::string end =
-      "end " + std::to_string(game().m_nCount[0]) + " " + std::to_string(game().m_nCount[1]) + "\n";
+  const std::string end = "end " + std::to_string(position().Count(kPlayer1)) + " " +
+                          std::to_string(position().Count(kPlayer2)) + "\n";
   EXPECT_TRUE(r.out.ends_with(end)) << r.out;
   std::size_t enginePasses = 0;
   for (std::size_t at = r.out.find("1 pass"); at != std::string::npos;

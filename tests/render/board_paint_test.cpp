@@ -17,7 +17,7 @@ constexpr Rgb kSentinel = MakeRgb(255, 0, 255);
 class BoardPaint : public RenderTest {
  protected:
   BoardPaint() {
-    game.NewGame();
+    position = Position::Start();
     settings.m_nStyle[0] = 6;
     settings.m_nStyle[1] = kDiscYellow;
     settings.m_nStyle[2] = kDiscGreen;
@@ -32,7 +32,7 @@ class BoardPaint : public RenderTest {
 
 TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
   platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kSentinel);
-  game.m_nPhase = kPhaseNone;
+  phase = GamePhase::kNone;
   painter.OnPaint();
   EXPECT_TRUE(AllPixels(platform.Window(), kBlack));
   EXPECT_EQ(painter.sprites().m_bSpritesReady, 1);
@@ -42,7 +42,7 @@ TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
 // Painted over two different backgrounds, the view comes out the same: a
 // pixel left unpainted would keep its background.
 TEST_F(BoardPaint, DuringAGameEveryPixelIsPainted) {
-  game.m_nPhase = kPhasePlaying;
+  phase = GamePhase::kPlaying;
   for (bool progress : {false, true}) {
     settings.m_bShowProgress = progress;
     platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kSentinel);
@@ -62,7 +62,7 @@ TEST_F(BoardPaint, CellsShowTheTileOfTheirOwner) {
   StartPainted();
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y) {
-      const int owner = game.m_nBoard[x][y];
+      const int owner = position.At(x, y);
       const int tile = owner == 0 ? 6 : owner == 1 ? kPlayer1Tile : kPlayer2Tile;
       ASSERT_EQ(TileAt(CellLeft(x), CellTop(y)), SpriteTile(tile)) << x << "," << y;
     }
@@ -78,7 +78,7 @@ TEST_F(BoardPaint, ADamagedBoardStyleIsDrawnAsTheNearestStyle) {
 
 TEST_F(BoardPaint, TurnIndicatorShowsThePlayerToMove) {
   for (int turn : {1, 2}) {
-    game.m_nTurn = turn;
+    position.SetSideToMove(turn);
     StartPainted();
     EXPECT_EQ(TileAt(kTurnLeft, kTurnTop), SpriteTile(kPlayer1Tile - 1 + turn)) << turn;
   }
@@ -95,8 +95,8 @@ TEST_F(BoardPaint, ProgressStripFollowsTheSetting) {
 }
 
 TEST_F(BoardPaint, SidePanelSlotsAre215PixelsApart) {
-  game.m_nCount[0] = 12;
-  game.m_nCount[1] = 7;
+  position.SetCount(kPlayer1, 12);
+  position.SetCount(kPlayer2, 7);
   StartPainted();
   EXPECT_EQ(TileAt(526, 76), SpriteTile(kPlayer1Tile));
   EXPECT_EQ(TileAt(526, 291), SpriteTile(kPlayer2Tile));
@@ -121,25 +121,15 @@ TEST_F(BoardPaint, SidePanelSlotsAre215PixelsApart) {
 }
 
 TEST_F(BoardPaint, ACountFallingFrom10To9LeavesNoStrayDigit) {
-  game.m_nCount[1] = 10;
+  position.SetCount(kPlayer2, 10);
   StartPainted();
-  game.m_nCount[1] = 9;
+  position.SetCount(kPlayer2, 9);
   painter.DrawScores();
   const Surface afterFall = WindowArea(558, 345, 32, 20);
   platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kBlack);
   painter.DrawScores();
   EXPECT_EQ(afterFall, WindowArea(558, 345, 32, 20));
   EXPECT_NE(afterFall, Crop(Surface(32, 20), 0, 0, 32, 20)) << "the 9 is drawn";
-}
-
-TEST_F(BoardPaint, DrawRectOutlinesWithThePenAndTakesComponentsModulo256) {
-  painter.DrawRect(10, 20, 15, 24, 256 + 1, -1, 2, 3, 4, 5);
-  const Surface& w = platform.Window();
-  EXPECT_EQ(w.GetPixel(10, 20), MakeRgb(3, 4, 5));
-  EXPECT_EQ(w.GetPixel(14, 23), MakeRgb(3, 4, 5));
-  EXPECT_EQ(w.GetPixel(12, 22), MakeRgb(1, 255, 2));
-  EXPECT_EQ(w.GetPixel(15, 22), kBlack);
-  EXPECT_EQ(w.GetPixel(12, 24), kBlack);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The drawing step of a played move, driven through TryMove: the placed
+// The drawing of a played move, as the board view drives it: the placed
 // disc, the flip ripple pass by pass, the frames each flip plays, the
 // all-at-once path and the turn indicator.
 #include <gtest/gtest.h>
@@ -23,82 +23,62 @@ class MoveDrawing : public RenderTest {
     settings.m_nStyle[2] = kDiscRed;
   }
 
-  // Plays (x, y) for `player` with drawing, logging what is drawn.
+  // Plays (x, y) for `player` with drawing, logging what is drawn; the
+  // move's score, 0 when illegal.
   int Play(int player, int x, int y) {
     StartPainted();
-    game.m_nTurn = player;
+    position.SetSideToMove(player);
     drawings.clear();
-    readings.clear();
     Record();
-    return TryMove(game, x, y, MoveMode::kPlayAndDraw);
+    return PlayAndDraw({x, y}).score;
   }
 
-  // The clock readings at which the disc of cell (x, y) was drawn.
-  std::vector<long> Times(int x, int y) const {
-    std::vector<long> t;
-    for (const Drawing* d : DrawingsAtDisc(x, y)) t.push_back(d->time);
+  // The passes in which the disc of cell (x, y) was drawn.
+  std::vector<int> Times(int x, int y) const {
+    std::vector<int> t;
+    for (const Drawing* d : DrawingsAtDisc(x, y)) t.push_back(d->pass);
     return t;
   }
 
-  // Drawing passes of the ripple: the distinct clock readings of its copies.
-  std::set<long> Passes(const std::vector<Cell>& cells) const {
-    std::set<long> passes;
+  // Drawing passes of the ripple: the distinct passes of its copies.
+  std::set<int> Passes(const std::vector<Cell>& cells) const {
+    std::set<int> passes;
     for (Cell c : cells)
-      for (long t : Times(c.x, c.y)) passes.insert(t);
+      for (int t : Times(c.x, c.y)) passes.insert(t);
     return passes;
   }
 };
 
-TEST_F(MoveDrawing, OneFlipTakes12DrawingPassesEachAfterAWait) {
-  game.NewGame();
+TEST_F(MoveDrawing, OneFlipTakes12DrawingPassesOneAfterAnother) {
+  position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
-  const std::vector<long> t = Times(4, 3);
+  const std::vector<int> t = Times(4, 3);
   ASSERT_EQ(t.size(), 12u);
-  for (std::size_t i = 1; i < t.size(); ++i) EXPECT_GE(t[i] - t[i - 1], kRipplePassMs) << i;
-  // The placed disc comes first, before any wait.
+  for (std::size_t i = 1; i < t.size(); ++i) EXPECT_EQ(t[i] - t[i - 1], 1) << i;
+  // The placed disc comes first, before any pass.
   ASSERT_FALSE(DrawingsAtDisc(4, 2).empty());
-  EXPECT_GE(t[0] - DrawingsAtDisc(4, 2).front()->time, kRipplePassMs);
+  EXPECT_EQ(DrawingsAtDisc(4, 2).front()->pass, 0);
+  EXPECT_EQ(t[0], 1);
   EXPECT_EQ(drawings.front().x, DiscLeft(4));
   EXPECT_EQ(WindowArea(DiscLeft(4), DiscTop(3), kDiscWidth, kDiscHeight), DiscCell(kDiscBlue));
   EXPECT_EQ(WindowArea(DiscLeft(4), DiscTop(2), kDiscWidth, kDiscHeight), DiscCell(kDiscBlue));
 }
 
-// The clock advances one millisecond a reading: each drawing pass waits
-// from one reading until the reading 3 ms later, and the pass that ends
-// the ripple reads no clock at all.
-TEST_F(MoveDrawing, EachDrawingPassWaits3MsAndTheEndingPassNone) {
-  game.NewGame();
+// The placed disc, one drawing in each of the 12 passes, then the turn
+// indicator once the ripple has ended.
+TEST_F(MoveDrawing, EachPassDrawsOnceAndTheIndicatorFollowsTheLast) {
+  position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
-  // The placed disc, 12 ripple drawings, the turn indicator.
   ASSERT_EQ(drawings.size(), 14u);
-  for (std::size_t pass = 1; pass <= 12; ++pass) {
-    std::vector<long> wait;
-    for (const ClockReading& r : readings)
-      if (r.drawingsBefore == pass) wait.push_back(r.value);
-    ASSERT_FALSE(wait.empty()) << "pass " << pass;
-    EXPECT_EQ(wait.back() - wait.front(), 3) << "pass " << pass;
-  }
-  for (const ClockReading& r : readings) EXPECT_LE(r.drawingsBefore, 12u) << r.value;
-}
-
-// A pass sleeps through its wait: the clock is read when the wait starts,
-// once to see it is not over, and once when it is.
-TEST_F(MoveDrawing, EachDrawingPassSleepsInsteadOfPollingTheClock) {
-  game.NewGame();
-  ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
-  for (std::size_t pass = 1; pass <= 12; ++pass) {
-    const auto reads = std::count_if(readings.begin(), readings.end(), [&](const ClockReading& r) {
-      return r.drawingsBefore == pass;
-    });
-    EXPECT_EQ(reads, 3) << "pass " << pass;
-  }
+  for (std::size_t i = 0; i < drawings.size(); ++i) EXPECT_EQ(drawings[i].pass, int(i)) << i;
+  EXPECT_EQ((std::array{drawings[13].x, drawings[13].y}), (std::array{kTurnLeft, kTurnTop}));
 }
 
 // Discs stand at (5, 5) in their 59 × 49 cells, whose grid starts at
 // (30, 70): the disc of cell (x, y) at (35 + 59x, 75 + 49y).
 TEST_F(MoveDrawing, DiscsStandAt35Plus59XAnd75Plus49Y) {
   settings.m_bAnimation = 0;
-  game.NewGame();
+  position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
   ASSERT_EQ(drawings.size(), 3u);
   EXPECT_EQ((std::array{drawings[0].x, drawings[0].y, drawings[0].w, drawings[0].h}),
@@ -120,11 +100,11 @@ TEST_F(MoveDrawing, ALineOfSixTakes37PassesAndEachDiscStartsFivePassesLater) {
   ASSERT_NE(Play(1, 0, 0), 0);
   std::vector<Cell> line;
   for (int x = 1; x <= 6; ++x) line.push_back({x, 0});
-  const std::set<long> passes = Passes(line);
+  const std::set<int> passes = Passes(line);
   ASSERT_EQ(passes.size(), 37u);
-  const std::vector<long> order(passes.begin(), passes.end());
+  const std::vector<int> order(passes.begin(), passes.end());
   for (int d = 0; d < 6; ++d) {
-    const std::vector<long> t = Times(1 + d, 0);
+    const std::vector<int> t = Times(1 + d, 0);
     ASSERT_EQ(t.size(), 12u) << d;
     EXPECT_EQ(t.front(), order[5 * d]) << "disc at distance " << d;
     EXPECT_EQ(t.back(), order[5 * d + 11]) << "disc at distance " << d;
@@ -149,11 +129,11 @@ TEST_F(MoveDrawing, DiscsAtEqualDistanceInTwoLinesTurnTogether) {
   };
   int sharedPasses = 0;
   for (std::size_t i = 1; i < drawings.size(); ++i) {
-    if (drawings[i].time != drawings[i - 1].time || rank(drawings[i]) < 0 ||
+    if (drawings[i].pass != drawings[i - 1].pass || rank(drawings[i]) < 0 ||
         rank(drawings[i - 1]) < 0)
       continue;
     ++sharedPasses;
-    EXPECT_LT(rank(drawings[i - 1]), rank(drawings[i])) << "pass at " << drawings[i].time;
+    EXPECT_LT(rank(drawings[i - 1]), rank(drawings[i])) << "pass " << drawings[i].pass;
   }
   EXPECT_GT(sharedPasses, 10);
 }
@@ -181,7 +161,7 @@ TEST_F(MoveDrawing, EachFlipPlaysItsRowOfTheFrameTable) {
     settings.m_nStyle[1] = c.to;
     settings.m_nStyle[2] = c.from;
     painter.PrepareSprites();
-    game.NewGame();
+    position = Position::Start();
     ASSERT_NE(Play(1, 4, 2), 0);
     const std::vector<const Drawing*> shown = DrawingsAtDisc(4, 3);
     ASSERT_EQ(shown.size(), 12u);
@@ -194,19 +174,19 @@ TEST_F(MoveDrawing, EachFlipPlaysItsRowOfTheFrameTable) {
 }
 
 TEST_F(MoveDrawing, EqualDiscTypesDrawNothingUntilTheFinalDisc) {
-  game.NewGame();
+  position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);
-  const long finalWithColours = Times(4, 3).back() - Times(4, 2).front();
+  const int finalWithColours = Times(4, 3).back() - Times(4, 2).front();
 
   settings.m_nStyle[2] = kDiscBlue;
   painter.PrepareSprites();
-  game.NewGame();
+  position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);
   const std::vector<const Drawing*> shown = DrawingsAtDisc(4, 3);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->picture, DiscCell(kDiscBlue));
-  // The passes without drawing still wait.
-  EXPECT_EQ(shown[0]->time - Times(4, 2).front(), finalWithColours);
+  // The passes without drawing still count.
+  EXPECT_EQ(shown[0]->pass - Times(4, 2).front(), finalWithColours);
 }
 
 TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
@@ -214,9 +194,11 @@ TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
   SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........", "........",
             "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
-  EXPECT_EQ(platform.ClockReadings(), 0);
-  // Placed disc, the four flips in record order, then the turn indicator.
+  // Placed disc, the four flips in record order, then the turn indicator;
+  // no ripple pass between them.
   ASSERT_EQ(drawings.size(), 6u);
+  EXPECT_EQ(drawings[4].pass, 0);
+  EXPECT_EQ(drawings[5].pass, 1);
   const Cell order[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(drawings[i].x, DiscLeft(order[i].x)) << i;
@@ -225,16 +207,14 @@ TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
   }
 }
 
-TEST_F(MoveDrawing, EmptiesTheFlipRecordAndShowsTheNextPlayersTile) {
+TEST_F(MoveDrawing, ShowsTheNextPlayersTile) {
   for (int animation : {0, 1}) {
     settings.m_bAnimation = animation;
-    game.NewGame();
+    position = Position::Start();
     ASSERT_NE(Play(1, 4, 2), 0);
-    EXPECT_EQ(game.m_nFlips, 0);
     EXPECT_EQ(WindowArea(kTurnLeft, kTurnTop, kTileWidth, kTileHeight),
               Tile(painter.sprites().m_dcTiles, kPlayer2Tile));
     ASSERT_NE(Play(2, 5, 2), 0);
-    EXPECT_EQ(game.m_nFlips, 0);
     EXPECT_EQ(WindowArea(kTurnLeft, kTurnTop, kTileWidth, kTileHeight),
               Tile(painter.sprites().m_dcTiles, kPlayer1Tile));
     EXPECT_EQ(WindowArea(DiscLeft(5), DiscTop(2), kDiscWidth, kDiscHeight), DiscCell(kDiscRed));
@@ -242,7 +222,7 @@ TEST_F(MoveDrawing, EmptiesTheFlipRecordAndShowsTheNextPlayersTile) {
 }
 
 TEST_F(MoveDrawing, AnIllegalMoveDrawsNothing) {
-  game.NewGame();
+  position = Position::Start();
   EXPECT_EQ(Play(1, 0, 0), 0);
   EXPECT_TRUE(drawings.empty());
 }

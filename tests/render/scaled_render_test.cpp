@@ -10,6 +10,7 @@
 
 #include "render/disc_outline_2x.h"
 #include "render/layout.h"
+#include "render/ripple.h"
 #include "render/sprite_preparation.h"
 #include "res/resources.h"
 #include "tests/support/render_fixture.h"
@@ -31,43 +32,55 @@ Surface DoubledSyntheticSheet(int id) {
 // One board view at a scale, with a log of every change of its window.
 struct View {
   explicit View(int scale, SheetLoader load)
-      : platform(scale), painter(platform, game, settings, std::move(load)) {
+      : platform(scale), painter(platform, position, phase, settings, std::move(load)) {
     Setup();
   }
-  explicit View(int scale) : platform(scale), painter(platform, game, settings) { Setup(); }
+  explicit View(int scale) : platform(scale), painter(platform, position, phase, settings) {
+    Setup();
+  }
 
   void Setup() {
-    game.m_pHooks = &hooks;
-    game.NewGame();
-    game.m_nPhase = kPhasePlaying;
+    position = Position::Start();
+    phase = GamePhase::kPlaying;
     settings.m_bAnimation = 1;
     settings.m_bShowProgress = 1;
     settings.m_nStyle[0] = 3;
     settings.m_nStyle[1] = kDiscYellow;
     settings.m_nStyle[2] = kDiscRed;
     platform.Window().SetChangeListener(
-        [this](int x, int y, int w, int h) { log.emplace_back(x, y, w, h, platform.Now()); });
+        [this](int x, int y, int w, int h) { log.emplace_back(x, y, w, h, pass); });
+  }
+
+  // Plays `cell` for `player` and draws the move with its ripple, as the
+  // board view does.
+  void PlayAndDraw(int player, Cell cell) {
+    position.SetSideToMove(player);
+    const MoveResult move = position.Play(cell);
+    ASSERT_TRUE(move.Placed());
+    painter.DrawMoveStart(move);
+    Ripple ripple(move);
+    for (bool more = true; more; ++pass) more = ripple.DrawNextPass(painter);
+    painter.DrawMoveEnd(move);
   }
 
   HeadlessPlatform platform;
-  GameState game;
+  Position position;
+  GamePhase phase = GamePhase::kNone;
   Settings settings;
   BoardPainter painter;
-  PainterHooks hooks{painter};
-  std::vector<std::tuple<int, int, int, int, long>> log;
+  int pass = 0;  // the ripple passes drawn so far
+  std::vector<std::tuple<int, int, int, int, int>> log;
 };
 
 // The same steps on both views: a whole paint, two moves with ripples, the
 // progress bar of a search and the side panel.
 void PlayScript(View& v) {
   v.painter.DrawBoard();
-  ASSERT_NE(TryMove(v.game, 4, 2, MoveMode::kPlayAndDraw), 0);
-  v.game.m_nTurn = 2;
-  ASSERT_NE(TryMove(v.game, 3, 2, MoveMode::kPlayAndDraw), 0);
+  v.PlayAndDraw(kPlayer1, {4, 2});
+  v.PlayAndDraw(kPlayer2, {3, 2});
   v.painter.DrawProgressStrip(false);
   for (int step = 0; step < 5; ++step) v.painter.DrawProgressStep(step, 5);
   v.painter.DrawProgressStrip(true);
-  v.painter.DrawRect(205, 57, 320, 69, 0, 29, 57, 0, 29, 57);
   v.painter.DrawScores();
 }
 

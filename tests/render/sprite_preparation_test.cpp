@@ -151,13 +151,14 @@ TEST(SpritePreparation, OutOfRangeStylesAreClampedIntoTheSheets) {
   for (const Case& c : {Case{{10, 4, -1}, {9, 3, 0}}, Case{{-3, 99, 2}, {0, 3, 2}},
                         Case{{1000000, -7, 1000}, {9, 0, 3}}}) {
     HeadlessPlatform platform;
-    GameState game;
+    Position position;
+    GamePhase phase = GamePhase::kNone;
     Settings damaged;
     Settings valid;
     std::copy(std::begin(c.styles), std::end(c.styles), damaged.m_nStyle);
     std::copy(std::begin(c.clamped), std::end(c.clamped), valid.m_nStyle);
-    BoardPainter fromDamaged(platform, game, damaged, SyntheticSheet);
-    BoardPainter fromValid(platform, game, valid, SyntheticSheet);
+    BoardPainter fromDamaged(platform, position, phase, damaged, SyntheticSheet);
+    BoardPainter fromValid(platform, position, phase, valid, SyntheticSheet);
     fromDamaged.PrepareSprites();
     fromValid.PrepareSprites();
     const Sprites& a = fromDamaged.sprites();

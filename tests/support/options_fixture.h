@@ -1,5 +1,6 @@
 // A board view on the headless platform whose options dialogs are the real
 // Qt dialogs, driven by scripts, with every write of "Set.ini" recorded.
+// Timer ticks reach the view on the platform's fake clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +9,11 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
+#include "tests/support/board_rows.h"
 #include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
@@ -38,22 +40,38 @@ class OptionsTest : public ::testing::Test {
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->Files()[kSettingsFile] = EncodeSettings(values);
     platform_->SetDialogHandler([this](DialogModel& model) { return dialogs_.Run(model); });
-    view_ = std::make_unique<CMyView>(*platform_);
-    view_->OnPaint();
+    view_ = std::make_unique<BoardView>(*platform_);
+    platform_->SetTimerHandler([this](int id) { view_->TimerTick(id); });
+    view_->Paint();
   }
 
   // A game where player 1 has made the first move (and in one-player mode
   // the computer has replied).
-  void StartGameAndMove(void (CMyView::*start)() = &CMyView::OnOnePlayerStart) {
+  void StartGameAndMove(void (BoardView::*start)() = &BoardView::StartOnePlayerGame) {
     platform_->QueueAnswer(IDYES);  // player 1 begins
     (view_.get()->*start)();
-    for (int x = 0; x < 8 && game().m_nDiscs == 4; ++x)
-      for (int y = 0; y < 8 && game().m_nDiscs == 4; ++y) view_->OnLButtonDown(0, CellCentre(x, y));
-    ASSERT_GT(game().m_nDiscs, 4);
+    platform_->RunUntilSettled();
+    const Cell cell = position().LegalCells()[0];
+    view_->Click(CellCentre(cell.x, cell.y));
+    platform_->RunUntilSettled();
+    ASSERT_GT(position().Discs(), 4);
   }
 
-  GameState& game() { return view_->game(); }
-  Settings& settings() { return view_->settings(); }
+  // The computer replies in a position near the end of a one-player game,
+  // where its search grows deeper than the level.
+  void GrowDepth() {
+    const Rows nearTheEnd = {"22222222", "22222222", "22222222", "11111111",
+                             "11111111", "11111111", "1.......", "........"};
+    view_->flow().SetPosition(FromRows(nearTheEnd, kPlayer2));
+    view_->painter().DrawBoard();
+    view_->Click(Point{0, 0});
+    platform_->RunUntilSettled();
+    ASSERT_GT(flow().depth(), flow().level());
+  }
+
+  const TurnFlow& flow() const { return view_->flow(); }
+  const Position& position() const { return view_->flow().position(); }
+  const Settings& settings() const { return view_->settings(); }
   std::vector<std::uint8_t> SettingsFile() { return platform_->Files()[kSettingsFile]; }
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
@@ -62,7 +80,7 @@ class OptionsTest : public ::testing::Test {
   }
 
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<CMyView> view_;
+  std::unique_ptr<BoardView> view_;
   DialogDriver dialogs_;
 };
 

@@ -1,17 +1,19 @@
 // A board view on the headless platform, with a settings file of the
-// test's choice and helpers to set up positions and click cells.
+// test's choice and helpers to set up positions and click cells. Timer
+// ticks reach the view on the platform's fake clock; a click returns once
+// the turn it started has settled, the ripple and the computer's reply
+// included.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/position_text.h"
-#include "game/move.h"
+#include "game/position.h"
 #include "platform/headless_platform.h"
-#include "play/my_view.h"
+#include "play/board_view.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
@@ -28,49 +30,65 @@ inline constexpr SettingValues kQuickSettings = {1, 0, 0, 1, 3, 2, 2, 1, 1};
 inline HeadlessPlatform PlatformWith(const SettingValues& settings) {
   HeadlessPlatform platform;
   platform.Files()[kSettingsFile] = EncodeSettings(settings);
-  platform.SetClockStep(25);
   return platform;
 }
 
+// Timer ticks go to the view, as the event loop delivers them.
+inline void DeliverTicks(HeadlessPlatform& platform, BoardView& view) {
+  platform.SetTimerHandler([&view](int id) { view.TimerTick(id); });
+}
+
 // Counts and disc total agree with the board.
-inline void ExpectConsistent(const GameState& g) {
+inline void ExpectConsistent(const Position& p) {
   int counts[2] = {0, 0};
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (g.m_nBoard[x][y] != 0) ++counts[g.m_nBoard[x][y] - 1];
-  EXPECT_EQ(g.m_nCount[0], counts[0]);
-  EXPECT_EQ(g.m_nCount[1], counts[1]);
-  EXPECT_EQ(g.m_nDiscs, counts[0] + counts[1]);
+      if (p.At(x, y) != kEmpty) ++counts[p.At(x, y) - 1];
+  EXPECT_EQ(p.Count(kPlayer1), counts[0]);
+  EXPECT_EQ(p.Count(kPlayer2), counts[1]);
+  EXPECT_EQ(p.Discs(), counts[0] + counts[1]);
 }
 
 class PlayTest : public ::testing::Test {
  protected:
   explicit PlayTest(const SettingValues& settings = kQuickSettings)
       : platform(PlatformWith(settings)), view(platform) {
-    view.OnPaint();
+    DeliverTicks(platform, view);
+    view.Paint();
   }
 
-  GameState& game() { return view.game(); }
+  const Position& position() const { return view.flow().position(); }
   std::vector<Box> Boxes() const { return platform.MessageBoxes(); }
   std::vector<Box> BoxesFrom(std::size_t first) const {
     const auto& all = platform.MessageBoxes();
     return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
   }
 
-  void Click(int x, int y) { view.OnLButtonDown(0, CellCentre(x, y)); }
-  void ClickOutside() { view.OnLButtonDown(0, Point{0, 0}); }
+  // A click, and everything it sets in motion.
+  void ClickAt(Point point) {
+    view.Click(point);
+    platform.RunUntilSettled();
+  }
+  void Click(int x, int y) { ClickAt(CellCentre(x, y)); }
+  void ClickOutside() { ClickAt(Point{0, 0}); }
+  void Click(Cell cell) { Click(cell.x, cell.y); }
 
   // Starts a game in the given mode with player 1 first.
-  void Start(bool twoPlayer) {
-    platform.QueueAnswer(IDYES);
-    twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
+  void Start(bool twoPlayer) { StartAnswering(twoPlayer, IDYES); }
+  // Starts a game answering the first-move question with `answer`; with No
+  // the computer opens a one-player game.
+  void StartAnswering(bool twoPlayer, int answer) {
+    platform.QueueAnswer(answer);
+    twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
+    platform.RunUntilSettled();
   }
 
   // Puts a position on the board of a game in play.
   void SetPosition(const Rows& rows, int turn) {
-    GameState& g = game();
-    ASSERT_EQ(ReadRows(rows, turn, g), "") << PositionText(rows, turn);
-    g.m_nPhase = kPhasePlaying;
+    Position p;
+    ASSERT_EQ(ReadRows(rows, turn, p), "") << PositionText(rows, turn);
+    view.flow().SetPosition(p);
+    view.flow().SetPhase(GamePhase::kPlaying);
     view.painter().DrawBoard();
   }
 
@@ -93,7 +111,7 @@ class PlayTest : public ::testing::Test {
   }
 
   HeadlessPlatform platform;
-  CMyView view;
+  BoardView view;
 };
 
 }  // namespace soribe::testing

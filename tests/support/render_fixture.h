@@ -1,21 +1,22 @@
-// A board view without a screen: game state, settings and a painter on the
-// headless platform, moves played through TryMove, and a log of every
-// drawing on the window with the clock reading at which it happened.
+// A board painter without a screen: a position, a phase, settings and a
+// painter on the headless platform, moves played on the position and drawn
+// as the view draws them, and a log of every drawing on the window with
+// the ripple pass it belongs to.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/position_text.h"
-#include "game/hooks.h"
-#include "game/move.h"
+#include "game/game_phase.h"
+#include "game/position.h"
 #include "platform/headless_platform.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
+#include "render/ripple.h"
 #include "res/sprite_sheets.h"
 #include "tests/support/board_rows.h"
 #include "tests/support/pictures.h"
@@ -27,67 +28,54 @@ inline Surface Tile(const Surface& tiles, int n) {
   return Crop(tiles, kTileWidth * n, 0, kTileWidth, kTileHeight);
 }
 
-// One change of the window: its rectangle, the clock at that moment and
-// what the rectangle showed afterwards.
+// One change of the window: its rectangle, the ripple pass it was drawn
+// in (0 before the first) and what the rectangle showed afterwards.
 struct Drawing {
   int x, y, w, h;
-  long time;
+  int pass;
   Surface picture;
-};
-
-// One reading of the clock: its value, and how many drawings the log held
-// when it was taken.
-struct ClockReading {
-  long value;
-  std::size_t drawingsBefore;
-};
-
-// The headless platform, telling of each clock reading as it is taken.
-class ClockWatchPlatform : public HeadlessPlatform {
- public:
-  long Clock() override {
-    const long t = HeadlessPlatform::Clock();
-    if (onClock) onClock(t);
-    return t;
-  }
-  std::function<void(long)> onClock;
-};
-
-// The view's part of the move driver: TryMove's drawing step goes to the
-// painter, as the board view forwards it.
-class PainterHooks : public GameHooks {
- public:
-  explicit PainterHooks(BoardPainter& painter) : painter_(painter) {}
-  void DrawMove(const GameState& game, int x, int y) override { painter_.DrawMove(game, x, y); }
-
- private:
-  BoardPainter& painter_;
 };
 
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() { game.m_pHooks = &hooks; }
-
   // Board rows top to bottom, '.' empty, '1' and '2' the players' discs,
   // read as the engine reads a position; counts follow the board and the
   // player to move stays.
   void SetBoard(std::initializer_list<std::string> rows) {
-    ASSERT_EQ(ReadRows(rows, game.m_nTurn, game), "") << PositionText(rows, game.m_nTurn);
+    ASSERT_EQ(ReadRows(rows, position.SideToMove(), position), "")
+        << PositionText(rows, position.SideToMove());
   }
 
   // A game in play, painted once (which prepares the sprites).
   void StartPainted() {
-    game.m_nPhase = kPhasePlaying;
+    phase = GamePhase::kPlaying;
     painter.DrawBoard();
   }
 
-  // From now on every change of the window is logged in `drawings`, and
-  // every clock reading in `readings`.
+  // From now on every change of the window is logged in `drawings`.
   void Record() {
     platform.Window().SetChangeListener([this](int x, int y, int w, int h) {
-      drawings.push_back({x, y, w, h, platform.Now(), Crop(platform.Window(), x, y, w, h)});
+      drawings.push_back({x, y, w, h, pass, Crop(platform.Window(), x, y, w, h)});
     });
-    platform.onClock = [this](long t) { readings.push_back({t, drawings.size()}); };
+  }
+
+  // Plays `cell` and draws the move as the board view does: its start,
+  // with animation the ripple's passes one after another, then its end.
+  MoveResult PlayAndDraw(Cell cell) {
+    const MoveResult move = position.Play(cell);
+    if (!move.Placed()) return move;
+    pass = 0;
+    painter.DrawMoveStart(move);
+    if (settings.m_bAnimation && !move.flips.empty()) {
+      Ripple ripple(move);
+      for (bool more = true; more;) {
+        ++pass;
+        more = ripple.DrawNextPass(painter);
+      }
+    }
+    ++pass;
+    painter.DrawMoveEnd(move);
+    return move;
   }
 
   // The drawings that went to the disc of cell (cx, cy).
@@ -109,13 +97,13 @@ class RenderTest : public ::testing::Test {
                 kDiscHeight);
   }
 
-  ClockWatchPlatform platform;
-  GameState game;
+  HeadlessPlatform platform;
+  Position position;
+  GamePhase phase = GamePhase::kNone;
   Settings settings;
-  BoardPainter painter{platform, game, settings, SyntheticSheet};
-  PainterHooks hooks{painter};
+  BoardPainter painter{platform, position, phase, settings, SyntheticSheet};
   std::vector<Drawing> drawings;
-  std::vector<ClockReading> readings;
+  int pass = 0;
 };
 
 }  // namespace soribe::testing
