@@ -32,6 +32,10 @@ inline constexpr unsigned kSunkenEdge = 1u << 5;     // sunken client and static
 
 // Controls that no code addresses.
 inline constexpr int IDC_STATIC = -1;
+// The push buttons that end a dialog: OK keeps what its controls show,
+// Cancel drops it.
+inline constexpr int kOkButtonId = 1;
+inline constexpr int kCancelButtonId = 2;
 
 struct ControlTemplate {
   int id;

@@ -20,14 +20,16 @@ void CMyView::OnTwoPlayerStart() {
 // player to move they would read as the answer to "who begins".
 void CMyView::StartGame() {
   HideHints();
-  if (m_game.m_nPhase == kPhasePlaying && m_platform.MessageBox(kMsgStartOver, MB_YESNO) == IDNO) {
+  if (m_game.m_nPhase == kPhasePlaying &&
+      m_platform.MessageBox(kMsgStartOver, MessageButtons::kYesNo) == StandardButton::kNo) {
     ArmHintTimer();  // the game goes on as it was
     return;
   }
   m_game.NewGame();
   m_game.m_nPhase = kPhasePlaying;
   m_painter.DrawBoard();
-  if (m_platform.MessageBox(FirstMoveQuestion(IsTwoPlayer()), MB_YESNO) == IDNO) {
+  if (m_platform.MessageBox(FirstMoveQuestion(IsTwoPlayer()), MessageButtons::kYesNo) ==
+      StandardButton::kNo) {
     m_game.m_nTurn = 2;
     m_painter.DrawBoard();
     // A click outside the board: the computer opens in one-player mode.

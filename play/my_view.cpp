@@ -32,7 +32,7 @@ void CMyView::SaveSettings() {
 void CMyView::ReportSaveFailure() {
   if (m_bSaveFailureShown) return;
   m_bSaveFailureShown = 1;
-  m_platform.MessageBox(kMsgSaveFailed, MB_OK);
+  m_platform.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
 }
 
 void CMyView::OnPaint() { m_painter.OnPaint(); }
@@ -65,13 +65,14 @@ void CMyView::DrawTurn() {
 }
 
 bool CMyView::AnnounceWin(int winner) {
-  return m_platform.MessageBox(WinAnnouncement(IsTwoPlayer(), winner), MB_YESNO) == IDYES;
+  return m_platform.MessageBox(WinAnnouncement(IsTwoPlayer(), winner), MessageButtons::kYesNo) ==
+         StandardButton::kYes;
 }
 
-void CMyView::AnnounceDraw() { m_platform.MessageBox(kMsgDraw, MB_OK); }
+void CMyView::AnnounceDraw() { m_platform.MessageBox(kMsgDraw, MessageButtons::kOk); }
 
 void CMyView::AnnouncePass(int player) {
-  m_platform.MessageBox(PassMessage(IsTwoPlayer(), player), MB_OK);
+  m_platform.MessageBox(PassMessage(IsTwoPlayer(), player), MessageButtons::kOk);
 }
 
 void CMyView::DrawMove(const GameState& game, int x, int y) { m_painter.DrawMove(game, x, y); }

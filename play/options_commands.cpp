@@ -20,7 +20,7 @@ void CMyView::OnOnePlayerOptions() {
   // current level and the other choices as just applied.
   for (;;) {
     dlg.m_nLevelIndex = m_game.m_nDepth - 1;
-    if (m_platform.DoModal(dlg) != IDOK) return;
+    if (m_platform.DoModal(dlg) != StandardButton::kOk) return;
 
     dlg.ToSettings(m_settings);
     m_painter.PrepareSprites();
@@ -37,7 +37,7 @@ void CMyView::OnOnePlayerOptions() {
 
     const bool gameUnderWay = m_game.m_nDiscs != 4 && m_game.m_nPhase != kPhaseNone;
     if (gameUnderWay && newLevel != m_game.m_nDepth) {
-      if (m_platform.MessageBox(kMsgLevelChanged, MB_YESNO) != IDYES) {
+      if (m_platform.MessageBox(kMsgLevelChanged, MessageButtons::kYesNo) != StandardButton::kYes) {
         SaveSettings();
         continue;
       }
@@ -57,7 +57,7 @@ void CMyView::OnOnePlayerOptions() {
 void CMyView::OnTwoPlayerOptions() {
   CTwoPlayerOptionsDlg dlg;
   dlg.FromSettings(m_settings);
-  if (m_platform.DoModal(dlg) != IDOK) return;
+  if (m_platform.DoModal(dlg) != StandardButton::kOk) return;
   dlg.ToSettings(m_settings);
   // The sprites first: a message about the save lets the board repaint.
   m_painter.PrepareSprites();

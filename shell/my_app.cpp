@@ -129,7 +129,7 @@ void CMyApp::OnFileSave() {
                                         m_doc.GetTitle());
   if (path.isEmpty()) return;
   if (!m_doc.OnSaveDocument(path)) {
-    m_platform.MessageBox(kMsgSaveFailed, MB_OK);
+    m_platform.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
     return;
   }
   m_pFrame->OnUpdateFrameTitle(m_doc.GetTitle());
@@ -137,7 +137,7 @@ void CMyApp::OnFileSave() {
 
 bool CMyApp::OpenDocument(const QString& path) {
   if (m_doc.OnOpenDocument(path)) return true;
-  m_platform.MessageBox(kMsgOpenFailed, MB_OK);
+  m_platform.MessageBox(kMsgOpenFailed, MessageButtons::kOk);
   return false;
 }
 

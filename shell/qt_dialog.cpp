@@ -203,8 +203,8 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
       auto* button = new QPushButton(TextOf(c), this);
       button->setDefault(c.style & kBsDefault);
       connect(button, &QPushButton::clicked, this, [this, id = c.id] {
-        if (id == IDOK) accept();
-        if (id == IDCANCEL) reject();
+        if (id == kOkButtonId) accept();
+        if (id == kCancelButtonId) reject();
       });
       w = button;
       break;
@@ -264,11 +264,11 @@ QAbstractButton* QtDialog::Button(int id) const {
   return qobject_cast<QAbstractButton*>(Control(id));
 }
 
-int QtDialog::DoModal() {
+StandardButton QtDialog::DoModal() {
   Exchange(false);
   TabToCheckedRadios();
   NamePictures();
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  return exec() == QDialog::Accepted ? StandardButton::kOk : StandardButton::kCancel;
 }
 
 void QtDialog::accept() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dialog_model.h"
+#include "platform/platform.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -30,9 +31,9 @@ class QtDialog : public QDialog, private DialogControls {
   ~QtDialog() override;
 
   // Moves the model's values into the controls, runs the dialog modally
-  // and, when it ends with OK, moves them back: IDOK or IDCANCEL. Escape and
+  // and, when it ends with OK, moves them back: kOk or kCancel. Escape and
   // the close box cancel.
-  int DoModal();
+  StandardButton DoModal();
 
   // The control with this id, or nullptr.
   QWidget* Control(int id) const;

@@ -13,6 +13,7 @@
 #include "res/dialog_templates.h"
 #include "res/sprite_sheets.h"
 #include "shell/qt_platform.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
@@ -65,10 +66,11 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
       EXPECT_EQ(button->text(), text);
     }
   }
-  auto* ok = qobject_cast<QPushButton*>(dlg.Control(IDOK));
+  auto* ok = qobject_cast<QPushButton*>(dlg.Control(kOkButtonId));
   ASSERT_NE(ok, nullptr);
   EXPECT_TRUE(ok->isDefault());
-  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL))->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(kCancelButtonId))->text(),
+            QString::fromUtf8("ｷｬﾝｾﾙ"));
 }
 
 // The picture places are fixed pixels, the controls follow the fixed base
@@ -119,7 +121,7 @@ TEST_P(DialogLayout, PicturesInTheOpenDialog) {
       ExpectPictures(Grab(dlg), *GetParam().pictures, 5, 2, 0);
       ClickCancel(dlg);
     });
-    EXPECT_EQ(dialogs.Run(*model_), IDCANCEL);
+    EXPECT_EQ(dialogs.Run(*model_), StandardButton::kCancel);
     EXPECT_EQ(styles.m_bSheetsLoaded, 1);
   }
   EXPECT_EQ(styles.m_dcDiscSheet.Width(), kDiscSheetWidth);
@@ -142,7 +144,7 @@ TEST(QtPlatformDialog, RunsTheDialogModally) {
     SetChecked(*open, IDC_HINTS, true);
     ClickOk(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), IDOK);
+  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kOk);
   EXPECT_EQ(dlg.m_nLevelIndex, 3);
   EXPECT_EQ(dlg.m_bHints, 1);
 
@@ -152,7 +154,7 @@ TEST(QtPlatformDialog, RunsTheDialogModally) {
     SetChecked(*open, IDC_LEVEL1, true);
     CloseBox(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), IDCANCEL);
+  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kCancel);
   EXPECT_EQ(dlg.m_nLevelIndex, 3);
 }
 

@@ -154,9 +154,9 @@ TEST_F(OptionsTest, HintsOnRestartTheTimer) {
 // again; Yes then takes the level and starts over.
 TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
   StartGameAndMove();
-  platform_->QueueAnswer(IDNO);
-  platform_->QueueAnswer(IDYES);
-  platform_->QueueAnswer(IDYES);  // player 1 begins the new game
+  platform_->QueueAnswer(StandardButton::kNo);
+  platform_->QueueAnswer(StandardButton::kYes);
+  platform_->QueueAnswer(StandardButton::kYes);  // player 1 begins the new game
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL5, true);
@@ -193,7 +193,7 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
 TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
   StartGameAndMove();
   const int discs = game().m_nDiscs;
-  platform_->QueueAnswer(IDNO);
+  platform_->QueueAnswer(StandardButton::kNo);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL1, true);
     ClickLeftArrow(dlg, IDC_SPIN_BOARD);
@@ -212,8 +212,8 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
 // Two-player games are asked too, and Yes starts a two-player game.
 TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
   StartGameAndMove(&CMyView::OnTwoPlayerStart);
-  platform_->QueueAnswer(IDYES);
-  platform_->QueueAnswer(IDYES);
+  platform_->QueueAnswer(StandardButton::kYes);
+  platform_->QueueAnswer(StandardButton::kYes);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, IDC_LEVEL2, true);
     ClickOk(dlg);
@@ -235,7 +235,7 @@ class QuietLevelChange : public OptionsTest, public ::testing::WithParamInterfac
 TEST_P(QuietLevelChange, AppliesAtOnce) {
   const bool gameStarted = GetParam();
   if (gameStarted) {
-    platform_->QueueAnswer(IDYES);
+    platform_->QueueAnswer(StandardButton::kYes);
     view_->OnOnePlayerStart();
   }
   const size_t boxes = platform_->MessageBoxes().size();

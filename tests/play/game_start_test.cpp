@@ -26,7 +26,8 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
   CMyView view(platform);
-  EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MB_OK}}));
+  EXPECT_EQ(platform.MessageBoxes(),
+            (std::vector<Box>{{shown::kSettingsMissing, MessageButtons::kOk}}));
   EXPECT_EQ(view.game().m_nLevel, 4);
   EXPECT_EQ(view.game().m_nDepth, 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -71,7 +72,7 @@ class GameStartTest : public PlayTest {
 
 TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
   Start(false);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(game().m_nPhase, kPhasePlaying);
   EXPECT_EQ(game().m_nTurn, 1);
   EXPECT_EQ(game().m_nDiscs, 4);
@@ -81,13 +82,13 @@ TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
 
 TEST_F(GameStartTest, TwoPlayerStartAsksForPlayerOne) {
   Start(true);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(game().m_bHuman[0], 1);
   EXPECT_EQ(game().m_bHuman[1], 1);
 }
 
 TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
-  platform.QueueAnswer(IDNO);
+  platform.QueueAnswer(StandardButton::kNo);
   view.OnOnePlayerStart();
   // The runtime's first value, 41, picks code 32: cell (2, 3).
   EXPECT_EQ(game().m_nBoard[2][3], 2);
@@ -96,12 +97,12 @@ TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
   EXPECT_EQ(game().m_nDiscs, 5);
   ExpectConsistent(game());
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_TRUE(platform.TimerArmed(kHintTimer));
 }
 
 TEST_F(GameStartTest, SecondPlayerOfTwoBeginsByClicking) {
-  platform.QueueAnswer(IDNO);
+  platform.QueueAnswer(StandardButton::kNo);
   view.OnTwoPlayerStart();
   EXPECT_EQ(game().m_nTurn, 2);
   EXPECT_EQ(game().m_nDiscs, 4);
@@ -112,11 +113,11 @@ TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   Start(false);
   Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
   ASSERT_EQ(game().m_nDiscs, 6);
-  platform.QueueAnswer(IDYES);  // start over
-  platform.QueueAnswer(IDYES);  // and begin
+  platform.QueueAnswer(StandardButton::kYes);  // start over
+  platform.QueueAnswer(StandardButton::kYes);  // and begin
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo},
+                                            {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(game().m_nDiscs, 4);
   EXPECT_EQ(game().m_nTurn, 1);
 }
@@ -127,9 +128,9 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
   ASSERT_EQ(game().m_nTurn, 2);
   GameState before = game();
 
-  platform.QueueAnswer(IDNO);
+  platform.QueueAnswer(StandardButton::kNo);
   view.OnOnePlayerStart();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}}));
   EXPECT_EQ(game().m_bHuman[1], 0);
   EXPECT_EQ(game().m_nTurn, 2);
   EXPECT_EQ(0, std::memcmp(game().m_nBoard, before.m_nBoard, sizeof before.m_nBoard));
@@ -152,7 +153,7 @@ TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
     game().m_nTurn = 1;
     boardPaints = 0;
     CountBoardPaints();
-    platform.QueueAnswer(IDNO);
+    platform.QueueAnswer(StandardButton::kNo);
     twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
     EXPECT_EQ(boardPaints, 2) << twoPlayer;
     if (twoPlayer) {
@@ -168,8 +169,8 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
   Click(LegalCells(game())[0].x, LegalCells(game())[0].y);
   ASSERT_EQ(game().m_nTurn, 2);
   ASSERT_TRUE(IndicatorShows(2));
-  platform.QueueAnswer(IDYES);  // start over
-  platform.QueueAnswer(IDYES);  // player 1 begins
+  platform.QueueAnswer(StandardButton::kYes);  // start over
+  platform.QueueAnswer(StandardButton::kYes);  // player 1 begins
   view.OnTwoPlayerStart();
   EXPECT_TRUE(IndicatorShows(1));
 }
@@ -178,11 +179,11 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
 TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
   struct Case {
     bool twoPlayer;
-    int firstMoveAnswer;
+    StandardButton firstMoveAnswer;
     int paints;  // StartGame's, then the restart's own
   };
-  for (const Case& c :
-       {Case{false, IDYES, 2}, Case{true, IDYES, 2}, Case{false, IDNO, 3}, Case{true, IDNO, 3}}) {
+  for (const Case& c : {Case{false, StandardButton::kYes, 2}, Case{true, StandardButton::kYes, 2},
+                        Case{false, StandardButton::kNo, 3}, Case{true, StandardButton::kNo, 3}}) {
     Start(c.twoPlayer);
     boardPaints = 0;
     CountBoardPaints();
@@ -191,7 +192,7 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     EXPECT_EQ(boardPaints, c.paints) << c.twoPlayer << " " << c.firstMoveAnswer;
     EXPECT_EQ(game().m_nPhase, kPhasePlaying);
     platform.Window().SetChangeListener(nullptr);
-    platform.QueueAnswer(IDYES);  // the next Start's "最初からやりますか"
+    platform.QueueAnswer(StandardButton::kYes);  // the next Start's "最初からやりますか"
   }
 }
 

@@ -15,10 +15,10 @@ std::vector<std::string> Texts(const std::vector<Box>& boxes) {
 }
 
 // Each options dialog steps the board style on and is confirmed.
-int NextBoardStyle(DialogModel& model) {
+StandardButton NextBoardStyle(DialogModel& model) {
   auto& dlg = dynamic_cast<CStyleDialog&>(model);
   dlg.m_nStyle[0] = (dlg.m_nStyle[0] + 1) % 7;
-  return IDOK;
+  return StandardButton::kOk;
 }
 
 struct StartCase {

@@ -35,7 +35,7 @@ struct ScaledView {
   // legal cell clicked at its logical centre and the computer's reply.
   void Play() {
     view->OnPaint();
-    platform.QueueAnswer(IDYES);
+    platform.QueueAnswer(StandardButton::kYes);
     view->OnOnePlayerStart();
     for (int tick = 0; tick < 3; ++tick) view->OnTimer(kHintTimer);
     for (int x = 0; x < kBoardSize; ++x)

@@ -359,7 +359,7 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
       ASSERT_NE(dlg, nullptr);
       for (int id : {IDC_SPIN_BOARD, IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2})
         QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(id))->LeftArrow(), Qt::LeftButton);
-      QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+      QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
     });
     App().OnCommand(command);
     ASSERT_NE(View().settings().m_nStyle[0], style);
@@ -524,7 +524,7 @@ void StepBoardStyleInOptions() {
     ASSERT_NE(dlg, nullptr);
     QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(IDC_SPIN_BOARD))->LeftArrow(),
                       Qt::LeftButton);
-    QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
   });
 }
 

@@ -50,18 +50,18 @@ const Language kLanguages[] = {
 
 struct Message {
   const char* text;
-  int style;
+  MessageButtons style;
 };
 
 const Message kMessages[] = {
-    {kMsgStartOver, MB_YESNO},         {kMsgYouMoveFirst, MB_YESNO},
-    {kMsgPlayer1MovesFirst, MB_YESNO}, {kMsgYouWin, MB_YESNO},
-    {kMsgComputerWins, MB_YESNO},      {kMsgPlayer1Wins, MB_YESNO},
-    {kMsgPlayer2Wins, MB_YESNO},       {kMsgDraw, MB_OK},
-    {kMsgPleasePass, MB_OK},           {kMsgComputerPasses, MB_OK},
-    {kMsgLevelChanged, MB_YESNO},      {kMsgSettingsMissing, MB_OK},
-    {kMsgSettingsDamaged, MB_OK},      {kMsgOpenFailed, MB_OK},
-    {kMsgSaveFailed, MB_OK},
+    {kMsgStartOver, MessageButtons::kYesNo},         {kMsgYouMoveFirst, MessageButtons::kYesNo},
+    {kMsgPlayer1MovesFirst, MessageButtons::kYesNo}, {kMsgYouWin, MessageButtons::kYesNo},
+    {kMsgComputerWins, MessageButtons::kYesNo},      {kMsgPlayer1Wins, MessageButtons::kYesNo},
+    {kMsgPlayer2Wins, MessageButtons::kYesNo},       {kMsgDraw, MessageButtons::kOk},
+    {kMsgPleasePass, MessageButtons::kOk},           {kMsgComputerPasses, MessageButtons::kOk},
+    {kMsgLevelChanged, MessageButtons::kYesNo},      {kMsgSettingsMissing, MessageButtons::kOk},
+    {kMsgSettingsDamaged, MessageButtons::kOk},      {kMsgOpenFailed, MessageButtons::kOk},
+    {kMsgSaveFailed, MessageButtons::kOk},
 };
 
 const char* const kShellTexts[] = {

@@ -58,10 +58,11 @@ class SoakPlatform : public HeadlessPlatform {
     SetClockStep(100);  // busy-waits end after a few readings
   }
 
-  int MessageBox(const std::string& text, int style) override {
-    if (style == MB_YESNO) QueueAnswer(random_() % 2 ? IDYES : IDNO);
+  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override {
+    if (buttons == MessageButtons::kYesNo)
+      QueueAnswer(random_() % 2 ? StandardButton::kYes : StandardButton::kNo);
     onBox_(text);
-    return HeadlessPlatform::MessageBox(text, style);
+    return HeadlessPlatform::MessageBox(text, buttons);
   }
 
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
@@ -149,7 +150,7 @@ class Session {
     return EncodeSettings(values);
   }
 
-  int AnswerDialog(DialogModel& dialog) {
+  StandardButton AnswerDialog(DialogModel& dialog) {
     ++events_;
     Check("a dialog opens");
     if (auto* one = dynamic_cast<COnePlayerOptionsDlg*>(&dialog)) {
@@ -164,7 +165,7 @@ class Session {
       two->m_bPlayerHint[1] = Pick(2);
       for (int i = 0; i < 3; ++i) two->m_nStyle[i] = i == 0 ? Pick(10) : Pick(4);
     }
-    return Pick(3) == 0 ? IDCANCEL : IDOK;
+    return Pick(3) == 0 ? StandardButton::kCancel : StandardButton::kOk;
   }
 
   void OnBox(const std::string& text) {

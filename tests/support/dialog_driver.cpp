@@ -45,7 +45,7 @@ int CountDifferences(const QImage& grab, int x0, int y0, int w, int h,
 
 }  // namespace
 
-int DialogDriver::Run(DialogModel& model) {
+StandardButton DialogDriver::Run(DialogModel& model) {
   opened_.push_back(&model);
   QtDialog dlg(model);
   DialogScript script;
@@ -83,8 +83,8 @@ void SetChecked(QtDialog& dlg, int id, bool checked) {
 
 bool IsChecked(QtDialog& dlg, int id) { return Button(dlg, id)->isChecked(); }
 
-void ClickOk(QtDialog& dlg) { QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton); }
-void ClickCancel(QtDialog& dlg) { QTest::mouseClick(Button(dlg, IDCANCEL), Qt::LeftButton); }
+void ClickOk(QtDialog& dlg) { QTest::mouseClick(Button(dlg, kOkButtonId), Qt::LeftButton); }
+void ClickCancel(QtDialog& dlg) { QTest::mouseClick(Button(dlg, kCancelButtonId), Qt::LeftButton); }
 void PressEscape(QtDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }
 void PressEnter(QtDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Return); }
 void CloseBox(QtDialog& dlg) { dlg.close(); }

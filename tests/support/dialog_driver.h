@@ -22,7 +22,7 @@ class DialogDriver {
   void Then(DialogScript script) { scripts_.push_back(std::move(script)); }
 
   // The dialog handler of the headless platform.
-  int Run(DialogModel& model);
+  StandardButton Run(DialogModel& model);
 
   const std::vector<DialogModel*>& Opened() const { return opened_; }
   bool AllScriptsRun() const { return scripts_.empty(); }

@@ -12,6 +12,7 @@
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
@@ -45,7 +46,7 @@ class OptionsTest : public ::testing::Test {
   // A game where player 1 has made the first move (and in one-player mode
   // the computer has replied).
   void StartGameAndMove(void (CMyView::*start)() = &CMyView::OnOnePlayerStart) {
-    platform_->QueueAnswer(IDYES);  // player 1 begins
+    platform_->QueueAnswer(StandardButton::kYes);  // player 1 begins
     (view_.get()->*start)();
     for (int x = 0; x < 8 && game().m_nDiscs == 4; ++x)
       for (int y = 0; y < 8 && game().m_nDiscs == 4; ++y) view_->OnLButtonDown(0, CellCentre(x, y));

@@ -16,6 +16,7 @@
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
 #include "tests/support/board_rows.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/message_texts.h"
 
 namespace soribe::testing {
@@ -62,7 +63,7 @@ class PlayTest : public ::testing::Test {
 
   // Starts a game in the given mode with player 1 first.
   void Start(bool twoPlayer) {
-    platform.QueueAnswer(IDYES);
+    platform.QueueAnswer(StandardButton::kYes);
     twoPlayer ? view.OnTwoPlayerStart() : view.OnOnePlayerStart();
   }
 
