@@ -1,8 +1,8 @@
 // The two options commands of the board view: run the dialog, apply and
 // save the choices, and in one-player options bring the progress strip,
 // the hint timer and, after a change of difficulty, the game in line.
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "play/hints.h"
 #include "play/my_view.h"
 #include "res/messages.h"
@@ -10,7 +10,7 @@
 namespace soribe {
 
 void CMyView::OnOnePlayerOptions() {
-  COnePlayerOptionsDlg dlg;
+  OnePlayerOptionsDialog dlg;
   // Also when the dialog is cancelled: an endgame deepening of the search
   // starts again from the level.
   m_game.m_nDepth = m_game.m_nLevel;
@@ -19,12 +19,12 @@ void CMyView::OnOnePlayerOptions() {
   // Each No to the restart question opens the same dialog again, with the
   // current level and the other choices as just applied.
   for (;;) {
-    dlg.m_nLevelIndex = m_game.m_nDepth - 1;
+    dlg.SetLevelIndex(m_game.m_nDepth - 1);
     if (m_platform.DoModal(dlg) != StandardButton::kOk) return;
 
     dlg.ToSettings(m_settings);
     m_painter.PrepareSprites();
-    const int newLevel = dlg.m_nLevelIndex + 1;
+    const int newLevel = dlg.LevelIndex() + 1;
 
     if (m_game.m_nPhase == kPhasePlaying) m_painter.ShowProgressSetting();
 
@@ -55,7 +55,7 @@ void CMyView::OnOnePlayerOptions() {
 }
 
 void CMyView::OnTwoPlayerOptions() {
-  CTwoPlayerOptionsDlg dlg;
+  TwoPlayerOptionsDialog dlg;
   dlg.FromSettings(m_settings);
   if (m_platform.DoModal(dlg) != StandardButton::kOk) return;
   dlg.ToSettings(m_settings);

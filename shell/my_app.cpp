@@ -8,7 +8,7 @@
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/app_icon.h"
 #include "shell/board_accessible.h"
 #include "shell/board_cursor.h"
@@ -105,7 +105,7 @@ void CMyApp::OnCommand(int id) {
 }
 
 void CMyApp::OnAppAbout() {
-  CAboutDlg about(m_pFrame.get());
+  AboutDialog about(m_pFrame.get());
   about.exec();
 }
 

@@ -19,13 +19,13 @@
 #include <QStyleOptionButton>
 #include <memory>
 
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "res/access_strings.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/bounded_teardown.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
@@ -158,9 +158,9 @@ TEST_P(TextFit, OptionsDialogs) {
   for (const DialogTemplate* t : kTemplates) {
     std::unique_ptr<DialogModel> model;
     if (t == &kOnePlayerOptionsTemplate) {
-      model = std::make_unique<COnePlayerOptionsDlg>();
+      model = std::make_unique<OnePlayerOptionsDialog>();
     } else {
-      model = std::make_unique<CTwoPlayerOptionsDlg>();
+      model = std::make_unique<TwoPlayerOptionsDialog>();
     }
     QtDialog dlg(*model);
     ExpectCaptionFits(dlg);
@@ -178,7 +178,7 @@ TEST_P(TextFit, OptionsDialogs) {
           ExpectButtonFits(*button);
           break;
         }
-        case ControlKind::kStatic: {
+        case ControlKind::kLabel: {
           QLabel* label = ChildShowing<QLabel>(dlg, text);
           ASSERT_NE(label, nullptr);
           ExpectFits(text, Advance(*label, text), label->contentsRect().width());
@@ -190,7 +190,7 @@ TEST_P(TextFit, OptionsDialogs) {
           ExpectFits(text, GroupTitleRect(group->fontMetrics(), text).right() + 1, group->width());
           break;
         }
-        case ControlKind::kUpDown:
+        case ControlKind::kStepper:
         case ControlKind::kBlackFrame:
           break;
       }
@@ -199,7 +199,7 @@ TEST_P(TextFit, OptionsDialogs) {
 }
 
 TEST_P(TextFit, AboutBox) {
-  CAboutDlg about;
+  AboutDialog about;
   ExpectCaptionFits(about);
   const QString version = TrShell(kAboutVersion);
   QLabel* label = ChildShowing<QLabel>(about, version);

@@ -11,15 +11,15 @@
 #include "res/dialog_templates.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 
 namespace soribe::testing {
 namespace {
 
-QtUpDown* UpDown(QtDialog& dlg, int id) {
-  auto* upDown = dynamic_cast<QtUpDown*>(dlg.Control(id));
-  EXPECT_NE(upDown, nullptr) << "no up-down " << id;
-  return upDown;
+Stepper* StepperOf(QtDialog& dlg, int id) {
+  auto* stepper = dynamic_cast<Stepper*>(dlg.Control(id));
+  EXPECT_NE(stepper, nullptr) << "no stepper " << id;
+  return stepper;
 }
 
 QAbstractButton* Button(QtDialog& dlg, int id) {
@@ -65,15 +65,15 @@ StandardButton DialogDriver::Run(DialogModel& model) {
 }
 
 void ClickLeftArrow(QtDialog& dlg, int id) {
-  QTest::mouseClick(UpDown(dlg, id)->LeftArrow(), Qt::LeftButton);
+  QTest::mouseClick(StepperOf(dlg, id)->LeftArrow(), Qt::LeftButton);
 }
 
 void ClickRightArrow(QtDialog& dlg, int id) {
-  QTest::mouseClick(UpDown(dlg, id)->RightArrow(), Qt::LeftButton);
+  QTest::mouseClick(StepperOf(dlg, id)->RightArrow(), Qt::LeftButton);
 }
 
 void PressKey(QtDialog& dlg, int id, int key) {
-  QTest::keyClick(UpDown(dlg, id), static_cast<Qt::Key>(key));
+  QTest::keyClick(StepperOf(dlg, id), static_cast<Qt::Key>(key));
 }
 
 void SetChecked(QtDialog& dlg, int id, bool checked) {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "options/dialog_constants.h"
+#include "options/style_picture_layout.h"
 #include "platform/dialog_model.h"
 #include "shell/qt_dialog.h"
 
@@ -35,7 +35,7 @@ class DialogDriver {
 // The user's actions.
 void ClickLeftArrow(QtDialog& dlg, int id);
 void ClickRightArrow(QtDialog& dlg, int id);
-void PressKey(QtDialog& dlg, int id, int key);  // on the up-down `id`
+void PressKey(QtDialog& dlg, int id, int key);  // on the stepper `id`
 void SetChecked(QtDialog& dlg, int id, bool checked);
 bool IsChecked(QtDialog& dlg, int id);
 void ClickOk(QtDialog& dlg);
