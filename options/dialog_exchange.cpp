@@ -12,7 +12,7 @@ std::vector<int> RadioGroupOf(const DialogTemplate& dialog, int firstId) {
       if (c.id == firstId && c.kind == ControlKind::kRadioButton) ids.push_back(c.id);
       continue;
     }
-    if (c.kind != ControlKind::kRadioButton || (c.style & kWsGroup)) break;
+    if (c.kind != ControlKind::kRadioButton || (c.style & kFirstInGroup)) break;
     ids.push_back(c.id);
   }
   return ids;
@@ -20,21 +20,22 @@ std::vector<int> RadioGroupOf(const DialogTemplate& dialog, int firstId) {
 
 }  // namespace
 
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-  if (pDX->m_bSaveAndValidate)
-    value = pDX->m_pControls->IsDlgButtonChecked(nIDC);
+void ExchangeCheckBox(const DialogExchange& exchange, int id, int& value) {
+  if (exchange.direction == DialogExchange::Direction::kFromControls)
+    value = exchange.controls.IsChecked(id) ? 1 : 0;
   else
-    pDX->m_pControls->CheckDlgButton(nIDC, value != 0);
+    exchange.controls.SetChecked(id, value != 0);
 }
 
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
-  const std::vector<int> group = RadioGroupOf(*pDX->m_pTemplate, nIDC);
-  if (pDX->m_bSaveAndValidate) value = -1;
+void ExchangeRadioGroup(const DialogExchange& exchange, int firstId, int& index) {
+  const std::vector<int> group = RadioGroupOf(exchange.dialog, firstId);
+  const bool fromControls = exchange.direction == DialogExchange::Direction::kFromControls;
+  if (fromControls) index = -1;
   for (int i = 0; i < static_cast<int>(group.size()); ++i) {
-    if (!pDX->m_bSaveAndValidate)
-      pDX->m_pControls->CheckDlgButton(group[i], i == value);
-    else if (pDX->m_pControls->IsDlgButtonChecked(group[i]))
-      value = i;
+    if (!fromControls)
+      exchange.controls.SetChecked(group[i], i == index);
+    else if (exchange.controls.IsChecked(group[i]))
+      index = i;
   }
 }
 

@@ -6,10 +6,10 @@
 
 namespace soribe {
 
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-// The group starts at radio button nIDC and runs through the radio buttons
-// that follow it in the template up to the next group. Index −1: none is
-// checked.
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+void ExchangeCheckBox(const DialogExchange& exchange, int id, int& value);
+// The group starts at radio button `firstId` and runs through the radio
+// buttons that follow it in the template up to the next group. Index −1:
+// none is checked.
+void ExchangeRadioGroup(const DialogExchange& exchange, int firstId, int& index);
 
 }  // namespace soribe

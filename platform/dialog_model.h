@@ -2,7 +2,7 @@
 // controls laid out in dialog units, and the handlers that the toolkit calls
 // while the dialog is open. The toolkit builds the controls from the
 // template; the dialog moves its values in and out of them, paints pictures
-// into its client area and answers the steps of its up-down controls.
+// into its client area and answers the steps of its steppers.
 #pragma once
 
 #include <span>
@@ -15,23 +15,27 @@ namespace soribe {
 enum class ControlKind {
   kRadioButton,
   kCheckBox,
-  kUpDown,
+  kStepper,  // a left and a right arrow that step a value
   kPushButton,
   kGroupBox,
-  kStatic,
+  kLabel,
   kBlackFrame,
 };
 
 // Style bits of a control template.
-inline constexpr unsigned kWsGroup = 1u << 0;        // first control of a group
-inline constexpr unsigned kWsTabStop = 1u << 1;      // reached with Tab
-inline constexpr unsigned kBsDefault = 1u << 2;      // the default push button
-inline constexpr unsigned kUdsHorizontal = 1u << 3;  // arrows left and right
-inline constexpr unsigned kUdsArrowKeys = 1u << 4;   // the arrow keys step too
-inline constexpr unsigned kSunkenEdge = 1u << 5;     // sunken client and static edges
+inline constexpr unsigned kFirstInGroup = 1u << 0;      // first control of a group
+inline constexpr unsigned kTabStop = 1u << 1;           // reached with Tab
+inline constexpr unsigned kDefaultButton = 1u << 2;     // the default push button
+inline constexpr unsigned kHorizontalArrows = 1u << 3;  // arrows left and right
+inline constexpr unsigned kArrowKeysStep = 1u << 4;     // the arrow keys step too
+inline constexpr unsigned kSunkenEdge = 1u << 5;        // sunken client and static edges
 
 // Controls that no code addresses.
-inline constexpr int IDC_STATIC = -1;
+inline constexpr int kNoControlId = -1;
+// The push buttons that end a dialog: OK keeps what its controls show,
+// Cancel drops it.
+inline constexpr int kOkButtonId = 1;
+inline constexpr int kCancelButtonId = 2;
 
 struct ControlTemplate {
   int id;
@@ -76,32 +80,33 @@ constexpr PixelRect ToPixels(const ControlTemplate& c) {
 class DialogControls {
  public:
   virtual ~DialogControls() = default;
-  // 1 when the check box or radio button is checked, else 0.
-  virtual int IsDlgButtonChecked(int id) const = 0;
-  virtual void CheckDlgButton(int id, int check) = 0;
+  // Whether the check box or radio button is checked.
+  virtual bool IsChecked(int id) const = 0;
+  virtual void SetChecked(int id, bool checked) = 0;
 };
 
-// One direction of the exchange between a dialog's members and its
-// controls: into the controls when the dialog opens, back out on OK.
-struct CDataExchange {
-  bool m_bSaveAndValidate;  // true: controls → members
-  DialogControls* m_pControls;
-  const DialogTemplate* m_pTemplate;
+// One exchange between a dialog's members and its controls: into the
+// controls when the dialog opens, back out on OK.
+struct DialogExchange {
+  enum class Direction { kToControls, kFromControls };
+  Direction direction;
+  DialogControls& controls;
+  const DialogTemplate& dialog;
 };
 
-// The step an up-down control proposes: positive for its left arrow,
-// negative for its right one.
-struct NMUPDOWN {
-  int idFrom;
-  int iDelta;
+// The step a stepper proposes: a positive delta for its left arrow, a
+// negative one for its right arrow.
+struct StepRequest {
+  int stepperId;
+  int delta;
 };
 
 // A picture the dialog draws, for those who cannot see it: where it is,
-// the up-down control that steps it and the style it shows (a disc type, or
-// the board style for the board's up-down).
+// the stepper that steps it and the style it shows (a disc type, or the
+// board style for the board's stepper).
 struct DialogPicture {
   PixelRect rect;
-  int upDownId;
+  int stepperId;
   int style;
   friend bool operator==(const DialogPicture&, const DialogPicture&) = default;
 };
@@ -111,7 +116,8 @@ class DialogModel {
   virtual ~DialogModel() = default;
 
   virtual const DialogTemplate& Template() const = 0;
-  virtual void DoDataExchange(CDataExchange* pDX) = 0;
+  // Moves the dialog's values into its controls or back out of them.
+  virtual void Exchange(const DialogExchange& exchange) = 0;
   // Draws the dialog's pictures into its client area.
   virtual void OnPaint() {}
   // Where the pictures are drawn, in client pixels; the toolkit lays the
@@ -119,18 +125,18 @@ class DialogModel {
   virtual PixelRect PicturePanel() const { return {}; }
   // The pictures as they show now.
   virtual std::vector<DialogPicture> Pictures() const { return {}; }
-  // An up-down control is stepped; *pResult 0 lets the step happen.
-  virtual void OnDeltaPos(NMUPDOWN*, int* pResult) { *pResult = 0; }
+  // A stepper's arrow is pressed.
+  virtual void OnStep(const StepRequest&) {}
 
   // The client area of the open dialog, in pixels; the toolkit attaches it
   // while the dialog is open and shows every change at once.
-  void AttachWindow(Surface* window) { m_pWindow = window; }
+  void AttachWindow(Surface* window) { window_ = window; }
 
  protected:
-  Surface& GetWindowSurface() { return *m_pWindow; }
+  Surface& Window() { return *window_; }
 
  private:
-  Surface* m_pWindow = nullptr;
+  Surface* window_ = nullptr;
 };
 
 }  // namespace soribe

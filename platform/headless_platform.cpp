@@ -11,17 +11,17 @@ void HeadlessPlatform::TextOut(Surface& target, int x, int y, const std::string&
   DrawHeadlessText(target, x, y, text, font, color, background);
 }
 
-int HeadlessPlatform::MessageBox(const std::string& text, int style) {
-  boxes_.push_back({text, style});
-  if (style != MB_YESNO) return IDOK;
-  if (answers_.empty()) return IDNO;
-  const int answer = answers_.front();
+StandardButton HeadlessPlatform::MessageBox(const std::string& text, MessageButtons buttons) {
+  boxes_.push_back({text, buttons});
+  if (buttons != MessageButtons::kYesNo) return StandardButton::kOk;
+  if (answers_.empty()) return StandardButton::kNo;
+  const StandardButton answer = answers_.front();
   answers_.pop_front();
   return answer;
 }
 
-int HeadlessPlatform::DoModal(DialogModel& dialog) {
-  return dialogHandler_ ? dialogHandler_(dialog) : IDCANCEL;
+StandardButton HeadlessPlatform::DoModal(DialogModel& dialog) {
+  return dialogHandler_ ? dialogHandler_(dialog) : StandardButton::kCancel;
 }
 
 void HeadlessPlatform::SetTimer(int id, int periodMs) {

@@ -21,7 +21,7 @@ class HeadlessPlatform : public Platform {
  public:
   struct MessageBoxCall {
     std::string text;
-    int style;
+    MessageButtons buttons;
     friend bool operator==(const MessageBoxCall&, const MessageBoxCall&) = default;
   };
   struct TimerCall {
@@ -39,17 +39,17 @@ class HeadlessPlatform : public Platform {
   void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
                Rgb color, Rgb background) override;
 
-  // Yes/no boxes take the next queued answer, IDNO when none is left (as
-  // when the user closes the box); OK boxes always give IDOK.
-  int MessageBox(const std::string& text, int style) override;
-  void QueueAnswer(int answer) { answers_.push_back(answer); }
-  const std::deque<int>& PendingAnswers() const { return answers_; }
+  // Yes/no boxes take the next queued answer, kNo when none is left (as
+  // when the user closes the box); OK boxes always give kOk.
+  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override;
+  void QueueAnswer(StandardButton answer) { answers_.push_back(answer); }
+  const std::deque<StandardButton>& PendingAnswers() const { return answers_; }
   const std::vector<MessageBoxCall>& MessageBoxes() const { return boxes_; }
 
   // Dialogs go to the handler, which plays the user's part and returns
-  // IDOK or IDCANCEL; without one every dialog is cancelled.
-  int DoModal(DialogModel& dialog) override;
-  void SetDialogHandler(std::function<int(DialogModel&)> handler) {
+  // kOk or kCancel; without one every dialog is cancelled.
+  StandardButton DoModal(DialogModel& dialog) override;
+  void SetDialogHandler(std::function<StandardButton(DialogModel&)> handler) {
     dialogHandler_ = std::move(handler);
   }
 
@@ -92,9 +92,9 @@ class HeadlessPlatform : public Platform {
 
  private:
   Surface window_;
-  std::deque<int> answers_;
+  std::deque<StandardButton> answers_;
   std::vector<MessageBoxCall> boxes_;
-  std::function<int(DialogModel&)> dialogHandler_;
+  std::function<StandardButton(DialogModel&)> dialogHandler_;
   struct Timer {
     int periodMs;
     long due;

@@ -15,13 +15,11 @@ namespace soribe {
 
 class DialogModel;
 
-// Message-box styles and answers.
-inline constexpr int MB_OK = 0x0;
-inline constexpr int MB_YESNO = 0x4;
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+// The buttons a message box offers.
+enum class MessageButtons { kOk, kYesNo };
+// The button that ended a message box or a dialog, as Qt's
+// QMessageBox::StandardButton names it.
+enum class StandardButton { kOk, kCancel, kYes, kNo };
 
 // The board view's timers: the hint markers' blinking, the computer's
 // minimum thinking time and the passes of the flip ripple.
@@ -60,14 +58,14 @@ class Platform {
   virtual void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
                        Rgb color, Rgb background) = 0;
 
-  // A modal message box with the application title as caption; style is
-  // MB_OK or MB_YESNO, the result IDOK, IDYES or IDNO.
-  virtual int MessageBox(const std::string& text, int style) = 0;
-  // Runs the dialog modally: IDOK when it ends with OK, after its controls'
-  // values have gone back into it; IDCANCEL otherwise. On a screen the
+  // A modal message box with the application title as caption; the result
+  // is kOk for an OK box, kYes or kNo for a yes/no one.
+  virtual StandardButton MessageBox(const std::string& text, MessageButtons buttons) = 0;
+  // Runs the dialog modally: kOk when it ends with OK, after its controls'
+  // values have gone back into it; kCancel otherwise. On a screen the
   // view's window then gets a paint request, handled by the event loop, as
   // when the closing dialog uncovers it.
-  virtual int DoModal(DialogModel& dialog) = 0;
+  virtual StandardButton DoModal(DialogModel& dialog) = 0;
 
   // Timer ticks reach the view's OnTimer through the event loop only;
   // arming a running timer starts its period afresh.

@@ -1,8 +1,8 @@
 #include "play/board_view.h"
 
 #include "game/computer.h"
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "render/flip_animation.h"
 #include "render/layout.h"
 #include "res/messages.h"
@@ -34,7 +34,7 @@ void BoardView::SaveSettings() {
 void BoardView::ReportSaveFailure() {
   if (saveFailureShown_) return;
   saveFailureShown_ = true;
-  platform_.MessageBox(kMsgSaveFailed, MB_OK);
+  platform_.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
 }
 
 void BoardView::Paint() { painter_.OnPaint(); }
@@ -106,7 +106,7 @@ void BoardView::FinishMove(const MoveResult& move) {
 }
 
 void BoardView::MustPass(int player) {
-  platform_.MessageBox(PassMessage(flow_.TwoPlayer(), player), MB_OK);
+  platform_.MessageBox(PassMessage(flow_.TwoPlayer(), player), MessageButtons::kOk);
 }
 
 void BoardView::TurnPassed() {
@@ -131,10 +131,10 @@ void BoardView::ThinkingFinished() {
 }
 
 bool BoardView::AskNewGame(int winner) {
-  return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MB_YESNO) == IDYES;
+  return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MessageButtons::kYesNo) == StandardButton::kYes;
 }
 
-void BoardView::AnnounceDraw() { platform_.MessageBox(kMsgDraw, MB_OK); }
+void BoardView::AnnounceDraw() { platform_.MessageBox(kMsgDraw, MessageButtons::kOk); }
 
 // Start commands, like options commands, wait while the computer thinks or
 // a move is shown.
@@ -155,14 +155,14 @@ void BoardView::StartTwoPlayerGame() {
 void BoardView::StartGame() {
   HideHints();
   if (flow_.phase() == GamePhase::kPlaying &&
-      platform_.MessageBox(kMsgStartOver, MB_YESNO) == IDNO) {
+      platform_.MessageBox(kMsgStartOver, MessageButtons::kYesNo) == StandardButton::kNo) {
     ArmHintTimer();  // the game goes on as it was
     return;
   }
   flow_.NewGame();
   flow_.SetPhase(GamePhase::kPlaying);
   painter_.DrawBoard();
-  if (platform_.MessageBox(FirstMoveQuestion(flow_.TwoPlayer()), MB_YESNO) == IDNO) {
+  if (platform_.MessageBox(FirstMoveQuestion(flow_.TwoPlayer()), MessageButtons::kYesNo) == StandardButton::kNo) {
     flow_.SetSideToMove(kPlayer2);
     painter_.DrawBoard();
     // A click outside the board: the computer opens in one-player mode.
@@ -187,16 +187,16 @@ void BoardView::RestartGame() {
 // current level and the other choices as just applied.
 void BoardView::EditOnePlayerOptions() {
   if (flow_.Busy()) return;
-  COnePlayerOptionsDlg dlg;
+  OnePlayerOptionsDialog dlg;
   // Also when the dialog is cancelled: an endgame deepening of the search
   // starts again from the level.
   flow_.ResetDepth();
   dlg.FromSettings(settings_);
   do {
-    dlg.m_nLevelIndex = flow_.depth() - 1;
-    if (platform_.DoModal(dlg) != IDOK) return;
+    dlg.SetLevelIndex(flow_.depth() - 1);
+    if (platform_.DoModal(dlg) != StandardButton::kOk) return;
     dlg.ToSettings(settings_);
-  } while (!ApplyOnePlayerOptions(dlg.m_nLevelIndex + 1));
+  } while (!ApplyOnePlayerOptions(dlg.LevelIndex() + 1));
 }
 
 bool BoardView::ApplyOnePlayerOptions(int newLevel) {
@@ -209,7 +209,7 @@ bool BoardView::ApplyOnePlayerOptions(int newLevel) {
   const bool gameUnderWay =
       flow_.position().Discs() != kOpeningDiscs && flow_.phase() != GamePhase::kNone;
   if (gameUnderWay && newLevel != flow_.depth()) {
-    if (platform_.MessageBox(kMsgLevelChanged, MB_YESNO) != IDYES) {
+    if (platform_.MessageBox(kMsgLevelChanged, MessageButtons::kYesNo) != StandardButton::kYes) {
       SaveSettings();
       return false;
     }
@@ -225,9 +225,9 @@ bool BoardView::ApplyOnePlayerOptions(int newLevel) {
 
 void BoardView::EditTwoPlayerOptions() {
   if (flow_.Busy()) return;
-  CTwoPlayerOptionsDlg dlg;
+  TwoPlayerOptionsDialog dlg;
   dlg.FromSettings(settings_);
-  if (platform_.DoModal(dlg) != IDOK) return;
+  if (platform_.DoModal(dlg) != StandardButton::kOk) return;
   dlg.ToSettings(settings_);
   // The sprites first: a message about the save lets the board repaint.
   painter_.PrepareSprites();

@@ -8,7 +8,7 @@
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/app_icon.h"
 #include "shell/board_accessible.h"
 #include "shell/board_cursor.h"
@@ -95,7 +95,7 @@ void Application::OnCommand(Command command) {
 }
 
 void Application::OnAppAbout() {
-  CAboutDlg about(window_.get());
+  AboutDialog about(window_.get());
   about.exec();
 }
 
@@ -119,7 +119,7 @@ void Application::OnFileSave() {
                                         document_.GetTitle());
   if (path.isEmpty()) return;
   if (!document_.OnSaveDocument(path)) {
-    platform_.MessageBox(kMsgSaveFailed, MB_OK);
+    platform_.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
     return;
   }
   window_->ShowDocumentTitle(document_.GetTitle());
@@ -127,7 +127,7 @@ void Application::OnFileSave() {
 
 bool Application::OpenDocument(const QString& path) {
   if (document_.OnOpenDocument(path)) return true;
-  platform_.MessageBox(kMsgOpenFailed, MB_OK);
+  platform_.MessageBox(kMsgOpenFailed, MessageButtons::kOk);
   return false;
 }
 

@@ -14,31 +14,31 @@ using namespace access_text;
 
 constexpr int CentreX(const ControlTemplate& c) { return 2 * c.x + c.cx; }
 
-// The label standing over the up-down control: the nearest across.
-QString LabelOver(const DialogTemplate& t, int upDownId) {
-  const ControlTemplate* upDown = nullptr;
+// The label standing over the stepper: the nearest across.
+QString LabelOver(const DialogTemplate& t, int stepperId) {
+  const ControlTemplate* stepper = nullptr;
   for (const ControlTemplate& c : t.controls)
-    if (c.id == upDownId) upDown = &c;
-  if (!upDown) return {};
+    if (c.id == stepperId) stepper = &c;
+  if (!stepper) return {};
   const ControlTemplate* nearest = nullptr;
   for (const ControlTemplate& c : t.controls)
-    if (c.kind == ControlKind::kStatic &&
-        (!nearest ||
-         std::abs(CentreX(c) - CentreX(*upDown)) < std::abs(CentreX(*nearest) - CentreX(*upDown))))
+    if (c.kind == ControlKind::kLabel &&
+        (!nearest || std::abs(CentreX(c) - CentreX(*stepper)) <
+                         std::abs(CentreX(*nearest) - CentreX(*stepper))))
       nearest = &c;
   return nearest ? TrDialog(nearest->text) : QString();
 }
 
 }  // namespace
 
-QString StepperName(const DialogTemplate& t, int upDownId) {
-  return TrAccess(upDownId == IDC_SPIN_BOARD ? kBoardStepper : kDiscStepper)
-      .arg(LabelOver(t, upDownId));
+QString StepperName(const DialogTemplate& t, int stepperId) {
+  return TrAccess(stepperId == kBoardStepperId ? kBoardStepper : kDiscStepper)
+      .arg(LabelOver(t, stepperId));
 }
 
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture) {
-  const QString label = LabelOver(t, picture.upDownId);
-  if (picture.upDownId == IDC_SPIN_BOARD)
+  const QString label = LabelOver(t, picture.stepperId);
+  if (picture.stepperId == kBoardStepperId)
     return TrAccess(kBoardPicture).arg(label).arg(picture.style + 1);
   const bool known = picture.style >= 0 && picture.style < kDiscTypes;
   return TrAccess(kDiscPicture)

@@ -9,7 +9,7 @@
 
 namespace soribe {
 
-QString StepperName(const DialogTemplate& t, int upDownId);
+QString StepperName(const DialogTemplate& t, int stepperId);
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture);
 
 }  // namespace soribe

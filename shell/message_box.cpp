@@ -13,10 +13,10 @@
 
 namespace soribe {
 
-CMessageBox::CMessageBox(const QString& text, int style, QWidget* parent)
+CMessageBox::CMessageBox(const QString& text, MessageButtons buttons, QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, TrShell(shell_text::kAppTitle), text, QMessageBox::NoButton,
                   parent),
-      question_(style == MB_YESNO) {
+      question_(buttons == MessageButtons::kYesNo) {
   // The style's own icons are drawn for ordinary screens only and come out
   // enlarged and soft on denser ones.
   setIconPixmap(MessageIconPixmap(question_ ? MessageIcon::kQuestion : MessageIcon::kWarning,
@@ -36,10 +36,10 @@ CMessageBox::CMessageBox(const QString& text, int style, QWidget* parent)
   KeepCaptionWhole();
 }
 
-int CMessageBox::DoModal() {
+StandardButton CMessageBox::DoModal() {
   exec();
-  if (!question_) return IDOK;
-  return clickedButton() == yes_ ? IDYES : IDNO;
+  if (!question_) return soribe::StandardButton::kOk;
+  return clickedButton() == yes_ ? soribe::StandardButton::kYes : soribe::StandardButton::kNo;
 }
 
 void CMessageBox::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include "platform/platform.h"
+
 namespace soribe {
 
 // What a title bar holds besides its caption: the window icon, the buttons
@@ -13,11 +15,10 @@ inline constexpr int kTitleBarRoom = 120;
 
 class CMessageBox : public QMessageBox {
  public:
-  // `style` is MB_OK or MB_YESNO.
-  CMessageBox(const QString& text, int style, QWidget* parent = nullptr);
+  CMessageBox(const QString& text, MessageButtons buttons, QWidget* parent = nullptr);
 
-  // Runs the box modally: IDOK, IDYES or IDNO.
-  int DoModal();
+  // Runs the box modally: kOk, kYes or kNo.
+  soribe::StandardButton DoModal();
 
  protected:
   // A question cannot be dismissed without an answer: Escape and the close

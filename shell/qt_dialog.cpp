@@ -20,7 +20,7 @@
 #include "shell/dialog_access.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 
 namespace soribe {
 namespace {
@@ -157,7 +157,7 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
     QWidget* control = MakeControl(c);
     control->setGeometry(RectOf(c));
     if (c.kind == ControlKind::kBlackFrame) FramePictures(control);
-    if (c.id != IDC_STATIC) controls_[c.id] = control;
+    if (c.id != kNoControlId) controls_[c.id] = control;
     controls.push_back(control);
   }
   StackPictures(controls);
@@ -196,15 +196,15 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
     case ControlKind::kCheckBox:
       w = new QCheckBox(TextOf(c), this);
       break;
-    case ControlKind::kUpDown:
-      w = MakeUpDown(c);
+    case ControlKind::kStepper:
+      w = MakeStepper(c);
       break;
     case ControlKind::kPushButton: {
       auto* button = new QPushButton(TextOf(c), this);
-      button->setDefault(c.style & kBsDefault);
+      button->setDefault(c.style & kDefaultButton);
       connect(button, &QPushButton::clicked, this, [this, id = c.id] {
-        if (id == IDOK) accept();
-        if (id == IDCANCEL) reject();
+        if (id == kOkButtonId) accept();
+        if (id == kCancelButtonId) reject();
       });
       w = button;
       break;
@@ -212,21 +212,21 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
     case ControlKind::kGroupBox:
       w = new GroupFrame(TextOf(c), this);
       break;
-    case ControlKind::kStatic:
+    case ControlKind::kLabel:
       w = new QLabel(TextOf(c), this);
       break;
     case ControlKind::kBlackFrame:
       w = new BlackFrame(this);
       break;
   }
-  if (c.kind == ControlKind::kGroupBox || c.kind == ControlKind::kStatic ||
+  if (c.kind == ControlKind::kGroupBox || c.kind == ControlKind::kLabel ||
       c.kind == ControlKind::kBlackFrame) {
     Decorate(w);
   } else if (c.kind == ControlKind::kRadioButton) {
     // Tab reaches a group of them as one stop; the arrow keys move in it.
     w->setFocusPolicy(Qt::StrongFocus);
-  } else if (c.kind != ControlKind::kUpDown) {
-    w->setFocusPolicy(c.style & kWsTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  } else if (c.kind != ControlKind::kStepper) {
+    w->setFocusPolicy(c.style & kTabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   return w;
 }
@@ -234,25 +234,23 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
 // Radio buttons from one marked as the first of a group up to the next
 // control of another kind form one exclusive group.
 QAbstractButton* QtDialog::MakeRadioButton(const ControlTemplate& c) {
-  if (!radioGroup_ || (c.style & kWsGroup)) radioGroup_ = new QButtonGroup(this);
+  if (!radioGroup_ || (c.style & kFirstInGroup)) radioGroup_ = new QButtonGroup(this);
   auto* button = new QRadioButton(TextOf(c), this);
   radioGroup_->addButton(button);
   return button;
 }
 
-QWidget* QtDialog::MakeUpDown(const ControlTemplate& c) {
-  auto* upDown = new QtUpDown(this);
-  upDown->SetDeltaHandler([this, id = c.id](int delta) {
-    NMUPDOWN notification{id, delta};
-    int result = 0;
-    model_.OnDeltaPos(&notification, &result);
+QWidget* QtDialog::MakeStepper(const ControlTemplate& c) {
+  auto* stepper = new Stepper(this);
+  stepper->SetStepHandler([this, id = c.id](int delta) {
+    model_.OnStep({id, delta});
     NamePictures();
   });
   const QString name = StepperName(model_.Template(), c.id);
   const QString step = TrAccess(access_text::kStepButton);
-  upDown->SetAccessibleNames(name, step.arg(name, TrAccess(access_text::kStepOn)),
-                             step.arg(name, TrAccess(access_text::kStepBack)));
-  return upDown;
+  stepper->SetAccessibleNames(name, step.arg(name, TrAccess(access_text::kStepOn)),
+                              step.arg(name, TrAccess(access_text::kStepBack)));
+  return stepper;
 }
 
 QWidget* QtDialog::Control(int id) const {
@@ -264,35 +262,34 @@ QAbstractButton* QtDialog::Button(int id) const {
   return qobject_cast<QAbstractButton*>(Control(id));
 }
 
-int QtDialog::DoModal() {
-  Exchange(false);
+StandardButton QtDialog::DoModal() {
+  ExchangeValues(DialogExchange::Direction::kToControls);
   TabToCheckedRadios();
   NamePictures();
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  return exec() == QDialog::Accepted ? StandardButton::kOk : StandardButton::kCancel;
 }
 
 void QtDialog::accept() {
-  Exchange(true);
+  ExchangeValues(DialogExchange::Direction::kFromControls);
   QDialog::accept();
 }
 
-void QtDialog::Exchange(bool save) {
-  CDataExchange dx{save, this, &model_.Template()};
-  model_.DoDataExchange(&dx);
+void QtDialog::ExchangeValues(DialogExchange::Direction direction) {
+  model_.Exchange({direction, *this, model_.Template()});
 }
 
-int QtDialog::IsDlgButtonChecked(int id) const {
+bool QtDialog::IsChecked(int id) const {
   const QAbstractButton* button = Button(id);
-  return button && button->isChecked() ? 1 : 0;
+  return button && button->isChecked();
 }
 
-void QtDialog::CheckDlgButton(int id, int check) {
+void QtDialog::SetChecked(int id, bool checked) {
   QAbstractButton* button = Button(id);
   if (!button) return;
   // An exclusive group will not uncheck its checked button by itself.
   QButtonGroup* group = button->group();
   if (group) group->setExclusive(false);
-  button->setChecked(check != 0);
+  button->setChecked(checked);
   if (group) group->setExclusive(true);
 }
 

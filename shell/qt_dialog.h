@@ -1,7 +1,7 @@
 // A dialog built from its template as Qt widgets: every control at its
 // pixel place (dialog units at the 7 × 12 base units of the dialog font),
 // the black frame laid around the dialog's picture panel,
-// up-down controls as pairs of arrows, and the dialog's own pictures shown
+// steppers as pairs of arrows, and the dialog's own pictures shown
 // from the client surface that the dialog draws on: above the group boxes,
 // whose look some styles tint, and beneath every other control.
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dialog_model.h"
+#include "platform/platform.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -30,9 +31,9 @@ class QtDialog : public QDialog, private DialogControls {
   ~QtDialog() override;
 
   // Moves the model's values into the controls, runs the dialog modally
-  // and, when it ends with OK, moves them back: IDOK or IDCANCEL. Escape and
+  // and, when it ends with OK, moves them back: kOk or kCancel. Escape and
   // the close box cancel.
-  int DoModal();
+  StandardButton DoModal();
 
   // The control with this id, or nullptr.
   QWidget* Control(int id) const;
@@ -45,19 +46,19 @@ class QtDialog : public QDialog, private DialogControls {
  private:
   QWidget* MakeControl(const ControlTemplate& c);
   QAbstractButton* MakeRadioButton(const ControlTemplate& c);
-  QWidget* MakeUpDown(const ControlTemplate& c);
+  QWidget* MakeStepper(const ControlTemplate& c);
   QAbstractButton* Button(int id) const;
   void ShowChange(int x, int y, int w, int h);
   void PaintPictures(QWidget* layer, const QRegion& region);
   QImage ShownPictures(QSize size) const;
   void FramePictures(QWidget* frame);
   void StackPictures(const std::vector<QWidget*>& controls);
-  void Exchange(bool save);
+  void ExchangeValues(DialogExchange::Direction direction);
   void TabToCheckedRadios();
   void NamePictures();
 
-  int IsDlgButtonChecked(int id) const override;
-  void CheckDlgButton(int id, int check) override;
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
 
   DialogModel& model_;
   Surface client_;

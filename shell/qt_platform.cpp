@@ -50,15 +50,15 @@ QWidget* QtPlatform::MainWindow() const {
   return board_->window();
 }
 
-int QtPlatform::MessageBox(const std::string& text, int style) {
-  return CMessageBox(TrMessage(text.c_str()), style, MainWindow()).DoModal();
+StandardButton QtPlatform::MessageBox(const std::string& text, MessageButtons buttons) {
+  return CMessageBox(TrMessage(text.c_str()), buttons, MainWindow()).DoModal();
 }
 
 // When a dialog over the window closes, the part it covered needs painting,
 // as on a screen where nothing keeps what a window showed: the board then
 // shows what the dialog changed (board style, disc colours).
-int QtPlatform::DoModal(DialogModel& dialog) {
-  const int result = QtDialog(dialog, MainWindow()).DoModal();
+StandardButton QtPlatform::DoModal(DialogModel& dialog) {
+  const StandardButton result = QtDialog(dialog, MainWindow()).DoModal();
   if (board_) board_->RequestRepaint();
   return result;
 }

@@ -34,8 +34,8 @@ class QtPlatform : public Platform {
   Surface& Window() override { return window_; }
   void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
                Rgb color, Rgb background) override;
-  int MessageBox(const std::string& text, int style) override;
-  int DoModal(DialogModel& dialog) override;
+  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override;
+  StandardButton DoModal(DialogModel& dialog) override;
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
   bool TimerActive(int id) const;

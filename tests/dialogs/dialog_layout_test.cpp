@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "res/dialog_templates.h"
 #include "res/sprite_sheets.h"
 #include "shell/qt_platform.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/dialog_driver.h"
 
 namespace soribe::testing {
@@ -28,9 +29,9 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"one_player", []() -> DialogModel* { return new COnePlayerOptionsDlg; }, QSize(369, 250),
+    {"one_player", []() -> DialogModel* { return new OnePlayerOptionsDialog; }, QSize(369, 250),
      &kOnePlayerOptionsPictures},
-    {"two_player", []() -> DialogModel* { return new CTwoPlayerOptionsDlg; }, QSize(369, 268),
+    {"two_player", []() -> DialogModel* { return new TwoPlayerOptionsDialog; }, QSize(369, 268),
      &kTwoPlayerOptionsPictures},
 };
 
@@ -54,10 +55,10 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
     if (c.kind == ControlKind::kGroupBox) {
       EXPECT_NE(std::find(groupTitles.begin(), groupTitles.end(), text), groupTitles.end());
     }
-    if (c.kind == ControlKind::kStatic) {
+    if (c.kind == ControlKind::kLabel) {
       EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end());
     }
-    if (c.id == IDC_STATIC) continue;
+    if (c.id == kNoControlId) continue;
     QWidget* control = dlg.Control(c.id);
     ASSERT_NE(control, nullptr) << c.id;
     EXPECT_EQ(control->geometry(), QRectOf(ToPixels(c))) << c.id;
@@ -65,10 +66,11 @@ TEST_P(DialogLayout, EveryControlFromTheTemplate) {
       EXPECT_EQ(button->text(), text);
     }
   }
-  auto* ok = qobject_cast<QPushButton*>(dlg.Control(IDOK));
+  auto* ok = qobject_cast<QPushButton*>(dlg.Control(kOkButtonId));
   ASSERT_NE(ok, nullptr);
   EXPECT_TRUE(ok->isDefault());
-  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL))->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(dlg.Control(kCancelButtonId))->text(),
+            QString::fromUtf8("ｷｬﾝｾﾙ"));
 }
 
 // The picture places are fixed pixels, the controls follow the fixed base
@@ -83,8 +85,8 @@ TEST_P(DialogLayout, PicturesInsideTheFrameUnderTheirLabels) {
   const QRect inside = frame.adjusted(4, 4, -4, -4);
   std::vector<QRect> labels;
   for (const ControlTemplate& c : model_->Template().controls) {
-    if (c.kind == ControlKind::kStatic) labels.push_back(QRectOf(ToPixels(c)));
-    if (c.kind == ControlKind::kStatic || c.kind == ControlKind::kBlackFrame) continue;
+    if (c.kind == ControlKind::kLabel) labels.push_back(QRectOf(ToPixels(c)));
+    if (c.kind == ControlKind::kLabel || c.kind == ControlKind::kBlackFrame) continue;
     if (c.kind == ControlKind::kGroupBox) {
       EXPECT_TRUE(QRectOf(ToPixels(c)).contains(frame) || !QRectOf(ToPixels(c)).intersects(frame));
       continue;
@@ -109,21 +111,21 @@ TEST_P(DialogLayout, PicturesInsideTheFrameUnderTheirLabels) {
 // The pictures in the dialog's pixels, made from the dialog's own sheets,
 // which it loads at its first paint and keeps for the next opening.
 TEST_P(DialogLayout, PicturesInTheOpenDialog) {
-  auto& styles = dynamic_cast<CStyleDialog&>(*model_);
-  styles.m_nStyle[0] = 5;
-  styles.m_nStyle[1] = 2;
-  styles.m_nStyle[2] = 0;
+  auto& styles = dynamic_cast<StyleDialog&>(*model_);
+  styles.SetStyle(0, 5);
+  styles.SetStyle(1, 2);
+  styles.SetStyle(2, 0);
   DialogDriver dialogs;
   for (int opening = 0; opening < 2; ++opening) {
     dialogs.Then([&](QtDialog& dlg) {
       ExpectPictures(Grab(dlg), *GetParam().pictures, 5, 2, 0);
       ClickCancel(dlg);
     });
-    EXPECT_EQ(dialogs.Run(*model_), IDCANCEL);
-    EXPECT_EQ(styles.m_bSheetsLoaded, 1);
+    EXPECT_EQ(dialogs.Run(*model_), StandardButton::kCancel);
+    EXPECT_TRUE(styles.PictureSheets().loaded);
   }
-  EXPECT_EQ(styles.m_dcDiscSheet.Width(), kDiscSheetWidth);
-  EXPECT_EQ(styles.m_dcTileSheet.Width(), kTileSheetWidth);
+  EXPECT_EQ(styles.PictureSheets().discs.Width(), kDiscSheetWidth);
+  EXPECT_EQ(styles.PictureSheets().tiles.Width(), kTileSheetWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayout, ::testing::ValuesIn(kDialogs),
@@ -133,27 +135,27 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogLayout, ::testing::ValuesIn(kDialogs),
 // the close box cancels.
 TEST(QtPlatformDialog, RunsTheDialogModally) {
   QtPlatform platform;
-  COnePlayerOptionsDlg dlg;
-  dlg.m_nLevelIndex = 1;
+  OnePlayerOptionsDialog dlg;
+  dlg.SetLevelIndex(1);
   QTimer::singleShot(0, [] {
     auto* open = dynamic_cast<QtDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(open, nullptr);
-    SetChecked(*open, IDC_LEVEL4, true);
-    SetChecked(*open, IDC_HINTS, true);
+    SetChecked(*open, kLevel4ButtonId, true);
+    SetChecked(*open, kHintsCheckBoxId, true);
     ClickOk(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), IDOK);
-  EXPECT_EQ(dlg.m_nLevelIndex, 3);
-  EXPECT_EQ(dlg.m_bHints, 1);
+  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kOk);
+  EXPECT_EQ(dlg.LevelIndex(), 3);
+  EXPECT_EQ(dlg.Hints(), 1);
 
   QTimer::singleShot(0, [] {
     auto* open = dynamic_cast<QtDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(open, nullptr);
-    SetChecked(*open, IDC_LEVEL1, true);
+    SetChecked(*open, kLevel1ButtonId, true);
     CloseBox(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), IDCANCEL);
-  EXPECT_EQ(dlg.m_nLevelIndex, 3);
+  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kCancel);
+  EXPECT_EQ(dlg.LevelIndex(), 3);
 }
 
 }  // namespace

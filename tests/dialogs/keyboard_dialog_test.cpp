@@ -11,25 +11,25 @@
 
 #include "res/dialog_templates.h"
 #include "shell/language.h"
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 #include "tests/support/options_fixture.h"
 
 namespace soribe::testing {
 namespace {
 
-QtUpDown* UpDownOf(QtDialog& dlg, int id) { return dynamic_cast<QtUpDown*>(dlg.Control(id)); }
+Stepper* StepperOf(QtDialog& dlg, int id) { return dynamic_cast<Stepper*>(dlg.Control(id)); }
 
-// What has the focus: a control id, or an up-down's id with "<" or ">" for
+// What has the focus: a control id, or a stepper's id with "<" or ">" for
 // its arrows.
 std::string FocusName(QtDialog& dlg) {
   QWidget* focus = QApplication::focusWidget();
-  for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
-    if (focus == UpDownOf(dlg, id)->LeftArrow()) return std::to_string(id) + "<";
-    if (focus == UpDownOf(dlg, id)->RightArrow()) return std::to_string(id) + ">";
+  for (int id : {kPlayer1StepperId, kPlayer2StepperId, kBoardStepperId}) {
+    if (focus == StepperOf(dlg, id)->LeftArrow()) return std::to_string(id) + "<";
+    if (focus == StepperOf(dlg, id)->RightArrow()) return std::to_string(id) + ">";
   }
   for (const DialogTemplate* t : {&kOnePlayerOptionsTemplate, &kTwoPlayerOptionsTemplate})
     for (const ControlTemplate& c : t->controls)
-      if (c.id != IDC_STATIC && dlg.Control(c.id) == focus) return std::to_string(c.id);
+      if (c.id != kNoControlId && dlg.Control(c.id) == focus) return std::to_string(c.id);
   return focus ? "other" : "none";
 }
 
@@ -58,11 +58,11 @@ std::vector<std::string> PictureNames(QtDialog& dlg) {
 // Each stepper's name and its arrows' names, then the pictures' names.
 std::vector<std::string> StepperAndPictureNames(QtDialog& dlg) {
   std::vector<std::string> names;
-  for (int id : {IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2, IDC_SPIN_BOARD}) {
-    QtUpDown* upDown = UpDownOf(dlg, id);
-    names.push_back(upDown->accessibleName().toStdString());
-    names.push_back(upDown->LeftArrow()->accessibleName().toStdString());
-    names.push_back(upDown->RightArrow()->accessibleName().toStdString());
+  for (int id : {kPlayer1StepperId, kPlayer2StepperId, kBoardStepperId}) {
+    Stepper* stepper = StepperOf(dlg, id);
+    names.push_back(stepper->accessibleName().toStdString());
+    names.push_back(stepper->LeftArrow()->accessibleName().toStdString());
+    names.push_back(stepper->RightArrow()->accessibleName().toStdString());
   }
   for (const std::string& name : PictureNames(dlg)) names.push_back(name);
   return names;
@@ -115,7 +115,7 @@ TEST_F(Keyboard, ArrowKeysMoveTheLevel) {
   std::vector<std::string> focus;
   dialogs_.Then([&](QtDialog& dlg) {
     QApplication::setActiveWindow(&dlg);
-    dlg.Control(IDC_LEVEL3)->setFocus();
+    dlg.Control(kLevel3ButtonId)->setFocus();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
       QTest::keyClick(QApplication::focusWidget(), key);
       focus.push_back(FocusName(dlg));
@@ -135,13 +135,13 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
   dialogs_.Then([&](QtDialog& dlg) {
     QApplication::setActiveWindow(&dlg);
     names = PictureNames(dlg);
-    QToolButton* left = UpDownOf(dlg, IDC_SPIN_PLAYER1)->LeftArrow();
+    QToolButton* left = StepperOf(dlg, kPlayer1StepperId)->LeftArrow();
     left->setFocus();
     QTest::keyClick(left, Qt::Key_Space);
     QTest::keyClick(left, Qt::Key_Space);
     QTest::keyClick(left, Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), left);
-    QToolButton* boardBack = UpDownOf(dlg, IDC_SPIN_BOARD)->RightArrow();
+    QToolButton* boardBack = StepperOf(dlg, kBoardStepperId)->RightArrow();
     boardBack->setFocus();
     QTest::keyClick(boardBack, Qt::Key_Space);
     for (const std::string& name : PictureNames(dlg)) names.push_back(name);

@@ -1,6 +1,6 @@
 // The one-player options command: what OK, Cancel and a change of level do
 // to the settings, the file, the game, the progress strip and the hints.
-#include "options/one_player_options.h"
+#include "options/one_player_options_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@ using CancelAction = void (*)(QtDialog&);
 
 // Changes every control of the dialog.
 void ChangeEverything(QtDialog& dlg) {
-  ClickLeftArrow(dlg, IDC_SPIN_PLAYER1);
-  ClickRightArrow(dlg, IDC_SPIN_PLAYER2);
-  ClickLeftArrow(dlg, IDC_SPIN_BOARD);
-  SetChecked(dlg, IDC_ANIMATION, false);
-  SetChecked(dlg, IDC_HINTS, false);
-  SetChecked(dlg, IDC_SHOW_PROGRESS, false);
-  SetChecked(dlg, IDC_LEVEL5, true);
+  ClickLeftArrow(dlg, kPlayer1StepperId);
+  ClickRightArrow(dlg, kPlayer2StepperId);
+  ClickLeftArrow(dlg, kBoardStepperId);
+  SetChecked(dlg, kAnimationCheckBoxId, false);
+  SetChecked(dlg, kHintsCheckBoxId, false);
+  SetChecked(dlg, kShowProgressCheckBoxId, false);
+  SetChecked(dlg, kLevel5ButtonId, true);
 }
 
 Rgb StripPixel(HeadlessPlatform& platform) { return platform.Window().GetPixel(210, 60); }
@@ -64,10 +64,10 @@ TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
   const int discs = position().Discs();
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_ANIMATION, false);
-    SetChecked(dlg, IDC_SHOW_PROGRESS, false);
-    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
-    ClickLeftArrow(dlg, IDC_SPIN_PLAYER2);
+    SetChecked(dlg, kAnimationCheckBoxId, false);
+    SetChecked(dlg, kShowProgressCheckBoxId, false);
+    ClickLeftArrow(dlg, kBoardStepperId);
+    ClickLeftArrow(dlg, kPlayer2StepperId);
     PressEnter(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -91,7 +91,7 @@ TEST_F(OptionsTest, ProgressOnRepaintsTheStripDuringAGame) {
   StartWith({3, 0, 1, 1, 3, 2, 2, 1, 1});
   StartGameAndMove();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_SHOW_PROGRESS, true);
+    SetChecked(dlg, kShowProgressCheckBoxId, true);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -111,7 +111,7 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   view_->TimerTick(kHintTimer);  // the markers show
   ASSERT_NE(platform_->Window(), withoutMarkers);
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_HINTS, false);
+    SetChecked(dlg, kHintsCheckBoxId, false);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -130,7 +130,7 @@ TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   ASSERT_EQ(view_->HintsOnBoard(), false);
   const Surface withoutMarkers = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_HINTS, false);
+    SetChecked(dlg, kHintsCheckBoxId, false);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -142,7 +142,7 @@ TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
 TEST_F(OptionsTest, HintsOnRestartTheTimer) {
   StartWith({3, 1, 1, 0, 3, 2, 2, 1, 1});
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_HINTS, true);
+    SetChecked(dlg, kHintsCheckBoxId, true);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -154,20 +154,20 @@ TEST_F(OptionsTest, HintsOnRestartTheTimer) {
 // again; Yes then takes the level and starts over.
 TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
   StartGameAndMove();
-  platform_->QueueAnswer(IDNO);
-  platform_->QueueAnswer(IDYES);
-  platform_->QueueAnswer(IDYES);  // player 1 begins the new game
+  platform_->QueueAnswer(StandardButton::kNo);
+  platform_->QueueAnswer(StandardButton::kYes);
+  platform_->QueueAnswer(StandardButton::kYes);  // player 1 begins the new game
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_LEVEL5, true);
-    SetChecked(dlg, IDC_ANIMATION, false);
+    SetChecked(dlg, kLevel5ButtonId, true);
+    SetChecked(dlg, kAnimationCheckBoxId, false);
     ClickOk(dlg);
   });
   dialogs_.Then([this](QtDialog& dlg) {
-    EXPECT_TRUE(IsChecked(dlg, IDC_LEVEL3)) << "the current level again";
-    EXPECT_FALSE(IsChecked(dlg, IDC_ANIMATION)) << "the choice just applied";
+    EXPECT_TRUE(IsChecked(dlg, kLevel3ButtonId)) << "the current level again";
+    EXPECT_FALSE(IsChecked(dlg, kAnimationCheckBoxId)) << "the choice just applied";
     EXPECT_EQ(flow().level(), 3);
-    SetChecked(dlg, IDC_LEVEL5, true);
+    SetChecked(dlg, kLevel5ButtonId, true);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -193,10 +193,10 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
 TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
   StartGameAndMove();
   const int discs = position().Discs();
-  platform_->QueueAnswer(IDNO);
+  platform_->QueueAnswer(StandardButton::kNo);
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_LEVEL1, true);
-    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+    SetChecked(dlg, kLevel1ButtonId, true);
+    ClickLeftArrow(dlg, kBoardStepperId);
     ClickOk(dlg);
   });
   dialogs_.Then([](QtDialog& dlg) { ClickCancel(dlg); });
@@ -212,10 +212,10 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
 // Two-player games are asked too, and Yes starts a two-player game.
 TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
   StartGameAndMove(&BoardView::StartTwoPlayerGame);
-  platform_->QueueAnswer(IDYES);
-  platform_->QueueAnswer(IDYES);
+  platform_->QueueAnswer(StandardButton::kYes);
+  platform_->QueueAnswer(StandardButton::kYes);
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_LEVEL2, true);
+    SetChecked(dlg, kLevel2ButtonId, true);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -235,12 +235,12 @@ class QuietLevelChange : public OptionsTest, public ::testing::WithParamInterfac
 TEST_P(QuietLevelChange, AppliesAtOnce) {
   const bool gameStarted = GetParam();
   if (gameStarted) {
-    platform_->QueueAnswer(IDYES);
+    platform_->QueueAnswer(StandardButton::kYes);
     view_->StartOnePlayerGame();
   }
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_LEVEL1, true);
+    SetChecked(dlg, kLevel1ButtonId, true);
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(BeforeFirstMoveOrAnyGame, QuietLevelChange, ::testing::
 // The dialog opens with the level's button checked, and OK always gives a
 // level 1–5: a file with another level is not accepted at start-up.
 TEST_F(OptionsTest, DialogShowsEachLevel) {
-  const int buttons[] = {IDC_LEVEL1, IDC_LEVEL2, IDC_LEVEL3, IDC_LEVEL4, IDC_LEVEL5};
+  const int buttons[] = {kLevel1ButtonId, kLevel2ButtonId, kLevel3ButtonId, kLevel4ButtonId, kLevel5ButtonId};
   for (int level = 0; level <= 6; ++level) {
     SettingValues values = kStartSettings;
     values[kLevel] = level;

@@ -1,9 +1,9 @@
-// The up-down controls of both dialogs, used as a player uses them: each
+// The steppers of both dialogs, used as a player uses them: each
 // step shows at once in the pictures, and OK hands the styles to the view
 // and to "Set.ini".
 #include <gtest/gtest.h>
 
-#include "options/one_player_options.h"
+#include "options/one_player_options_dialog.h"
 #include "res/dialog_templates.h"
 #include "tests/support/options_fixture.h"
 
@@ -74,33 +74,41 @@ class StepTest : public OptionsTest, public ::testing::WithParamInterface<StepCa
 // The left arrow steps forward, the right arrow backward; a disc type never
 // lands on the other player's.
 const StepCase kOnePlayerSteps[] = {
-    {"player 1 forward skips red", IDC_SPIN_PLAYER1, Action::kLeftArrow, {0, 0, 1}, {0, 2, 1}},
-    {"player 1 forward from green", IDC_SPIN_PLAYER1, Action::kLeftArrow, {0, 3, 1}, {0, 0, 1}},
-    {"player 1 backward wraps, skips", IDC_SPIN_PLAYER1, Action::kRightArrow, {0, 0, 3}, {0, 2, 3}},
-    {"player 1 backward", IDC_SPIN_PLAYER1, Action::kRightArrow, {5, 2, 0}, {5, 1, 0}},
-    {"player 2 forward skips yellow", IDC_SPIN_PLAYER2, Action::kLeftArrow, {0, 2, 1}, {0, 2, 3}},
-    {"player 2 backward wraps, skips", IDC_SPIN_PLAYER2, Action::kRightArrow, {0, 3, 0}, {0, 3, 2}},
-    {"board forward wraps", IDC_SPIN_BOARD, Action::kLeftArrow, {9, 3, 2}, {0, 3, 2}},
-    {"board backward wraps", IDC_SPIN_BOARD, Action::kRightArrow, {0, 3, 2}, {9, 3, 2}},
-    {"board forward", IDC_SPIN_BOARD, Action::kLeftArrow, {6, 3, 2}, {7, 3, 2}},
-    {"left key steps forward", IDC_SPIN_PLAYER1, Action::kLeftKey, {0, 0, 1}, {0, 2, 1}},
-    {"right key steps backward", IDC_SPIN_BOARD, Action::kRightKey, {0, 3, 2}, {9, 3, 2}},
+    {"player 1 forward skips red", kPlayer1StepperId, Action::kLeftArrow, {0, 0, 1}, {0, 2, 1}},
+    {"player 1 forward from green", kPlayer1StepperId, Action::kLeftArrow, {0, 3, 1}, {0, 0, 1}},
+    {"player 1 backward wraps, skips",
+     kPlayer1StepperId,
+     Action::kRightArrow,
+     {0, 0, 3},
+     {0, 2, 3}},
+    {"player 1 backward", kPlayer1StepperId, Action::kRightArrow, {5, 2, 0}, {5, 1, 0}},
+    {"player 2 forward skips yellow", kPlayer2StepperId, Action::kLeftArrow, {0, 2, 1}, {0, 2, 3}},
+    {"player 2 backward wraps, skips",
+     kPlayer2StepperId,
+     Action::kRightArrow,
+     {0, 3, 0},
+     {0, 3, 2}},
+    {"board forward wraps", kBoardStepperId, Action::kLeftArrow, {9, 3, 2}, {0, 3, 2}},
+    {"board backward wraps", kBoardStepperId, Action::kRightArrow, {0, 3, 2}, {9, 3, 2}},
+    {"board forward", kBoardStepperId, Action::kLeftArrow, {6, 3, 2}, {7, 3, 2}},
+    {"left key steps forward", kPlayer1StepperId, Action::kLeftKey, {0, 0, 1}, {0, 2, 1}},
+    {"right key steps backward", kBoardStepperId, Action::kRightKey, {0, 3, 2}, {9, 3, 2}},
 };
 
 // The two-player dialog offers board styles 0–6; 7 to 9 come from the
 // one-player dialog and leave on the first step.
 const StepCase kTwoPlayerSteps[] = {
-    {"board 6 forward wraps", IDC_SPIN_BOARD, Action::kLeftArrow, {6, 3, 2}, {0, 3, 2}},
-    {"board 0 backward wraps", IDC_SPIN_BOARD, Action::kRightArrow, {0, 3, 2}, {6, 3, 2}},
-    {"board 7 forward", IDC_SPIN_BOARD, Action::kLeftArrow, {7, 3, 2}, {0, 3, 2}},
-    {"board 8 forward", IDC_SPIN_BOARD, Action::kLeftArrow, {8, 3, 2}, {0, 3, 2}},
-    {"board 9 forward", IDC_SPIN_BOARD, Action::kLeftArrow, {9, 3, 2}, {0, 3, 2}},
-    {"board 7 backward", IDC_SPIN_BOARD, Action::kRightArrow, {7, 3, 2}, {6, 3, 2}},
-    {"board 8 backward", IDC_SPIN_BOARD, Action::kRightArrow, {8, 3, 2}, {0, 3, 2}},
-    {"board 9 backward", IDC_SPIN_BOARD, Action::kRightArrow, {9, 3, 2}, {0, 3, 2}},
-    {"player 1 forward skips red", IDC_SPIN_PLAYER1, Action::kLeftArrow, {0, 0, 1}, {0, 2, 1}},
-    {"player 2 backward skips", IDC_SPIN_PLAYER2, Action::kRightArrow, {3, 1, 2}, {3, 1, 0}},
-    {"left key steps forward", IDC_SPIN_PLAYER2, Action::kLeftKey, {0, 0, 3}, {0, 0, 1}},
+    {"board 6 forward wraps", kBoardStepperId, Action::kLeftArrow, {6, 3, 2}, {0, 3, 2}},
+    {"board 0 backward wraps", kBoardStepperId, Action::kRightArrow, {0, 3, 2}, {6, 3, 2}},
+    {"board 7 forward", kBoardStepperId, Action::kLeftArrow, {7, 3, 2}, {0, 3, 2}},
+    {"board 8 forward", kBoardStepperId, Action::kLeftArrow, {8, 3, 2}, {0, 3, 2}},
+    {"board 9 forward", kBoardStepperId, Action::kLeftArrow, {9, 3, 2}, {0, 3, 2}},
+    {"board 7 backward", kBoardStepperId, Action::kRightArrow, {7, 3, 2}, {6, 3, 2}},
+    {"board 8 backward", kBoardStepperId, Action::kRightArrow, {8, 3, 2}, {0, 3, 2}},
+    {"board 9 backward", kBoardStepperId, Action::kRightArrow, {9, 3, 2}, {0, 3, 2}},
+    {"player 1 forward skips red", kPlayer1StepperId, Action::kLeftArrow, {0, 0, 1}, {0, 2, 1}},
+    {"player 2 backward skips", kPlayer2StepperId, Action::kRightArrow, {3, 1, 2}, {3, 1, 0}},
+    {"left key steps forward", kPlayer2StepperId, Action::kLeftKey, {0, 0, 3}, {0, 0, 1}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<StepCase>& info) {
@@ -127,14 +135,14 @@ TEST_F(OptionsTest, RepeatedStepsGoRoundPastTheOtherPlayer) {
   StartWith(values);
   std::vector<int> forward, backward;
   dialogs_.Then([&](QtDialog& dlg) {
-    auto* model = dynamic_cast<COnePlayerOptionsDlg*>(dialogs_.Opened().back());
+    auto* model = dynamic_cast<OnePlayerOptionsDialog*>(dialogs_.Opened().back());
     for (int i = 0; i < 4; ++i) {
-      ClickLeftArrow(dlg, IDC_SPIN_PLAYER1);
-      forward.push_back(model->m_nStyle[1]);
+      ClickLeftArrow(dlg, kPlayer1StepperId);
+      forward.push_back(model->Style(1));
     }
     for (int i = 0; i < 4; ++i) {
-      ClickRightArrow(dlg, IDC_SPIN_PLAYER1);
-      backward.push_back(model->m_nStyle[1]);
+      ClickRightArrow(dlg, kPlayer1StepperId);
+      backward.push_back(model->Style(1));
     }
     ClickCancel(dlg);
   });

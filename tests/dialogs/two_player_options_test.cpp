@@ -1,9 +1,8 @@
 // The two-player options command: OK applies and saves hints, animation
 // and styles and touches nothing else; Cancel changes nothing at all.
-#include "options/two_player_options.h"
-
 #include <gtest/gtest.h>
 
+#include "options/two_player_options_dialog.h"
 #include "res/dialog_templates.h"
 #include "tests/support/options_fixture.h"
 
@@ -18,13 +17,13 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
   const size_t boxes = platform_->MessageBoxes().size();
   const size_t timerCalls = platform_->TimerLog().size();
   dialogs_.Then([](QtDialog& dlg) {
-    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER1_HINT));
-    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER2_HINT));
-    EXPECT_TRUE(IsChecked(dlg, IDC_ANIMATION));
-    SetChecked(dlg, IDC_PLAYER2_HINT, false);
-    SetChecked(dlg, IDC_ANIMATION, false);
-    ClickRightArrow(dlg, IDC_SPIN_PLAYER1);
-    ClickRightArrow(dlg, IDC_SPIN_BOARD);
+    EXPECT_TRUE(IsChecked(dlg, kPlayer1HintCheckBoxId));
+    EXPECT_TRUE(IsChecked(dlg, kPlayer2HintCheckBoxId));
+    EXPECT_TRUE(IsChecked(dlg, kAnimationCheckBoxId));
+    SetChecked(dlg, kPlayer2HintCheckBoxId, false);
+    SetChecked(dlg, kAnimationCheckBoxId, false);
+    ClickRightArrow(dlg, kPlayer1StepperId);
+    ClickRightArrow(dlg, kBoardStepperId);
     ClickOk(dlg);
   });
   view_->EditTwoPlayerOptions();
@@ -52,9 +51,9 @@ TEST_F(OptionsTest, TwoPlayerCancelChangesNothingAtAll) {
   const auto file = SettingsFile();
   const Surface window = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
-    SetChecked(dlg, IDC_PLAYER1_HINT, false);
-    ClickLeftArrow(dlg, IDC_SPIN_PLAYER2);
-    ClickLeftArrow(dlg, IDC_SPIN_BOARD);
+    SetChecked(dlg, kPlayer1HintCheckBoxId, false);
+    ClickLeftArrow(dlg, kPlayer2StepperId);
+    ClickLeftArrow(dlg, kBoardStepperId);
     PressEscape(dlg);
   });
   view_->EditTwoPlayerOptions();
@@ -70,10 +69,10 @@ TEST_F(OptionsTest, TwoPlayerCancelChangesNothingAtAll) {
 TEST_F(OptionsTest, TwoPlayerDialogShowsTheFlags) {
   StartWith({3, 1, 0, 1, 3, 2, 2, 0, 1});
   dialogs_.Then([](QtDialog& dlg) {
-    EXPECT_FALSE(IsChecked(dlg, IDC_PLAYER1_HINT));
-    EXPECT_TRUE(IsChecked(dlg, IDC_PLAYER2_HINT));
-    EXPECT_FALSE(IsChecked(dlg, IDC_ANIMATION));
-    SetChecked(dlg, IDC_PLAYER1_HINT, true);
+    EXPECT_FALSE(IsChecked(dlg, kPlayer1HintCheckBoxId));
+    EXPECT_TRUE(IsChecked(dlg, kPlayer2HintCheckBoxId));
+    EXPECT_FALSE(IsChecked(dlg, kAnimationCheckBoxId));
+    SetChecked(dlg, kPlayer1HintCheckBoxId, true);
     PressEnter(dlg);
   });
   view_->EditTwoPlayerOptions();

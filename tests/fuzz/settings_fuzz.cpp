@@ -30,11 +30,11 @@ class FilePlatform : public Platform {
  public:
   Surface& Window() override { return window_; }
   void TextOut(Surface&, int, int, const std::string&, const TextFont&, Rgb, Rgb) override {}
-  int MessageBox(const std::string& text, int) override {
+  StandardButton MessageBox(const std::string& text, MessageButtons) override {
     boxes.push_back(text);
-    return IDOK;
+    return StandardButton::kOk;
   }
-  int DoModal(DialogModel&) override { return IDCANCEL; }
+  StandardButton DoModal(DialogModel&) override { return StandardButton::kCancel; }
   void SetTimer(int, int) override {}
   void KillTimer(int) override {}
   void BeginWaitCursor() override {}

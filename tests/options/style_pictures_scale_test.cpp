@@ -3,8 +3,8 @@
 // both are halved to the layout's pixels.
 #include <gtest/gtest.h>
 
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
 #include "tests/support/pictures.h"
@@ -18,9 +18,9 @@ using testing::Crop;
 template <class Dialog>
 Surface Painted(int scale, int board, int disc1, int disc2) {
   Dialog dlg;
-  dlg.m_nStyle[0] = board;
-  dlg.m_nStyle[1] = disc1;
-  dlg.m_nStyle[2] = disc2;
+  dlg.SetStyle(0, board);
+  dlg.SetStyle(1, disc1);
+  dlg.SetStyle(2, disc2);
   Surface client(400 * scale, 300 * scale, MakeRgb(200, 200, 200), scale);
   dlg.AttachWindow(&client);
   dlg.OnPaint();
@@ -29,7 +29,7 @@ Surface Painted(int scale, int board, int disc1, int disc2) {
 }
 
 TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
-  const Surface client = Painted<COnePlayerOptionsDlg>(2, 7, kDiscRed, kDiscGreen);
+  const Surface client = Painted<OnePlayerOptionsDialog>(2, 7, kDiscRed, kDiscGreen);
   const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
   EXPECT_EQ(Crop(client, 2 * 255, 2 * 135, 2 * kTileWidth, 2 * kTileHeight),
             Crop(tiles, 2 * kTileWidth * 7, 0, 2 * kTileWidth, 2 * kTileHeight));
@@ -43,8 +43,8 @@ TEST(StylePicturesAtScale2, TileAndPanelAtTheDoubledPlaces) {
 // Each 2 × 2 block of the 2× client, averaged, against the 1× client: the
 // discs and the tile differ only by the artwork's finer sampling.
 TEST(StylePicturesAtScale2, HalvedTheyShowThe1xPictures) {
-  const Surface once = Painted<CTwoPlayerOptionsDlg>(1, 4, kDiscBlue, kDiscYellow);
-  const Surface twice = Painted<CTwoPlayerOptionsDlg>(2, 4, kDiscBlue, kDiscYellow);
+  const Surface once = Painted<TwoPlayerOptionsDialog>(1, 4, kDiscBlue, kDiscYellow);
+  const Surface twice = Painted<TwoPlayerOptionsDialog>(2, 4, kDiscBlue, kDiscYellow);
   long total = 0;
   int pixels = 0;
   for (int y = 150; y < 210; ++y)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless_font.h"
+#include "tests/support/button_printers.h"
 
 namespace soribe {
 namespace {
@@ -88,17 +89,21 @@ TEST(HeadlessTasks, BackgroundWorkRunsAtOnceAndItsEndComesAfterEarlierPosts) {
 
 TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {
   HeadlessPlatform p;
-  p.QueueAnswer(IDYES);
-  p.QueueAnswer(IDNO);
-  p.QueueAnswer(IDYES);
-  EXPECT_EQ(p.MessageBox("a", MB_YESNO), IDYES);
-  EXPECT_EQ(p.MessageBox("b", MB_OK), IDOK);  // leaves the script alone
-  EXPECT_EQ(p.MessageBox("c", MB_YESNO), IDNO);
-  EXPECT_EQ(p.MessageBox("d", MB_YESNO), IDYES);
-  EXPECT_EQ(p.MessageBox("e", MB_YESNO), IDNO);
+  p.QueueAnswer(StandardButton::kYes);
+  p.QueueAnswer(StandardButton::kNo);
+  p.QueueAnswer(StandardButton::kYes);
+  EXPECT_EQ(p.MessageBox("a", MessageButtons::kYesNo), StandardButton::kYes);
+  // An OK box leaves the script alone.
+  EXPECT_EQ(p.MessageBox("b", MessageButtons::kOk), StandardButton::kOk);
+  EXPECT_EQ(p.MessageBox("c", MessageButtons::kYesNo), StandardButton::kNo);
+  EXPECT_EQ(p.MessageBox("d", MessageButtons::kYesNo), StandardButton::kYes);
+  EXPECT_EQ(p.MessageBox("e", MessageButtons::kYesNo), StandardButton::kNo);
   EXPECT_TRUE(p.PendingAnswers().empty());
-  const std::vector<Call> expected = {
-      {"a", MB_YESNO}, {"b", MB_OK}, {"c", MB_YESNO}, {"d", MB_YESNO}, {"e", MB_YESNO}};
+  const std::vector<Call> expected = {{"a", MessageButtons::kYesNo},
+                                      {"b", MessageButtons::kOk},
+                                      {"c", MessageButtons::kYesNo},
+                                      {"d", MessageButtons::kYesNo},
+                                      {"e", MessageButtons::kYesNo}};
   EXPECT_EQ(p.MessageBoxes(), expected);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/computer.h"
-#include "options/one_player_options.h"
+#include "options/one_player_options_dialog.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -24,7 +24,7 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
   BoardView view(platform);
-  EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MB_OK}}));
+  EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MessageButtons::kOk}}));
   EXPECT_EQ(view.flow().level(), 4);
   EXPECT_EQ(view.flow().depth(), 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -41,8 +41,8 @@ TEST(ViewConstruction, SaveSettingsWritesBothCopiesAndSurvivesAFailedWrite) {
             (std::vector<std::uint8_t>{5, 1, 1, 0, 0, 3, 9, 0, 1, 5, 1, 0, 1, 9, 0, 1, 0, 3}));
   platform.SetWritesFail(true);
   platform.SetDialogHandler([](DialogModel& dialog) {
-    dynamic_cast<COnePlayerOptionsDlg&>(dialog).m_nLevelIndex = 0;
-    return IDOK;
+    dynamic_cast<OnePlayerOptionsDialog&>(dialog).SetLevelIndex(0);
+    return StandardButton::kOk;
   });
   view.EditOnePlayerOptions();
   view.SaveSettings();
@@ -74,7 +74,7 @@ class GameStartTest : public PlayTest {
 
 TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
   Start(false);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(position().SideToMove(), 1);
   EXPECT_EQ(position().Discs(), 4);
@@ -84,13 +84,13 @@ TEST_F(GameStartTest, FirstStartAsksOnlyWhoBegins) {
 
 TEST_F(GameStartTest, TwoPlayerStartAsksForPlayerOne) {
   Start(true);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kPlayer1MovesFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().IsHuman(kPlayer1), true);
   EXPECT_EQ(view.flow().IsHuman(kPlayer2), true);
 }
 
 TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
-  StartAnswering(false, IDNO);
+  StartAnswering(false, StandardButton::kNo);
   // The runtime's first value, 41, picks code 32: cell (2, 3).
   EXPECT_EQ(position().At(2, 3), 2);
   EXPECT_EQ(position().At(3, 3), 2);
@@ -98,12 +98,12 @@ TEST_F(GameStartTest, ComputerOpensWithTheFreshGeneratorWhenTheHumanDeclines) {
   EXPECT_EQ(position().Discs(), 5);
   ExpectConsistent(position());
   EXPECT_EQ(platform.WaitCursorBegins(), 1);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MB_YESNO}}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{{shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_TRUE(platform.TimerArmed(kHintTimer));
 }
 
 TEST_F(GameStartTest, SecondPlayerOfTwoBeginsByClicking) {
-  StartAnswering(true, IDNO);
+  StartAnswering(true, StandardButton::kNo);
   EXPECT_EQ(position().SideToMove(), 2);
   EXPECT_EQ(position().Discs(), 4);
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
@@ -113,10 +113,10 @@ TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   Start(false);
   Click(position().LegalCells()[0]);
   ASSERT_EQ(position().Discs(), 6);
-  platform.QueueAnswer(IDYES);  // start over
+  platform.QueueAnswer(StandardButton::kYes);  // start over
   Start(false);                 // and begin
   EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
+            (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(position().Discs(), 4);
   EXPECT_EQ(position().SideToMove(), 1);
 }
@@ -127,9 +127,9 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
   ASSERT_EQ(position().SideToMove(), 2);
   const Position before = position();
 
-  platform.QueueAnswer(IDNO);
+  platform.QueueAnswer(StandardButton::kNo);
   view.StartOnePlayerGame();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MB_YESNO}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().IsHuman(kPlayer2), false);
   EXPECT_EQ(position().SideToMove(), 2);
   EXPECT_EQ(position(), before);
@@ -151,7 +151,7 @@ TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
     view.flow().SetSideToMove(kPlayer1);
     boardPaints = 0;
     CountBoardPaints();
-    platform.QueueAnswer(IDNO);
+    platform.QueueAnswer(StandardButton::kNo);
     twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
     EXPECT_EQ(boardPaints, 2) << twoPlayer;
     platform.RunUntilSettled();  // the computer's opening
@@ -168,7 +168,7 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
   Click(position().LegalCells()[0]);
   ASSERT_EQ(position().SideToMove(), 2);
   ASSERT_TRUE(IndicatorShows(2));
-  platform.QueueAnswer(IDYES);  // start over
+  platform.QueueAnswer(StandardButton::kYes);  // start over
   Start(true);                  // player 1 begins
   EXPECT_TRUE(IndicatorShows(1));
 }
@@ -177,11 +177,11 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
 TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
   struct Case {
     bool twoPlayer;
-    int firstMoveAnswer;
+    StandardButton firstMoveAnswer;
     int paints;  // StartGame's, then the restart's own
   };
   for (const Case& c :
-       {Case{false, IDYES, 2}, Case{true, IDYES, 2}, Case{false, IDNO, 3}, Case{true, IDNO, 3}}) {
+       {Case{false, StandardButton::kYes, 2}, Case{true, StandardButton::kYes, 2}, Case{false, StandardButton::kNo, 3}, Case{true, StandardButton::kNo, 3}}) {
     Start(c.twoPlayer);
     boardPaints = 0;
     CountBoardPaints();
@@ -191,7 +191,7 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
     platform.Window().SetChangeListener(nullptr);
     platform.RunUntilSettled();   // the computer's opening
-    platform.QueueAnswer(IDYES);  // the next Start's "最初からやりますか"
+    platform.QueueAnswer(StandardButton::kYes);  // the next Start's "最初からやりますか"
   }
 }
 

@@ -2,7 +2,7 @@
 // run, and the chosen settings stay in force until the program ends.
 #include <gtest/gtest.h>
 
-#include "options/dialog_styles.h"
+#include "options/style_dialog.h"
 #include "tests/support/play_fixture.h"
 
 namespace soribe::testing {
@@ -15,10 +15,10 @@ std::vector<std::string> Texts(const std::vector<Box>& boxes) {
 }
 
 // Each options dialog steps the board style on and is confirmed.
-int NextBoardStyle(DialogModel& model) {
-  auto& dlg = dynamic_cast<CStyleDialog&>(model);
-  dlg.m_nStyle[0] = (dlg.m_nStyle[0] + 1) % 7;
-  return IDOK;
+StandardButton NextBoardStyle(DialogModel& model) {
+  auto& dlg = dynamic_cast<StyleDialog&>(model);
+  dlg.SetStyle(0, (dlg.Style(0) + 1) % 7);
+  return StandardButton::kOk;
 }
 
 struct StartCase {

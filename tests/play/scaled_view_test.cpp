@@ -34,7 +34,7 @@ struct ScaledView {
   // legal cell clicked at its logical centre and the computer's reply.
   void Play() {
     view->Paint();
-    platform.QueueAnswer(IDYES);
+    platform.QueueAnswer(StandardButton::kYes);
     view->StartOnePlayerGame();
     platform.RunFor(3 * kHintPeriodMs);
     const Cell cell = view->flow().position().LegalCells()[0];

@@ -100,48 +100,48 @@ struct EndCase {
 std::vector<EndCase> EndCases() {
   const Cell outside{-1, -1};
   return {
-      {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MB_YESNO}}},
+      {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MessageButtons::kYesNo}}},
       {"player_one_wipes_out",
        true,
        kPlayer1WipesOut,
        1,
        {2, 0},
-       {{shown::kPlayer1Wins, MB_YESNO}}},
+       {{shown::kPlayer1Wins, MessageButtons::kYesNo}}},
       {"computer_wipes_out",
        false,
        kPlayer2WipesOut,
        2,
        outside,
-       {{shown::kComputerWins, MB_YESNO}}},
+       {{shown::kComputerWins, MessageButtons::kYesNo}}},
       {"player_two_wipes_out",
        true,
        kPlayer2WipesOut,
        2,
        {2, 0},
-       {{shown::kPlayer2Wins, MB_YESNO}}},
+       {{shown::kPlayer2Wins, MessageButtons::kYesNo}}},
       {"human_passes_then_computer_wins",
        false,
        kPlayer1MustPass,
        1,
        outside,
-       {{shown::kPleasePass, MB_OK}, {shown::kComputerWins, MB_YESNO}}},
-      {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{shown::kPleasePass, MB_OK}}},
-      {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{shown::kComputerPasses, MB_OK}}},
-      {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{shown::kPleasePass, MB_OK}}},
+       {{shown::kPleasePass, MessageButtons::kOk}, {shown::kComputerWins, MessageButtons::kYesNo}}},
+      {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{shown::kPleasePass, MessageButtons::kOk}}},
+      {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{shown::kComputerPasses, MessageButtons::kOk}}},
+      {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{shown::kPleasePass, MessageButtons::kOk}}},
       {"blocked_even_draws_once",
        false,
        kBlockedEven,
        1,
        outside,
-       {{shown::kDraw, MB_OK}, {shown::kYouMoveFirst, MB_YESNO}}},
-      {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{shown::kPlayer1Wins, MB_YESNO}}},
+       {{shown::kDraw, MessageButtons::kOk}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}},
+      {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{shown::kPlayer1Wins, MessageButtons::kYesNo}}},
       {"full_even_draws_twice",
        true,
        kFullEven,
        1,
        {3, 3},
-       {{shown::kDraw, MB_OK}, {shown::kDraw, MB_OK}, {shown::kPlayer1MovesFirst, MB_YESNO}}},
-      {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{shown::kComputerWins, MB_YESNO}}},
+       {{shown::kDraw, MessageButtons::kOk}, {shown::kDraw, MessageButtons::kOk}, {shown::kPlayer1MovesFirst, MessageButtons::kYesNo}}},
+      {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{shown::kComputerWins, MessageButtons::kYesNo}}},
   };
 }
 
@@ -189,7 +189,7 @@ TEST_F(TurnFlowTest, AfterAPassTheIndicatorShowsThePlayerToMove) {
                   tiles.GetPixel(kTileWidth * (9 + c.nextTurn) + x, y);
     EXPECT_EQ(differ, 0) << c.name;
     EXPECT_TRUE(ShownAsRepainted()) << c.name;
-    platform.QueueAnswer(IDYES);  // the next start abandons this game
+    platform.QueueAnswer(StandardButton::kYes);  // the next start abandons this game
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(TurnFlowTest, ComputerPassLeavesTheHumanToMoveAgain) {
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
   Click(7, 7);
   EXPECT_EQ(position().At(7, 6), 1);
-  EXPECT_EQ(BoxesFrom(1).back(), (Box{shown::kYouWin, MB_YESNO}));
+  EXPECT_EQ(BoxesFrom(1).back(), (Box{shown::kYouWin, MessageButtons::kYesNo}));
 }
 
 TEST_F(TurnFlowTest, DecidedGameAnsweredNoRepeatsTheAnnouncementOnEveryClick) {
@@ -211,7 +211,7 @@ TEST_F(TurnFlowTest, DecidedGameAnsweredNoRepeatsTheAnnouncementOnEveryClick) {
   const Position after = position();
   Click(5, 5);
   ClickOutside();
-  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>(3, Box{shown::kYouWin, MB_YESNO})));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>(3, Box{shown::kYouWin, MessageButtons::kYesNo})));
   EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(position(), after);
 }
@@ -220,23 +220,23 @@ TEST_F(TurnFlowTest, StartAfterADecidedGameAsksBeforeStartingOver) {
   Start(false);
   SetPosition(kPlayer1WipesOut, 1);
   Click(2, 0);
-  platform.QueueAnswer(IDYES);
-  platform.QueueAnswer(IDYES);
+  platform.QueueAnswer(StandardButton::kYes);
+  platform.QueueAnswer(StandardButton::kYes);
   view.StartOnePlayerGame();
   platform.RunUntilSettled();
   EXPECT_EQ(BoxesFrom(2),
-            (std::vector<Box>{{shown::kStartOver, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
+            (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(position().Discs(), 4);
 }
 
 TEST_F(TurnFlowTest, WinAnsweredYesRestartsAndTheComputerMayOpen) {
   Start(false);
   SetPosition(kPlayer1WipesOut, 1);
-  platform.QueueAnswer(IDYES);  // new game
-  platform.QueueAnswer(IDNO);   // the computer begins
+  platform.QueueAnswer(StandardButton::kYes);  // new game
+  platform.QueueAnswer(StandardButton::kNo);   // the computer begins
   Click(2, 0);
   EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{shown::kYouWin, MB_YESNO}, {shown::kYouMoveFirst, MB_YESNO}}));
+            (std::vector<Box>{{shown::kYouWin, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(position().Discs(), 5);
   EXPECT_EQ(position().At(2, 3), 2);  // the fresh generator's opening, code 32
@@ -251,7 +251,7 @@ TEST_F(TurnFlowTest, WinAnsweredYesRestartsAndTheComputerMayOpen) {
 TEST_F(TurnFlowTest, BlockedDrawRestartsWithoutAQuestion) {
   Start(true);
   SetPosition(kBlockedEven, 1);
-  platform.QueueAnswer(IDYES);
+  platform.QueueAnswer(StandardButton::kYes);
   ClickOutside();
   EXPECT_EQ(position().Discs(), 4);
   EXPECT_EQ(position().SideToMove(), 1);
@@ -507,7 +507,7 @@ class PacedView : public ::testing::Test {
     view.Paint();
   }
   void Start(bool twoPlayer) {
-    platform.QueueAnswer(IDYES);
+    platform.QueueAnswer(StandardButton::kYes);
     twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
     platform.RunUntilSettled();
   }

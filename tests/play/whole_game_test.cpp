@@ -11,7 +11,7 @@ namespace {
 bool IsAnnouncement(const Box& box) {
   for (const char* text :
        {shown::kYouWin, shown::kComputerWins, shown::kPlayer1Wins, shown::kPlayer2Wins})
-    if (box == Box{text, MB_YESNO}) return true;
+    if (box == Box{text, MessageButtons::kYesNo}) return true;
   return false;
 }
 
@@ -54,10 +54,10 @@ TEST_F(WholeGameTest, OnePlayerGameEndsWithTheAnnouncementOfTheLeader) {
   EXPECT_EQ(platform.WaitCursorBegins(), platform.WaitCursorEnds());
   // With the first legal cell every time, the human runs out of moves and
   // the computer plays on alone.
-  EXPECT_GT(CountBoxes({shown::kPleasePass, MB_OK}), 0u);
+  EXPECT_GT(CountBoxes({shown::kPleasePass, MessageButtons::kOk}), 0u);
   for (const Box& box : BoxesFrom(1)) {
-    const bool pass =
-        box == Box{shown::kPleasePass, MB_OK} || box == Box{shown::kComputerPasses, MB_OK};
+    const bool pass = box == Box{shown::kPleasePass, MessageButtons::kOk} ||
+                      box == Box{shown::kComputerPasses, MessageButtons::kOk};
     EXPECT_TRUE(pass || IsAnnouncement(box)) << box.text;
   }
   ASSERT_NE(p.Count(kPlayer1), p.Count(kPlayer2));
@@ -80,7 +80,7 @@ TEST_F(WholeGameTest, EngineAndWindowPlayTheSameGame) {
   for (std::size_t at = r.out.find("1 pass"); at != std::string::npos;
        at = r.out.find("1 pass", at + 1))
     ++enginePasses;
-  EXPECT_EQ(CountBoxes({shown::kPleasePass, MB_OK}), enginePasses);
+  EXPECT_EQ(CountBoxes({shown::kPleasePass, MessageButtons::kOk}), enginePasses);
 }
 
 TEST_F(WholeGameTest, TwoPlayerGameWithPassesAnnouncesPlayers) {
@@ -89,8 +89,8 @@ TEST_F(WholeGameTest, TwoPlayerGameWithPassesAnnouncesPlayers) {
   RuntimeRand rand(19);
   PlayOut([&rand](std::size_t n) { return static_cast<std::size_t>(rand()) % n; });
   EXPECT_EQ(platform.WaitCursorBegins(), 0);
-  EXPECT_EQ(CountBoxes({shown::kPleasePass, MB_OK}), 2u);
-  EXPECT_EQ(Boxes().back(), (Box{shown::kPlayer1Wins, MB_YESNO}));
+  EXPECT_EQ(CountBoxes({shown::kPleasePass, MessageButtons::kOk}), 2u);
+  EXPECT_EQ(Boxes().back(), (Box{shown::kPlayer1Wins, MessageButtons::kYesNo}));
   for (const Box& box : BoxesFrom(1)) {
     EXPECT_NE(box.text, shown::kComputerPasses);
     EXPECT_NE(box.text, shown::kYouWin);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "tests/support/button_printers.h"
 
 namespace soribe {
 namespace {
@@ -45,9 +46,9 @@ TEST_F(SettingsFileTest, EncodesBothCopiesInTheirOrders) {
 
 TEST_F(SettingsFileTest, MissingFileIsReportedAndReplacedByTheDefaults) {
   EXPECT_EQ(Load(std::nullopt), kDefaultSettings);
-  EXPECT_EQ(Boxes(),
-            (std::vector<HeadlessPlatform::MessageBoxCall>{
-                {"設定ファイルがなくなっています。設定をデフォルトの値にします。", MB_OK}}));
+  EXPECT_EQ(Boxes(), (std::vector<HeadlessPlatform::MessageBoxCall>{
+                         {"設定ファイルがなくなっています。設定をデフォルトの値にします。",
+                          MessageButtons::kOk}}));
   EXPECT_EQ(FileOnDisk(), kDefaultBytes);
 }
 
@@ -102,7 +103,7 @@ class DamagedSettingsFile : public SettingsFileTest,
 TEST_P(DamagedSettingsFile, IsReportedAndRepairedWithTheDefaults) {
   EXPECT_EQ(Load(GetParam().bytes), kDefaultSettings);
   EXPECT_EQ(Boxes(), (std::vector<HeadlessPlatform::MessageBoxCall>{
-                         {"設定ファイルが壊れています。復旧しておきます。", MB_OK}}));
+                         {"設定ファイルが壊れています。復旧しておきます。", MessageButtons::kOk}}));
   EXPECT_EQ(FileOnDisk(), kDefaultBytes);
 }
 

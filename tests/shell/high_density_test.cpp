@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "platform/headless_platform.h"
 #include "play/board_view.h"
 #include "render/board_painter.h"
@@ -26,7 +26,7 @@
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
 #include "settings/settings_file.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/qt_dialog.h"
 #include "shell/qt_image.h"
 #include "shell/qt_platform.h"
@@ -246,7 +246,7 @@ TEST_F(HighDensity, ClicksArriveInLogicalCoordinates) {
 // The about box's icon keeps its 32 logical pixels, drawn from the 2×
 // icon: 64 device pixels at 2, smoothly 48 at 1.5.
 TEST_F(HighDensity, TheAboutBoxIconIsDrawnForTheScreen) {
-  CAboutDlg about;
+  AboutDialog about;
   QPixmap icon;
   for (const QLabel* label : about.findChildren<QLabel*>())
     if (!label->pixmap().isNull()) icon = label->pixmap();
@@ -293,8 +293,8 @@ int PixelsDiffering(const QImage& picture, QPoint at, const QImage& part) {
 // board-square picture is the 2× tile itself, down to the frame's inner
 // line, which crosses the picture's last rows at every scale.
 TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
-  COnePlayerOptionsDlg model;
-  model.m_nStyle[0] = kShownStyle;
+  OnePlayerOptionsDialog model;
+  model.SetStyle(0, kShownStyle);
   QtDialog dialog(model);
   const QImage picture = Shown(dialog);
   EXPECT_EQ(picture.size(), (QSizeF(dialog.size()) * ratio).toSize());
@@ -307,11 +307,11 @@ TEST_F(HighDensity, TheOptionsDialogsPicturesAreDrawnAt2x) {
 // 1× frame enlarged, each line its whole width with nothing light between
 // the lines, and no pixel of it over the pictures.
 TEST_F(HighDensity, TheOptionsDialogsPicturesAreWholeInTheirFrame) {
-  COnePlayerOptionsDlg one;
-  CTwoPlayerOptionsDlg two;
-  for (CStyleDialog* model : {static_cast<CStyleDialog*>(&one), static_cast<CStyleDialog*>(&two)}) {
+  OnePlayerOptionsDialog one;
+  TwoPlayerOptionsDialog two;
+  for (StyleDialog* model : {static_cast<StyleDialog*>(&one), static_cast<StyleDialog*>(&two)}) {
     const char* name = model == &one ? "one-player" : "two-player";
-    model->m_nStyle[0] = kShownStyle;
+    model->SetStyle(0, kShownStyle);
     QtDialog dialog(*model);
     const QImage grabbed = Shown(dialog);
     QWidget* frame = dialog.PictureFrame();
@@ -372,8 +372,8 @@ QRgb BoxFiltered(const QImage& at2x, int x, int y, qreal ratio) {
 // scaling samples instead, and its lines change weight).
 TEST_F(HighDensity, BetweenDensitiesTheDialogsPicturesAreAreaAveraged) {
   if (ratio >= 2.0) GTEST_SKIP() << "ratio " << ratio;
-  COnePlayerOptionsDlg model;
-  model.m_nStyle[0] = kShownStyle;
+  OnePlayerOptionsDialog model;
+  model.SetStyle(0, kShownStyle);
   QtDialog dialog(model);
   const QImage grabbed = Shown(dialog);
   // The 2x tile where the dialog draws it, on a canvas of the 2x dialog.

@@ -23,13 +23,13 @@ namespace {
 
 struct BoxIcon {
   const char* name;
-  int style;
+  MessageButtons style;
   MessageIcon icon;
 };
 
 constexpr BoxIcon kBoxes[] = {
-    {"OK box", MB_OK, MessageIcon::kWarning},
-    {"question", MB_YESNO, MessageIcon::kQuestion},
+    {"OK box", MessageButtons::kOk, MessageIcon::kWarning},
+    {"question", MessageButtons::kYesNo, MessageIcon::kQuestion},
 };
 
 // The picture the box shows beside its text.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "shell/qt_image.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/modal_helper.h"
 
 namespace soribe {
@@ -40,10 +41,10 @@ constexpr BoxAction kClose = {BoxAction::kClose};
 
 struct BoxCase {
   const char* name;
-  int style;
+  MessageButtons style;
   // Every action but the last leaves the box open; the last answers it.
   std::vector<BoxAction> actions;
-  int expected;
+  StandardButton expected;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
@@ -84,7 +85,7 @@ TEST_P(QtMessageBox, AnswersOnlyAsTheUserMeansIt) {
   EXPECT_EQ(caption, QString::fromUtf8("ソリベ"));
   EXPECT_EQ(text, QString::fromUtf8("パスしてください。"));
   const QStringList expectedButtons =
-      c.style == MB_YESNO
+      c.style == MessageButtons::kYesNo
           ? QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}
           : QStringList{"OK"};
   EXPECT_EQ(buttons, expectedButtons);
@@ -95,24 +96,25 @@ TEST_P(QtMessageBox, AnswersOnlyAsTheUserMeansIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QtMessageBox,
-    ::testing::Values(BoxCase{"yes", MB_YESNO, {Click("はい(Y)")}, IDYES},
-                      BoxCase{"no", MB_YESNO, {Click("いいえ(N)")}, IDNO},
-                      BoxCase{"y_key", MB_YESNO, {Key(Qt::Key_Y)}, IDYES},
-                      BoxCase{"n_key", MB_YESNO, {Key(Qt::Key_N)}, IDNO},
-                      BoxCase{"return_is_yes", MB_YESNO, {Key(Qt::Key_Return)}, IDYES},
-                      BoxCase{
-                          "escape_and_close_do_nothing_on_a_question",
-                          MB_YESNO,
-                          {Key(Qt::Key_Escape), kClose, Key(Qt::Key_Escape), Click("いいえ(N)")},
-                          IDNO},
-                      BoxCase{"escape_and_close_then_yes",
-                              MB_YESNO,
-                              {kClose, Key(Qt::Key_Escape), Key(Qt::Key_Y)},
-                              IDYES},
-                      BoxCase{"ok", MB_OK, {Click("OK")}, IDOK},
-                      BoxCase{"ok_by_return", MB_OK, {Key(Qt::Key_Return)}, IDOK},
-                      BoxCase{"ok_by_escape", MB_OK, {Key(Qt::Key_Escape)}, IDOK},
-                      BoxCase{"ok_closed", MB_OK, {kClose}, IDOK}),
+    ::testing::Values(
+        BoxCase{"yes", MessageButtons::kYesNo, {Click("はい(Y)")}, StandardButton::kYes},
+        BoxCase{"no", MessageButtons::kYesNo, {Click("いいえ(N)")}, StandardButton::kNo},
+        BoxCase{"y_key", MessageButtons::kYesNo, {Key(Qt::Key_Y)}, StandardButton::kYes},
+        BoxCase{"n_key", MessageButtons::kYesNo, {Key(Qt::Key_N)}, StandardButton::kNo},
+        BoxCase{
+            "return_is_yes", MessageButtons::kYesNo, {Key(Qt::Key_Return)}, StandardButton::kYes},
+        BoxCase{"escape_and_close_do_nothing_on_a_question",
+                MessageButtons::kYesNo,
+                {Key(Qt::Key_Escape), kClose, Key(Qt::Key_Escape), Click("いいえ(N)")},
+                StandardButton::kNo},
+        BoxCase{"escape_and_close_then_yes",
+                MessageButtons::kYesNo,
+                {kClose, Key(Qt::Key_Escape), Key(Qt::Key_Y)},
+                StandardButton::kYes},
+        BoxCase{"ok", MessageButtons::kOk, {Click("OK")}, StandardButton::kOk},
+        BoxCase{"ok_by_return", MessageButtons::kOk, {Key(Qt::Key_Return)}, StandardButton::kOk},
+        BoxCase{"ok_by_escape", MessageButtons::kOk, {Key(Qt::Key_Escape)}, StandardButton::kOk},
+        BoxCase{"ok_closed", MessageButtons::kOk, {kClose}, StandardButton::kOk}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // However short the text, a box leaves its title bar room for the whole
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QtMessageBoxSize, RoomForTheCaptionAndTheWholeText) {
   QtPlatform platform;
   for (const char* text : {"ドロー", "あなたの勝ち！  新しくはじめますか"}) {
-    for (int style : {MB_OK, MB_YESNO}) {
+    for (MessageButtons style : {MessageButtons::kOk, MessageButtons::kYesNo}) {
       int width = 0;
       bool textWhole = false;
       WhenModalOpens([&](QWidget* modal) {
@@ -128,7 +130,8 @@ TEST(QtMessageBoxSize, RoomForTheCaptionAndTheWholeText) {
         for (QLabel* label : modal->findChildren<QLabel*>())
           if (label->text() == QString::fromUtf8(text))
             textWhole = label->width() >= label->sizeHint().width();
-        ButtonWithText(modal, style == MB_OK ? "OK" : QString::fromUtf8("はい(Y)"))->click();
+        ButtonWithText(modal, style == MessageButtons::kOk ? "OK" : QString::fromUtf8("はい(Y)"))
+            ->click();
       });
       platform.MessageBox(text, style);
       EXPECT_GE(width, 155) << text << " " << style << " width " << width;

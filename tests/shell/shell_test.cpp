@@ -26,7 +26,7 @@
 #include "shell/app_icon.h"
 #include "shell/application.h"
 #include "shell/qt_dialog.h"
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 #include "tests/support/board_points.h"
 #include "tests/support/modal_helper.h"
 
@@ -366,9 +366,9 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
     WhenModalOpens([](QWidget* modal) {
       auto* dlg = dynamic_cast<QtDialog*>(modal);
       ASSERT_NE(dlg, nullptr);
-      for (int id : {IDC_SPIN_BOARD, IDC_SPIN_PLAYER1, IDC_SPIN_PLAYER2})
-        QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(id))->LeftArrow(), Qt::LeftButton);
-      QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+      for (int id : {kBoardStepperId, kPlayer1StepperId, kPlayer2StepperId})
+        QTest::mouseClick(static_cast<Stepper*>(dlg->Control(id))->LeftArrow(), Qt::LeftButton);
+      QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
     });
     App().OnCommand(command);
     ASSERT_NE(View().settings().m_nStyle[0], style);
@@ -536,9 +536,9 @@ void StepBoardStyleInOptions() {
   WhenModalOpens([](QWidget* modal) {
     auto* dlg = dynamic_cast<QtDialog*>(modal);
     ASSERT_NE(dlg, nullptr);
-    QTest::mouseClick(static_cast<QtUpDown*>(dlg->Control(IDC_SPIN_BOARD))->LeftArrow(),
+    QTest::mouseClick(static_cast<Stepper*>(dlg->Control(kBoardStepperId))->LeftArrow(),
                       Qt::LeftButton);
-    QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(IDOK)), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
   });
 }
 

@@ -19,13 +19,13 @@
 #include <QStyleOptionButton>
 #include <memory>
 
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "res/access_strings.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/bounded_teardown.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -50,18 +50,18 @@ const Language kLanguages[] = {
 
 struct Message {
   const char* text;
-  int style;
+  MessageButtons style;
 };
 
 const Message kMessages[] = {
-    {kMsgStartOver, MB_YESNO},         {kMsgYouMoveFirst, MB_YESNO},
-    {kMsgPlayer1MovesFirst, MB_YESNO}, {kMsgYouWin, MB_YESNO},
-    {kMsgComputerWins, MB_YESNO},      {kMsgPlayer1Wins, MB_YESNO},
-    {kMsgPlayer2Wins, MB_YESNO},       {kMsgDraw, MB_OK},
-    {kMsgPleasePass, MB_OK},           {kMsgComputerPasses, MB_OK},
-    {kMsgLevelChanged, MB_YESNO},      {kMsgSettingsMissing, MB_OK},
-    {kMsgSettingsDamaged, MB_OK},      {kMsgOpenFailed, MB_OK},
-    {kMsgSaveFailed, MB_OK},
+    {kMsgStartOver, MessageButtons::kYesNo},         {kMsgYouMoveFirst, MessageButtons::kYesNo},
+    {kMsgPlayer1MovesFirst, MessageButtons::kYesNo}, {kMsgYouWin, MessageButtons::kYesNo},
+    {kMsgComputerWins, MessageButtons::kYesNo},      {kMsgPlayer1Wins, MessageButtons::kYesNo},
+    {kMsgPlayer2Wins, MessageButtons::kYesNo},       {kMsgDraw, MessageButtons::kOk},
+    {kMsgPleasePass, MessageButtons::kOk},           {kMsgComputerPasses, MessageButtons::kOk},
+    {kMsgLevelChanged, MessageButtons::kYesNo},      {kMsgSettingsMissing, MessageButtons::kOk},
+    {kMsgSettingsDamaged, MessageButtons::kOk},      {kMsgOpenFailed, MessageButtons::kOk},
+    {kMsgSaveFailed, MessageButtons::kOk},
 };
 
 const char* const kShellTexts[] = {
@@ -158,9 +158,9 @@ TEST_P(TextFit, OptionsDialogs) {
   for (const DialogTemplate* t : kTemplates) {
     std::unique_ptr<DialogModel> model;
     if (t == &kOnePlayerOptionsTemplate) {
-      model = std::make_unique<COnePlayerOptionsDlg>();
+      model = std::make_unique<OnePlayerOptionsDialog>();
     } else {
-      model = std::make_unique<CTwoPlayerOptionsDlg>();
+      model = std::make_unique<TwoPlayerOptionsDialog>();
     }
     QtDialog dlg(*model);
     ExpectCaptionFits(dlg);
@@ -178,7 +178,7 @@ TEST_P(TextFit, OptionsDialogs) {
           ExpectButtonFits(*button);
           break;
         }
-        case ControlKind::kStatic: {
+        case ControlKind::kLabel: {
           QLabel* label = ChildShowing<QLabel>(dlg, text);
           ASSERT_NE(label, nullptr);
           ExpectFits(text, Advance(*label, text), label->contentsRect().width());
@@ -190,7 +190,7 @@ TEST_P(TextFit, OptionsDialogs) {
           ExpectFits(text, GroupTitleRect(group->fontMetrics(), text).right() + 1, group->width());
           break;
         }
-        case ControlKind::kUpDown:
+        case ControlKind::kStepper:
         case ControlKind::kBlackFrame:
           break;
       }
@@ -199,7 +199,7 @@ TEST_P(TextFit, OptionsDialogs) {
 }
 
 TEST_P(TextFit, AboutBox) {
-  CAboutDlg about;
+  AboutDialog about;
   ExpectCaptionFits(about);
   const QString version = TrShell(kAboutVersion);
   QLabel* label = ChildShowing<QLabel>(about, version);

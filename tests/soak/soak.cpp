@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/move.h"
-#include "options/one_player_options.h"
-#include "options/two_player_options.h"
+#include "options/one_player_options_dialog.h"
+#include "options/two_player_options_dialog.h"
 #include "platform/headless_platform.h"
 #include "play/my_view.h"
 #include "render/layout.h"
@@ -58,10 +58,11 @@ class SoakPlatform : public HeadlessPlatform {
     SetClockStep(100);  // busy-waits end after a few readings
   }
 
-  int MessageBox(const std::string& text, int style) override {
-    if (style == MB_YESNO) QueueAnswer(random_() % 2 ? IDYES : IDNO);
+  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override {
+    if (buttons == MessageButtons::kYesNo)
+      QueueAnswer(random_() % 2 ? StandardButton::kYes : StandardButton::kNo);
     onBox_(text);
-    return HeadlessPlatform::MessageBox(text, style);
+    return HeadlessPlatform::MessageBox(text, buttons);
   }
 
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
@@ -149,22 +150,22 @@ class Session {
     return EncodeSettings(values);
   }
 
-  int AnswerDialog(DialogModel& dialog) {
+  StandardButton AnswerDialog(DialogModel& dialog) {
     ++events_;
     Check("a dialog opens");
-    if (auto* one = dynamic_cast<COnePlayerOptionsDlg*>(&dialog)) {
-      one->m_nLevelIndex = Pick(5);
-      one->m_bShowProgress = Pick(2);
-      one->m_bAnimation = Pick(4) == 0;  // animation is slow: mostly off
-      one->m_bHints = Pick(2);
-      for (int i = 0; i < 3; ++i) one->m_nStyle[i] = i == 0 ? Pick(10) : Pick(4);
-    } else if (auto* two = dynamic_cast<CTwoPlayerOptionsDlg*>(&dialog)) {
-      two->m_bAnimation = Pick(4) == 0;
-      two->m_bPlayerHint[0] = Pick(2);
-      two->m_bPlayerHint[1] = Pick(2);
-      for (int i = 0; i < 3; ++i) two->m_nStyle[i] = i == 0 ? Pick(10) : Pick(4);
+    if (auto* one = dynamic_cast<OnePlayerOptionsDialog*>(&dialog)) {
+      one->SetLevelIndex(Pick(5));
+      one->SetShowProgress(Pick(2));
+      one->SetAnimation(Pick(4) == 0);  // animation is slow: mostly off
+      one->SetHints(Pick(2));
+      for (int i = 0; i < 3; ++i) one->SetStyle(i, i == 0 ? Pick(10) : Pick(4));
+    } else if (auto* two = dynamic_cast<TwoPlayerOptionsDialog*>(&dialog)) {
+      two->SetAnimation(Pick(4) == 0);
+      two->SetPlayerHint(1, Pick(2));
+      two->SetPlayerHint(2, Pick(2));
+      for (int i = 0; i < 3; ++i) two->SetStyle(i, i == 0 ? Pick(10) : Pick(4));
     }
-    return Pick(3) == 0 ? IDCANCEL : IDOK;
+    return Pick(3) == 0 ? StandardButton::kCancel : StandardButton::kOk;
   }
 
   void OnBox(const std::string& text) {

@@ -11,15 +11,15 @@
 #include "res/dialog_templates.h"
 #include "res/resources.h"
 #include "res/sprite_sheets.h"
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 
 namespace soribe::testing {
 namespace {
 
-QtUpDown* UpDown(QtDialog& dlg, int id) {
-  auto* upDown = dynamic_cast<QtUpDown*>(dlg.Control(id));
-  EXPECT_NE(upDown, nullptr) << "no up-down " << id;
-  return upDown;
+Stepper* StepperOf(QtDialog& dlg, int id) {
+  auto* stepper = dynamic_cast<Stepper*>(dlg.Control(id));
+  EXPECT_NE(stepper, nullptr) << "no stepper " << id;
+  return stepper;
 }
 
 QAbstractButton* Button(QtDialog& dlg, int id) {
@@ -45,7 +45,7 @@ int CountDifferences(const QImage& grab, int x0, int y0, int w, int h,
 
 }  // namespace
 
-int DialogDriver::Run(DialogModel& model) {
+StandardButton DialogDriver::Run(DialogModel& model) {
   opened_.push_back(&model);
   QtDialog dlg(model);
   DialogScript script;
@@ -65,15 +65,15 @@ int DialogDriver::Run(DialogModel& model) {
 }
 
 void ClickLeftArrow(QtDialog& dlg, int id) {
-  QTest::mouseClick(UpDown(dlg, id)->LeftArrow(), Qt::LeftButton);
+  QTest::mouseClick(StepperOf(dlg, id)->LeftArrow(), Qt::LeftButton);
 }
 
 void ClickRightArrow(QtDialog& dlg, int id) {
-  QTest::mouseClick(UpDown(dlg, id)->RightArrow(), Qt::LeftButton);
+  QTest::mouseClick(StepperOf(dlg, id)->RightArrow(), Qt::LeftButton);
 }
 
 void PressKey(QtDialog& dlg, int id, int key) {
-  QTest::keyClick(UpDown(dlg, id), static_cast<Qt::Key>(key));
+  QTest::keyClick(StepperOf(dlg, id), static_cast<Qt::Key>(key));
 }
 
 void SetChecked(QtDialog& dlg, int id, bool checked) {
@@ -83,8 +83,8 @@ void SetChecked(QtDialog& dlg, int id, bool checked) {
 
 bool IsChecked(QtDialog& dlg, int id) { return Button(dlg, id)->isChecked(); }
 
-void ClickOk(QtDialog& dlg) { QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton); }
-void ClickCancel(QtDialog& dlg) { QTest::mouseClick(Button(dlg, IDCANCEL), Qt::LeftButton); }
+void ClickOk(QtDialog& dlg) { QTest::mouseClick(Button(dlg, kOkButtonId), Qt::LeftButton); }
+void ClickCancel(QtDialog& dlg) { QTest::mouseClick(Button(dlg, kCancelButtonId), Qt::LeftButton); }
 void PressEscape(QtDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }
 void PressEnter(QtDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Return); }
 void CloseBox(QtDialog& dlg) { dlg.close(); }

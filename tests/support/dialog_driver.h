@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "options/dialog_constants.h"
+#include "options/style_picture_layout.h"
 #include "platform/dialog_model.h"
 #include "shell/qt_dialog.h"
 
@@ -22,7 +22,7 @@ class DialogDriver {
   void Then(DialogScript script) { scripts_.push_back(std::move(script)); }
 
   // The dialog handler of the headless platform.
-  int Run(DialogModel& model);
+  StandardButton Run(DialogModel& model);
 
   const std::vector<DialogModel*>& Opened() const { return opened_; }
   bool AllScriptsRun() const { return scripts_.empty(); }
@@ -35,7 +35,7 @@ class DialogDriver {
 // The user's actions.
 void ClickLeftArrow(QtDialog& dlg, int id);
 void ClickRightArrow(QtDialog& dlg, int id);
-void PressKey(QtDialog& dlg, int id, int key);  // on the up-down `id`
+void PressKey(QtDialog& dlg, int id, int key);  // on the stepper `id`
 void SetChecked(QtDialog& dlg, int id, bool checked);
 bool IsChecked(QtDialog& dlg, int id);
 void ClickOk(QtDialog& dlg);

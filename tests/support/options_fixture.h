@@ -48,7 +48,7 @@ class OptionsTest : public ::testing::Test {
   // A game where player 1 has made the first move (and in one-player mode
   // the computer has replied).
   void StartGameAndMove(void (BoardView::*start)() = &BoardView::StartOnePlayerGame) {
-    platform_->QueueAnswer(IDYES);  // player 1 begins
+    platform_->QueueAnswer(StandardButton::kYes);  // player 1 begins
     (view_.get()->*start)();
     platform_->RunUntilSettled();
     const Cell cell = position().LegalCells()[0];

@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
 #include "tests/support/board_rows.h"
+#include "tests/support/button_printers.h"
 #include "tests/support/message_texts.h"
 
 namespace soribe::testing {
@@ -74,10 +75,10 @@ class PlayTest : public ::testing::Test {
   void Click(Cell cell) { Click(cell.x, cell.y); }
 
   // Starts a game in the given mode with player 1 first.
-  void Start(bool twoPlayer) { StartAnswering(twoPlayer, IDYES); }
+  void Start(bool twoPlayer) { StartAnswering(twoPlayer, StandardButton::kYes); }
   // Starts a game answering the first-move question with `answer`; with No
   // the computer opens a one-player game.
-  void StartAnswering(bool twoPlayer, int answer) {
+  void StartAnswering(bool twoPlayer, StandardButton answer) {
     platform.QueueAnswer(answer);
     twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
     platform.RunUntilSettled();

@@ -5,9 +5,9 @@
 
 namespace soribe {
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace soribe

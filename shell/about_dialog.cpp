@@ -1,4 +1,4 @@
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +30,7 @@ constexpr DluRect kOkRect = {146, 7, 50, 14};
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(TrShell(shell_text::kAboutCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

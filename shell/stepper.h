@@ -1,6 +1,5 @@
-// A horizontal up-down control: a left and a right arrow side by side.
-// Like an up-down whose range runs from 100 down to 0, it proposes a
-// positive change for its left arrow and a negative one for its right
+// A stepper: a left and a right arrow side by side. It proposes a step
+// forward, +1, for its left arrow and a step back, −1, for its right
 // arrow. Tab reaches each arrow; Space steps the focused one, and the Left
 // and Right keys step as the arrows do while either has the focus.
 #pragma once
@@ -12,12 +11,12 @@ class QToolButton;
 
 namespace soribe {
 
-class QtUpDown : public QWidget {
+class Stepper : public QWidget {
  public:
-  explicit QtUpDown(QWidget* parent = nullptr);
+  explicit Stepper(QWidget* parent = nullptr);
 
   // Called with the proposed change, +1 or −1, at each step.
-  void SetDeltaHandler(std::function<void(int)> handler) { onDelta_ = std::move(handler); }
+  void SetStepHandler(std::function<void(int)> handler) { onStep_ = std::move(handler); }
 
   QToolButton* LeftArrow() const { return left_; }
   QToolButton* RightArrow() const { return right_; }
@@ -36,7 +35,7 @@ class QtUpDown : public QWidget {
   void Step(int delta);
   bool StepByKey(int key);
 
-  std::function<void(int)> onDelta_;
+  std::function<void(int)> onStep_;
   QToolButton* left_;
   QToolButton* right_;
 };

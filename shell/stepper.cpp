@@ -1,4 +1,4 @@
-#include "shell/qt_updown.h"
+#include "shell/stepper.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -11,7 +11,7 @@ constexpr int kBackward = -1;
 
 }  // namespace
 
-QtUpDown::QtUpDown(QWidget* parent)
+Stepper::Stepper(QWidget* parent)
     : QWidget(parent),
       left_(MakeArrow(Qt::LeftArrow, kForward)),
       right_(MakeArrow(Qt::RightArrow, kBackward)) {
@@ -19,13 +19,13 @@ QtUpDown::QtUpDown(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void QtUpDown::SetAccessibleNames(const QString& name, const QString& left, const QString& right) {
+void Stepper::SetAccessibleNames(const QString& name, const QString& left, const QString& right) {
   setAccessibleName(name);
   left_->setAccessibleName(left);
   right_->setAccessibleName(right);
 }
 
-QToolButton* QtUpDown::MakeArrow(Qt::ArrowType arrow, int delta) {
+QToolButton* Stepper::MakeArrow(Qt::ArrowType arrow, int delta) {
   auto* button = new QToolButton(this);
   button->setArrowType(arrow);
   button->setAutoRepeat(true);  // held down, it keeps stepping
@@ -35,11 +35,11 @@ QToolButton* QtUpDown::MakeArrow(Qt::ArrowType arrow, int delta) {
   return button;
 }
 
-void QtUpDown::Step(int delta) {
-  if (onDelta_) onDelta_(delta);
+void Stepper::Step(int delta) {
+  if (onStep_) onStep_(delta);
 }
 
-bool QtUpDown::StepByKey(int key) {
+bool Stepper::StepByKey(int key) {
   switch (key) {
     case Qt::Key_Left:
       Step(kForward);
@@ -52,18 +52,18 @@ bool QtUpDown::StepByKey(int key) {
   }
 }
 
-void QtUpDown::keyPressEvent(QKeyEvent* event) {
+void Stepper::keyPressEvent(QKeyEvent* event) {
   if (!StepByKey(event->key())) QWidget::keyPressEvent(event);
 }
 
 // A focused arrow would pass the focus on with the arrow keys.
-bool QtUpDown::eventFilter(QObject* watched, QEvent* event) {
+bool Stepper::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == left_ || watched == right_))
     return StepByKey(static_cast<QKeyEvent*>(event)->key());
   return false;
 }
 
-void QtUpDown::resizeEvent(QResizeEvent*) {
+void Stepper::resizeEvent(QResizeEvent*) {
   const int half = width() / 2;
   left_->setGeometry(0, 0, half, height());
   right_->setGeometry(half, 0, width() - half, height());
