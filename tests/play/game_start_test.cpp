@@ -24,7 +24,8 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
   BoardView view(platform);
-  EXPECT_EQ(platform.MessageBoxes(), (std::vector<Box>{{shown::kSettingsMissing, MessageButtons::kOk}}));
+  EXPECT_EQ(platform.MessageBoxes(),
+            (std::vector<Box>{{shown::kSettingsMissing, MessageButtons::kOk}}));
   EXPECT_EQ(view.flow().level(), 4);
   EXPECT_EQ(view.flow().depth(), 4);
   EXPECT_EQ(platform.Files()[kSettingsFile], EncodeSettings(kDefaultSettings));
@@ -114,9 +115,9 @@ TEST_F(GameStartTest, StartDuringAGameAsksBeforeStartingOver) {
   Click(position().LegalCells()[0]);
   ASSERT_EQ(position().Discs(), 6);
   platform.QueueAnswer(StandardButton::kYes);  // start over
-  Start(false);                 // and begin
-  EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
+  Start(false);                                // and begin
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo},
+                                            {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(position().Discs(), 4);
   EXPECT_EQ(position().SideToMove(), 1);
 }
@@ -169,7 +170,7 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
   ASSERT_EQ(position().SideToMove(), 2);
   ASSERT_TRUE(IndicatorShows(2));
   platform.QueueAnswer(StandardButton::kYes);  // start over
-  Start(true);                  // player 1 begins
+  Start(true);                                 // player 1 begins
   EXPECT_TRUE(IndicatorShows(1));
 }
 
@@ -180,8 +181,8 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     StandardButton firstMoveAnswer;
     int paints;  // StartGame's, then the restart's own
   };
-  for (const Case& c :
-       {Case{false, StandardButton::kYes, 2}, Case{true, StandardButton::kYes, 2}, Case{false, StandardButton::kNo, 3}, Case{true, StandardButton::kNo, 3}}) {
+  for (const Case& c : {Case{false, StandardButton::kYes, 2}, Case{true, StandardButton::kYes, 2},
+                        Case{false, StandardButton::kNo, 3}, Case{true, StandardButton::kNo, 3}}) {
     Start(c.twoPlayer);
     boardPaints = 0;
     CountBoardPaints();
@@ -190,7 +191,7 @@ TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
     EXPECT_EQ(boardPaints, c.paints) << c.twoPlayer << " " << c.firstMoveAnswer;
     EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
     platform.Window().SetChangeListener(nullptr);
-    platform.RunUntilSettled();   // the computer's opening
+    platform.RunUntilSettled();                  // the computer's opening
     platform.QueueAnswer(StandardButton::kYes);  // the next Start's "最初からやりますか"
   }
 }

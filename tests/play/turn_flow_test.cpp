@@ -100,7 +100,12 @@ struct EndCase {
 std::vector<EndCase> EndCases() {
   const Cell outside{-1, -1};
   return {
-      {"human_wipes_out", false, kPlayer1WipesOut, 1, {2, 0}, {{shown::kYouWin, MessageButtons::kYesNo}}},
+      {"human_wipes_out",
+       false,
+       kPlayer1WipesOut,
+       1,
+       {2, 0},
+       {{shown::kYouWin, MessageButtons::kYesNo}}},
       {"player_one_wipes_out",
        true,
        kPlayer1WipesOut,
@@ -125,23 +130,50 @@ std::vector<EndCase> EndCases() {
        1,
        outside,
        {{shown::kPleasePass, MessageButtons::kOk}, {shown::kComputerWins, MessageButtons::kYesNo}}},
-      {"player_one_passes", true, kPlayer1MustPass, 1, {5, 5}, {{shown::kPleasePass, MessageButtons::kOk}}},
-      {"computer_passes", false, kComputerMustPass, 1, {2, 0}, {{shown::kComputerPasses, MessageButtons::kOk}}},
-      {"player_two_passes", true, kComputerMustPass, 1, {2, 0}, {{shown::kPleasePass, MessageButtons::kOk}}},
+      {"player_one_passes",
+       true,
+       kPlayer1MustPass,
+       1,
+       {5, 5},
+       {{shown::kPleasePass, MessageButtons::kOk}}},
+      {"computer_passes",
+       false,
+       kComputerMustPass,
+       1,
+       {2, 0},
+       {{shown::kComputerPasses, MessageButtons::kOk}}},
+      {"player_two_passes",
+       true,
+       kComputerMustPass,
+       1,
+       {2, 0},
+       {{shown::kPleasePass, MessageButtons::kOk}}},
       {"blocked_even_draws_once",
        false,
        kBlockedEven,
        1,
        outside,
        {{shown::kDraw, MessageButtons::kOk}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}},
-      {"blocked_uneven", true, kBlockedPlayer1Ahead, 2, outside, {{shown::kPlayer1Wins, MessageButtons::kYesNo}}},
+      {"blocked_uneven",
+       true,
+       kBlockedPlayer1Ahead,
+       2,
+       outside,
+       {{shown::kPlayer1Wins, MessageButtons::kYesNo}}},
       {"full_even_draws_twice",
        true,
        kFullEven,
        1,
        {3, 3},
-       {{shown::kDraw, MessageButtons::kOk}, {shown::kDraw, MessageButtons::kOk}, {shown::kPlayer1MovesFirst, MessageButtons::kYesNo}}},
-      {"full_uneven", false, kFullPlayer2Ahead, 1, outside, {{shown::kComputerWins, MessageButtons::kYesNo}}},
+       {{shown::kDraw, MessageButtons::kOk},
+        {shown::kDraw, MessageButtons::kOk},
+        {shown::kPlayer1MovesFirst, MessageButtons::kYesNo}}},
+      {"full_uneven",
+       false,
+       kFullPlayer2Ahead,
+       1,
+       outside,
+       {{shown::kComputerWins, MessageButtons::kYesNo}}},
   };
 }
 
@@ -224,8 +256,8 @@ TEST_F(TurnFlowTest, StartAfterADecidedGameAsksBeforeStartingOver) {
   platform.QueueAnswer(StandardButton::kYes);
   view.StartOnePlayerGame();
   platform.RunUntilSettled();
-  EXPECT_EQ(BoxesFrom(2),
-            (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
+  EXPECT_EQ(BoxesFrom(2), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo},
+                                            {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(position().Discs(), 4);
 }
 
@@ -235,8 +267,8 @@ TEST_F(TurnFlowTest, WinAnsweredYesRestartsAndTheComputerMayOpen) {
   platform.QueueAnswer(StandardButton::kYes);  // new game
   platform.QueueAnswer(StandardButton::kNo);   // the computer begins
   Click(2, 0);
-  EXPECT_EQ(BoxesFrom(1),
-            (std::vector<Box>{{shown::kYouWin, MessageButtons::kYesNo}, {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
+  EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kYouWin, MessageButtons::kYesNo},
+                                            {shown::kYouMoveFirst, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
   EXPECT_EQ(position().Discs(), 5);
   EXPECT_EQ(position().At(2, 3), 2);  // the fresh generator's opening, code 32

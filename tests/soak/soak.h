@@ -1,7 +1,8 @@
-// Random play through the board view's real turn driver on the headless
-// platform: clicks on and off the board, random answers to every question,
-// options changed mid-game, and the rules' invariants checked after every
-// event. One seed gives one session of games, the same every time.
+// Random play through the board view's real turn flow on the headless
+// platform's fake clock: clicks on and off the board, clicks and commands
+// while the computer thinks or a move is shown, random answers to every
+// question, options changed mid-game, and the rules' invariants checked
+// after every event. One seed gives one session of games, the same every time.
 #pragma once
 
 #include <cstdint>
