@@ -131,7 +131,8 @@ void BoardView::ThinkingFinished() {
 }
 
 bool BoardView::AskNewGame(int winner) {
-  return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MessageButtons::kYesNo) == StandardButton::kYes;
+  return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MessageButtons::kYesNo) ==
+         StandardButton::kYes;
 }
 
 void BoardView::AnnounceDraw() { platform_.MessageBox(kMsgDraw, MessageButtons::kOk); }
@@ -162,7 +163,8 @@ void BoardView::StartGame() {
   flow_.NewGame();
   flow_.SetPhase(GamePhase::kPlaying);
   painter_.DrawBoard();
-  if (platform_.MessageBox(FirstMoveQuestion(flow_.TwoPlayer()), MessageButtons::kYesNo) == StandardButton::kNo) {
+  if (platform_.MessageBox(FirstMoveQuestion(flow_.TwoPlayer()), MessageButtons::kYesNo) ==
+      StandardButton::kNo) {
     flow_.SetSideToMove(kPlayer2);
     painter_.DrawBoard();
     // A click outside the board: the computer opens in one-player mode.

@@ -23,7 +23,7 @@ void TurnFlow::NewGame() {
 }
 
 void TurnFlow::Click(std::optional<Cell> cell) {
-  if (activity_ == Activity::kShowingMove) waitingClicks_.push_back(cell);
+  if (activity_ == Activity::kShowingMove && IsHuman(shownMover_)) waitingClicks_.push_back(cell);
   if (Busy()) return;
   events_.InputTaken();
   if (phase_ != GamePhase::kPlaying) {
@@ -54,6 +54,7 @@ void TurnFlow::ClickLater(std::optional<Cell> cell) {
 
 void TurnFlow::ShowMove(const MoveResult& move) {
   activity_ = Activity::kShowingMove;
+  shownMover_ = move.player;
   events_.MoveMade(move);
 }
 

@@ -3,8 +3,9 @@
 // is to move again or the game is decided. It runs on events: clicks, the
 // end of a move's drawing, the computer's search finishing off the event
 // loop and its minimum thinking time on a timer. Clicks that come while a
-// move is shown wait for it, and are dropped if the computer replies;
-// clicks while the computer thinks are ignored.
+// human's move is shown wait for it, and are dropped if the computer
+// replies; clicks while the computer thinks or its move is shown are
+// ignored.
 #pragma once
 
 #include <atomic>
@@ -84,6 +85,7 @@ class TurnFlow {
   int depth_ = 4;
   Activity activity_ = Activity::kIdle;
   std::deque<std::optional<Cell>> waitingClicks_;
+  int shownMover_ = kPlayer1;
 
   // The computer's move under way.
   std::optional<Cell> choice_;

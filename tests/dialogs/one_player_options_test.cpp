@@ -1,9 +1,8 @@
 // The one-player options command: what OK, Cancel and a change of level do
 // to the settings, the file, the game, the progress strip and the hints.
-#include "options/one_player_options_dialog.h"
-
 #include <gtest/gtest.h>
 
+#include "options/one_player_options_dialog.h"
 #include "res/dialog_templates.h"
 #include "tests/support/message_texts.h"
 #include "tests/support/options_fixture.h"
@@ -259,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(BeforeFirstMoveOrAnyGame, QuietLevelChange, ::testing::
 // The dialog opens with the level's button checked, and OK always gives a
 // level 1–5: a file with another level is not accepted at start-up.
 TEST_F(OptionsTest, DialogShowsEachLevel) {
-  const int buttons[] = {kLevel1ButtonId, kLevel2ButtonId, kLevel3ButtonId, kLevel4ButtonId, kLevel5ButtonId};
+  const int buttons[] = {kLevel1ButtonId, kLevel2ButtonId, kLevel3ButtonId, kLevel4ButtonId,
+                         kLevel5ButtonId};
   for (int level = 0; level <= 6; ++level) {
     SettingValues values = kStartSettings;
     values[kLevel] = level;

@@ -429,24 +429,23 @@ TEST_F(FlowTest, ClickOutsideAGameOnlyTakesAndAwaitsInput) {
   }
 }
 
-// Until the view has shown a move, clicks are ignored, on the board or
-// off it; then the next player's click counts.
-TEST_F(FlowTest, ClicksWhileAMoveIsShownAreIgnored) {
+// In a two-player game a click made while a move is shown waits for it and
+// is played after it, as the next player meant.
+TEST_F(FlowTest, ClicksWhileAMoveIsShownWaitForIt) {
   Begin(true);
   events.holdMoves = true;
   flow.Click(flow.position().LegalCells()[0]);
   ASSERT_TRUE(flow.Busy());
   const Position shown = flow.position();
+  const Cell next = shown.LegalCells()[0];
   const std::size_t logged = events.lines.size();
-  for (Cell cell : shown.LegalCells()) flow.Click(cell);
-  flow.Click(std::nullopt);
+  flow.Click(next);
   platform.RunUntilSettled();
   EXPECT_EQ(flow.position(), shown);
   EXPECT_EQ(LinesFrom(logged), Lines{});
   flow.MoveShown();
-  EXPECT_EQ(LinesFrom(logged), (Lines{"scores", "awaited"}));
-  EXPECT_FALSE(flow.Busy());
-  flow.Click(shown.LegalCells()[0]);
+  platform.RunPosted();
+  EXPECT_EQ(flow.position().At(next), kPlayer2);
   EXPECT_EQ(flow.position().Discs(), 6);
 }
 
@@ -590,23 +589,20 @@ TEST_F(PacedView, TheRipplePlaysEachFrameInOrder3MsApart) {
   EXPECT_FALSE(platform.TimerArmed(kRippleTimer));
 }
 
-// Clicks while the ripple runs are ignored, a legal cell of the player to
-// move included; the ripple runs on to its end undisturbed.
-TEST_F(PacedView, ClicksDuringTheRippleAreIgnored) {
+// A click during the ripple of a two-player move waits for the ripple's
+// end: every frame of the first move is drawn, then the click is played.
+TEST_F(PacedView, ClicksDuringTheRippleWaitForItsEnd) {
   Start(true);
   Click({4, 2});
   ASSERT_TRUE(platform.TimerArmed(kRippleTimer));
   const Position moved = position();
-  const std::size_t timerCalls = platform.TimerLog().size();
   platform.RunFor(10);
-  for (Cell cell : moved.LegalCells()) Click(cell);
-  view.Click(Point{0, 0});
+  const Cell next = moved.LegalCells()[0];
+  Click(next);
   EXPECT_EQ(position(), moved);
-  EXPECT_EQ(platform.TimerLog().size(), timerCalls);
   platform.RunUntilSettled();
-  EXPECT_EQ(position(), moved);
   EXPECT_EQ(platform.At({4, 3}).size(), 12u);
-  Click(moved.LegalCells()[0]);
+  EXPECT_EQ(position().At(next), kPlayer2);
   EXPECT_EQ(position().Discs(), 6);
 }
 
