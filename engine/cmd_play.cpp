@@ -1,5 +1,6 @@
 // play: one one-player game from the start position, run by the same turn
-// flow as the window, with player 1's clicks chosen by a fixed policy.
+// flow as the window, with player 1's clicks chosen by a fixed policy;
+// printed turn by turn, or as the record the window saves.
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "game/move_code.h"
 #include "platform/headless_platform.h"
 #include "platform/runtime_rand.h"
+#include "play/saved_game.h"
 #include "play/turn_flow.h"
 
 namespace soribe::engine {
@@ -46,6 +48,7 @@ class HumanPolicy {
 // is drawn and nobody asks for a new game.
 class Transcript : public TurnEvents {
  public:
+  explicit Transcript(bool quiet) : quiet_(quiet) {}
   void Attach(TurnFlow& flow) { flow_ = &flow; }
   // Whether the last exchange ended with a human to move.
   bool HumanToMove() const { return humanToMove_; }
@@ -53,12 +56,15 @@ class Transcript : public TurnEvents {
   void InputTaken() override { humanToMove_ = false; }
   void InputAwaited() override { humanToMove_ = !decided_; }
   void MoveMade(const MoveResult& move) override {
-    std::printf("%d %d\n", move.player, MoveCode(move.placed.x, move.placed.y));
+    if (!quiet_) std::printf("%d %d\n", move.player, MoveCode(move.placed.x, move.placed.y));
     flow_->MoveShown();
   }
   void ScoresChanged() override {}
-  void MustPass(int player) override { std::printf("%d pass\n", player); }
+  void MustPass(int player) override {
+    if (!quiet_) std::printf("%d pass\n", player);
+  }
   void TurnPassed() override {}
+  void PositionRestored() override {}
   bool ProgressShown() const override { return false; }
   void ThinkingStarted() override {}
   void ThinkingProgress(int, int) override {}
@@ -73,6 +79,7 @@ class Transcript : public TurnEvents {
 
  private:
   TurnFlow* flow_ = nullptr;
+  const bool quiet_;
   bool humanToMove_ = false;
   bool decided_ = false;
 };
@@ -87,14 +94,15 @@ bool ComputerFirst(const Options& options) {
 }  // namespace
 
 int RunPlay(const std::vector<std::string>& args) {
-  const Options options(args, {"level", "first", "human"}, {});
+  const Options options(args, {"level", "first", "human"}, {"record"});
   if (!options.Value("level")) throw UsageError{"--level is required"};
   const int level = options.Int("level", 1, 5, 0);
   const bool computerFirst = ComputerFirst(options);
   HumanPolicy human(options.Value("human").value_or("first"));
 
   HeadlessPlatform platform;
-  Transcript transcript;
+  const bool asRecord = options.Flag("record");
+  Transcript transcript(asRecord);
   TurnFlow flow(platform, transcript);
   transcript.Attach(flow);
   platform.SetTimerHandler([&flow](int id) {
@@ -113,7 +121,10 @@ int RunPlay(const std::vector<std::string>& args) {
     flow.Click(human.Choose(flow.position()));
     platform.RunUntilSettled();
   }
-  std::printf("end %d %d\n", flow.position().Count(kPlayer1), flow.position().Count(kPlayer2));
+  if (asRecord)
+    std::fputs(WriteGameRecord(RecordOf(flow)).c_str(), stdout);
+  else
+    std::printf("end %d %d\n", flow.position().Count(kPlayer1), flow.position().Count(kPlayer2));
   return 0;
 }
 

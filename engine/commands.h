@@ -15,5 +15,6 @@ int RunThink(const std::vector<std::string>& args);
 int RunPerft(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
+int RunReplay(const std::vector<std::string>& args);
 
 }  // namespace soribe::engine

@@ -36,10 +36,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"think", RunThink, kThinkHelp, true},
-    {"perft", RunPerft, kPerftHelp, false},
-    {"play", RunPlay, kPlayHelp, false},
-    {"render", RunRender, kRenderHelp, true},
+    {"think", RunThink, kThinkHelp, true},     {"perft", RunPerft, kPerftHelp, false},
+    {"play", RunPlay, kPlayHelp, false},       {"render", RunRender, kRenderHelp, true},
+    {"replay", RunReplay, kReplayHelp, false},
 };
 
 bool AsksForHelp(const std::vector<std::string>& args) {

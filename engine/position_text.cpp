@@ -119,4 +119,14 @@ std::string ParsePosition(std::string_view text, Position& p) {
   return ReadPosition(in, p);
 }
 
+std::string WritePosition(const Position& position) {
+  std::string text;
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x)
+      text += position.At(x, y) == kEmpty ? '.' : static_cast<char>('0' + position.At(x, y));
+    text += '\n';
+  }
+  return text + "turn " + std::to_string(position.SideToMove()) + "\n";
+}
+
 }  // namespace soribe::engine

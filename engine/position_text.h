@@ -24,4 +24,8 @@ inline constexpr std::size_t kMaxPositionBytes = 4096;
 std::string ReadPosition(std::istream& in, Position& position);
 std::string ParsePosition(std::string_view text, Position& position);
 
+// The text that ReadPosition reads back as `position`: its board and the
+// player to move; the counts and the disc total follow the board.
+std::string WritePosition(const Position& position);
+
 }  // namespace soribe::engine

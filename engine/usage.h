@@ -12,9 +12,11 @@ inline constexpr char kUsage[] =
     "      the computer's move for the position: prints '<code> <depth>'\n"
     "  perft N\n"
     "      leaf count N plies deep from the start position\n"
-    "  play --level L [--first human|computer] [--human first|random:SEED]\n"
+    "  play --level L [--first human|computer] [--human first|random:SEED] [--record]\n"
     "      one one-player game; prints '<player> <code>' or '<player> pass'\n"
-    "      per turn, then 'end <count1> <count2>'\n"
+    "      per turn, then 'end <count1> <count2>'; or the game as a record\n"
+    "  replay < record\n"
+    "      the position a saved game's moves lead to, as a position\n"
     "  render [--style S] [--discs P1,P2] [--progress on|off] [--scale 1|2] < position "
     "> board.png\n"
     "      the board view of the position as a PNG picture\n"
@@ -44,14 +46,29 @@ inline constexpr char kPerftHelp[] =
     "start position, player 1 to move; a pass counts as a ply.\n";
 
 inline constexpr char kPlayHelp[] =
-    "usage: soribe-engine play --level L [--first human|computer] [--human first|random:SEED]\n"
+    "usage: soribe-engine play --level L [--first human|computer] [--human first|random:SEED] "
+    "[--record]\n"
     "One one-player game from the start position, run by the game's turn\n"
     "driver. Prints '<player> <code>' or '<player> pass' per turn, then\n"
     "'end <count1> <count2>'.\n"
     "  --level L       the computer's level, 1 to 5 (required)\n"
     "  --first WHO     who moves first: human (default) or computer\n"
     "  --human POLICY  player 1's move: first (its first legal cell, column\n"
-    "                  by column) or random:SEED (SEED 0 to 4294967295)\n";
+    "                  by column) or random:SEED (SEED 0 to 4294967295)\n"
+    "  --record        print the finished game as a saved game instead, as\n"
+    "                  the window saves it and replay reads it\n";
+
+inline constexpr char kReplayHelp[] =
+    "usage: soribe-engine replay < record\n"
+    "The moves of the saved game on standard input played again by the rules\n"
+    "from the start position of the player who began; prints the position\n"
+    "they lead to as think and render read it: 8 lines of 8 cells, then\n"
+    "'turn N'. A record is the moves in the common notation ('f5d6c3...',\n"
+    "columns a-h, rows 1-8, a pass unmarked), then optional lines\n"
+    "'# soribe computer none|1|2', '# soribe level L', '# soribe first 1|2'\n"
+    "(default 2: the notation's first mover starts where player 2 does).\n"
+    "A text that is no record, or a move the rules do not allow, gets the\n"
+    "game's own message.\n";
 
 inline constexpr char kRenderHelp[] =
     "usage: soribe-engine render [--style S] [--discs P1,P2] [--progress on|off] [--scale 1|2] "

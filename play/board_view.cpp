@@ -1,6 +1,7 @@
 #include "play/board_view.h"
 
 #include "game/computer.h"
+#include "game/outcome.h"
 #include "options/one_player_options_dialog.h"
 #include "options/two_player_options_dialog.h"
 #include "render/flip_animation.h"
@@ -153,14 +154,15 @@ void BoardView::StartTwoPlayerGame() {
 
 // No markers blink while the questions are open: in the colour of the
 // player to move they would read as the answer to "who begins".
-void BoardView::StartGame() {
+bool BoardView::StartGame() {
   HideHints();
   if (flow_.phase() == GamePhase::kPlaying &&
       platform_.MessageBox(kMsgStartOver, MessageButtons::kYesNo) == StandardButton::kNo) {
     ArmHintTimer();  // the game goes on as it was
-    return;
+    return false;
   }
   flow_.NewGame();
+  if (onNewGame_) onNewGame_();
   flow_.SetPhase(GamePhase::kPlaying);
   painter_.DrawBoard();
   if (platform_.MessageBox(FirstMoveQuestion(flow_.TwoPlayer()), MessageButtons::kYesNo) ==
@@ -169,11 +171,12 @@ void BoardView::StartGame() {
     painter_.DrawBoard();
     // A click outside the board: the computer opens in one-player mode.
     flow_.ClickOutsideLater();
-    return;
+    return true;
   }
   flow_.SetSideToMove(kPlayer1);
   painter_.DrawTurnIndicator();  // the board was drawn for the player before
   ArmHintTimer();
+  return true;
 }
 
 void BoardView::RestartGame() {
@@ -183,6 +186,46 @@ void BoardView::RestartGame() {
   flow_.SetPhase(GamePhase::kPlaying);
   painter_.DrawBoard();
   ArmHintTimer();
+}
+
+// A record's bytes: one more than a record may have, so that a longer file
+// reads as too large.
+bool BoardView::OpenGame(const std::string& file) {
+  if (flow_.Busy()) return false;
+  const auto bytes = platform_.ReadFile(file, kMaxRecordBytes + 1);
+  SavedGame saved;
+  const char* error =
+      bytes ? ReadSavedGame({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, saved)
+            : kMsgOpenFailed;
+  if (error) {
+    platform_.MessageBox(error, MessageButtons::kOk);
+    return false;
+  }
+  GoOnWith(saved);
+  return true;
+}
+
+// A record without a level leaves the player's own.
+void BoardView::GoOnWith(const SavedGame& saved) {
+  HideHints();
+  flow_.SetTwoPlayer(!saved.record.OnePlayer());
+  if (saved.record.level) flow_.SetLevel(*saved.record.level);
+  flow_.Resume(saved.game);
+  painter_.DrawBoard();
+  const Position& position = flow_.position();
+  if (!flow_.IsHuman(position.SideToMove()) && !Judge(position).Over()) {
+    flow_.ClickOutsideLater();  // the computer's turn
+    return;
+  }
+  ArmHintTimer();
+}
+
+bool BoardView::SaveGame(const std::string& file) {
+  if (flow_.phase() != GamePhase::kPlaying) return false;
+  const std::string text = WriteGameRecord(RecordOf(flow_));
+  if (platform_.WriteFile(file, {text.begin(), text.end()})) return true;
+  platform_.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
+  return false;
 }
 
 // Each No to the restart question opens the same dialog again, with the

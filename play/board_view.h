@@ -4,10 +4,13 @@
 // goes through the Platform.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "play/hints.h"
+#include "play/saved_game.h"
 #include "play/turn_events.h"
 #include "play/turn_flow.h"
 #include "render/board_painter.h"
@@ -34,10 +37,25 @@ class BoardView : private TurnEvents {
   void EditTwoPlayerOptions();
 
   // Asks before abandoning a game in play, sets up the board and asks who
-  // begins; lets the computer open when player 2 begins.
-  void StartGame();
+  // begins; lets the computer open when player 2 begins. False when the
+  // players keep the game in play.
+  bool StartGame();
   // A new game without the question about the old one.
   void RestartGame();
+
+  // Moves taken back and played again (TurnFlow::Undo and Redo).
+  void Undo() { flow_.Undo(); }
+  void Redo() { flow_.Redo(); }
+  // Goes on with the game saved in `file`, in its mode and level; the
+  // computer moves if it is to. A file that cannot be read, is no record or
+  // holds an illegal move gets one message and changes nothing: false then,
+  // and while the flow is busy.
+  bool OpenGame(const std::string& file);
+  // Writes the game so far to `file` as a record; a failed write says so.
+  // False then, and when no game is in play, which writes nothing.
+  bool SaveGame(const std::string& file);
+  // Called each time a new game begins.
+  void SetNewGameHandler(std::function<void()> handler) { onNewGame_ = std::move(handler); }
 
   // Rewrites "Set.ini" with the settings and the level; a failed write
   // keeps them in memory and the old file whole, and the first failure of
@@ -59,6 +77,7 @@ class BoardView : private TurnEvents {
   void ScoresChanged() override { painter_.DrawScores(); }
   void MustPass(int player) override;
   void TurnPassed() override;
+  void PositionRestored() override { painter_.DrawBoard(); }
   bool ProgressShown() const override { return settings_.m_bShowProgress == 1; }
   void ThinkingStarted() override;
   void ThinkingProgress(int done, int total) override;
@@ -77,6 +96,7 @@ class BoardView : private TurnEvents {
   void HintTick();
   void RipplePass();
   void FinishMove(const MoveResult& move);
+  void GoOnWith(const SavedGame& saved);
   // Applies one OK of the one-player options; false when the player chose
   // to see the dialog again.
   bool ApplyOnePlayerOptions(int newLevel);
@@ -90,6 +110,7 @@ class BoardView : private TurnEvents {
   Hints hints_;
   std::optional<Ripple> ripple_;
   bool saveFailureShown_ = false;
+  std::function<void()> onNewGame_;
 };
 
 }  // namespace soribe

@@ -25,6 +25,9 @@ class TurnEvents {
   virtual void MustPass(int player) = 0;
   // The turn passed without a move.
   virtual void TurnPassed() = 0;
+  // Moves were taken back or played again: the position is one the game
+  // had before, to be shown whole, without a ripple.
+  virtual void PositionRestored() = 0;
 
   // Whether the computer's search is shown on the progress bar.
   virtual bool ProgressShown() const = 0;

@@ -20,6 +20,86 @@ void TurnFlow::SetLevel(int level) {
 void TurnFlow::NewGame() {
   position_ = Position::Start(position_.SideToMove());
   depth_ = level_;
+  ForgetMoves();
+}
+
+void TurnFlow::SetPosition(const Position& position) {
+  position_ = position;
+  ForgetMoves();
+}
+
+void TurnFlow::ForgetMoves() {
+  moves_.clear();
+  turns_.clear();
+  shown_ = 0;
+}
+
+// The depth before each of the computer's moves grows as the live game
+// grew it, from the level.
+void TurnFlow::Resume(const ReplayedGame& game) {
+  ForgetMoves();
+  int depth = level_;
+  for (std::size_t k = 0; k < game.moves.size(); ++k) {
+    const Position& before = game.positions[k];
+    if (!IsHuman(before.SideToMove())) depth = ScheduleDepth(depth, before.Discs());
+    turns_.push_back({before, depth});
+  }
+  moves_ = game.moves;
+  shown_ = moves_.size();
+  position_ = game.positions.back();
+  depth_ = depth;
+  phase_ = GamePhase::kPlaying;
+}
+
+MoveResult TurnFlow::Play(Cell cell) {
+  const Turn before{position_, depth_};
+  const MoveResult move = position_.Play(cell);
+  if (!move.Placed()) return move;
+  moves_.resize(shown_);
+  turns_.resize(shown_);
+  moves_.push_back(cell);
+  turns_.push_back(before);
+  ++shown_;
+  return move;
+}
+
+// Back to the turn of a human: in a one-player game the computer's replies
+// go with the player's move before them.
+bool TurnFlow::Undo() {
+  if (Busy() || phase_ != GamePhase::kPlaying || shown_ == 0) return false;
+  std::size_t turn = shown_ - 1;
+  while (!IsHuman(turns_[turn].position.SideToMove())) {
+    if (turn == 0) return false;
+    --turn;
+  }
+  if (turns_.size() == moves_.size()) turns_.push_back({position_, depth_});
+  Restore(turn);
+  return true;
+}
+
+bool TurnFlow::Redo() {
+  if (Busy() || phase_ != GamePhase::kPlaying || shown_ == moves_.size()) return false;
+  std::size_t turn = shown_ + 1;
+  while (turn < moves_.size() && !IsHuman(turns_[turn].position.SideToMove())) ++turn;
+  Restore(turn);
+  return true;
+}
+
+void TurnFlow::Restore(std::size_t turn) {
+  events_.InputTaken();
+  position_ = turns_[turn].position;
+  depth_ = turns_[turn].depth;
+  shown_ = turn;
+  events_.PositionRestored();
+  AwaitInput();
+}
+
+std::vector<Cell> TurnFlow::MovesShown() const {
+  return {moves_.begin(), moves_.begin() + static_cast<std::ptrdiff_t>(shown_)};
+}
+
+int TurnFlow::FirstPlayer() const {
+  return turns_.empty() ? position_.SideToMove() : turns_.front().position.SideToMove();
 }
 
 void TurnFlow::Click(std::optional<Cell> cell) {
@@ -31,7 +111,7 @@ void TurnFlow::Click(std::optional<Cell> cell) {
     return;
   }
   if (cell && IsHuman(position_.SideToMove())) {
-    const MoveResult move = position_.Play(*cell);
+    const MoveResult move = Play(*cell);
     if (move.Placed()) {
       ShowMove(move);
       return;
@@ -164,7 +244,7 @@ void TurnFlow::ThinkTimeElapsed() {
 // the turn passes on whatever it did.
 void TurnFlow::FinishComputerTurn() {
   events_.ThinkingFinished();
-  const MoveResult move = position_.Play(*choice_);
+  const MoveResult move = Play(*choice_);
   activity_ = Activity::kIdle;
   if (move.Placed()) {
     ShowMove(move);

@@ -5,17 +5,20 @@
 // loop and its minimum thinking time on a timer. Clicks that come while a
 // human's move is shown wait for it, and are dropped if the computer
 // replies; clicks while the computer thinks or its move is shown are
-// ignored.
+// ignored. The flow keeps the game's moves, so that they can be taken back
+// and played again.
 #pragma once
 
 #include <atomic>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/game_phase.h"
 #include "game/outcome.h"
 #include "game/position.h"
+#include "game/record_replay.h"
 #include "platform/platform.h"
 #include "play/turn_events.h"
 
@@ -50,8 +53,24 @@ class TurnFlow {
   // The start position; the side to move and the phase stay as they were.
   void NewGame();
   void SetSideToMove(int player) { position_.SetSideToMove(player); }
-  // A position set up by hand (tests, saved games).
-  void SetPosition(const Position& position) { position_ = position; }
+  // A position set up by hand, without the moves that led to it.
+  void SetPosition(const Position& position);
+  // Goes on with a game played so far, in the current mode and level: its
+  // last position, with its moves to take back. The computer's depth
+  // follows the moves it made, as if it had played them.
+  void Resume(const ReplayedGame& game);
+
+  // Takes back the last move; in a one-player game the player's last move
+  // with the computer's replies since. Redo plays them again, up to the
+  // next turn of a human; a new move ends what Redo could play. Both do
+  // nothing while the flow is busy or no game is in play, and tell whether
+  // they did something.
+  bool Undo();
+  bool Redo();
+  // The moves on the board, from the start of the game.
+  std::vector<Cell> MovesShown() const;
+  // The player who moved first in the game.
+  int FirstPlayer() const;
 
   // A click on `cell`, or outside the board.
   void Click(std::optional<Cell> cell);
@@ -75,6 +94,11 @@ class TurnFlow {
   void ShowMove(const MoveResult& move);
   void AwaitInput();
   void ClickLater(std::optional<Cell> cell);
+  // Plays the side to move's disc at `cell` and keeps the move, ending
+  // what Redo could play.
+  MoveResult Play(Cell cell);
+  void ForgetMoves();
+  void Restore(std::size_t turn);
 
   Platform& platform_;
   TurnEvents& events_;
@@ -86,6 +110,19 @@ class TurnFlow {
   Activity activity_ = Activity::kIdle;
   std::deque<std::optional<Cell>> waitingClicks_;
   int shownMover_ = kPlayer1;
+
+  // A turn of the game: the position before a move, and the depth the
+  // computer's search had then.
+  struct Turn {
+    Position position;
+    int depth = 0;
+  };
+  // The game's moves and the turns before them; once moves have been
+  // taken back, the turn after the last move too. The first `shown_` moves
+  // are on the board.
+  std::vector<Cell> moves_;
+  std::vector<Turn> turns_;
+  std::size_t shown_ = 0;
 
   // The computer's move under way.
   std::optional<Cell> choice_;

@@ -12,6 +12,7 @@ enum class Command {
   kOpen,
   kSave,
   kUndo,
+  kRedo,
   kAbout,
   kQuit,
 };

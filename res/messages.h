@@ -2,6 +2,9 @@
 // situation shows.
 #pragma once
 
+#include <string_view>
+
+#include "game/game_record.h"
 #include "res/translatable.h"
 
 namespace soribe {
@@ -40,6 +43,35 @@ inline constexpr char kMsgOpenFailed[] =
     SORIBE_TR_NOOP("Messages", "ファイルを開くことができません。");
 inline constexpr char kMsgSaveFailed[] =
     SORIBE_TR_NOOP("Messages", "ファイルを保存することができません。");
+
+// A saved game that cannot be opened: the record reader's reasons, marked
+// here for the catalogues (the reader below res/ knows no translation), and
+// a move that the rules do not allow.
+inline constexpr char kMsgRecordTooLarge[] =
+    SORIBE_TR_NOOP("Messages", "棋譜にしては大きすぎるファイルです。");
+inline constexpr char kMsgRecordNotText[] =
+    SORIBE_TR_NOOP("Messages", "テキストファイルではありません。");
+inline constexpr char kMsgRecordEmpty[] = SORIBE_TR_NOOP("Messages", "棋譜が書かれていません。");
+inline constexpr char kMsgRecordUnreadable[] =
+    SORIBE_TR_NOOP("Messages", "棋譜として読めないところがあります。");
+inline constexpr char kMsgRecordOffBoard[] =
+    SORIBE_TR_NOOP("Messages", "盤にないマスが書かれています。");
+inline constexpr char kMsgRecordTooLong[] =
+    SORIBE_TR_NOOP("Messages", "手数が６０を超えています。");
+inline constexpr char kMsgRecordBadSetting[] =
+    SORIBE_TR_NOOP("Messages", "棋譜の設定が正しくありません。");
+inline constexpr char kMsgRecordIllegalMove[] =
+    SORIBE_TR_NOOP("Messages", "棋譜に打てない手があります。");
+
+// The catalogues find a text by its characters: the reader's must be the
+// ones marked.
+static_assert(std::string_view(kMsgRecordTooLarge) == kRecordTooLarge);
+static_assert(std::string_view(kMsgRecordNotText) == kRecordNotText);
+static_assert(std::string_view(kMsgRecordEmpty) == kRecordEmpty);
+static_assert(std::string_view(kMsgRecordUnreadable) == kRecordUnreadable);
+static_assert(std::string_view(kMsgRecordOffBoard) == kRecordOffBoard);
+static_assert(std::string_view(kMsgRecordTooLong) == kRecordTooLong);
+static_assert(std::string_view(kMsgRecordBadSetting) == kRecordBadSetting);
 
 inline const char* FirstMoveQuestion(bool twoPlayer) {
   return twoPlayer ? kMsgPlayer1MovesFirst : kMsgYouMoveFirst;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 
 #include "res/command_ids.h"
@@ -24,6 +25,12 @@ QString FileArgument(const QStringList& arguments) {
   for (const QString& a : arguments)
     if (!a.startsWith('-')) return a;
   return {};
+}
+
+// A file as the platform names it: the full path, which the settings
+// folder does not change.
+std::string FileName(const QString& path) {
+  return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
 }
 
 }  // namespace
@@ -52,10 +59,11 @@ bool Application::Start(const QStringList& arguments) {
   new BoardCursor(*board, *view_);
   platform_.SetTimerHandler([this](int id) { view_->TimerTick(id); });
   window_ = std::make_unique<MainWindow>(board, [this](Command command) { OnCommand(command); });
+  view_->SetNewGameHandler([this] { NewDocument(); });
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;
-  window_->ShowDocumentTitle(document_.GetTitle());
+  window_->ShowDocumentTitle(document_.Title());
   window_->show();
   return true;
 }
@@ -89,6 +97,12 @@ void Application::OnCommand(Command command) {
     case Command::kSave:
       OnFileSave();
       break;
+    case Command::kUndo:
+      if (!QApplication::activeModalWidget()) view_->Undo();
+      break;
+    case Command::kRedo:
+      if (!QApplication::activeModalWidget()) view_->Redo();
+      break;
     default:
       break;  // commands without a handler do nothing
   }
@@ -99,41 +113,41 @@ void Application::OnAppAbout() {
   about.exec();
 }
 
-// The game goes on; only the caption and a repaint show the new document.
+// A new game in the current mode, as its start command begins one; the
+// document becomes untitled when the game begins.
 void Application::OnFileNew() {
-  document_.OnNewDocument();
-  DocumentChanged();
+  if (!view_->flow().Busy()) view_->StartGame();
 }
 
 void Application::OnFileOpen() {
+  if (view_->flow().Busy()) return;
   const QString path =
       QFileDialog::getOpenFileName(window_.get(), TrShell(shell_text::kOpenDialogTitle));
-  if (!path.isEmpty() && OpenDocument(path)) DocumentChanged();
+  if (!path.isEmpty()) OpenDocument(path);
 }
 
-// A document that has no file yet asks for one first.
+// A game that has no file yet asks for one first.
 void Application::OnFileSave() {
-  QString path = document_.GetPathName();
+  if (view_->flow().phase() != GamePhase::kPlaying) return;
+  QString path = document_.Path();
   if (path.isEmpty())
     path = QFileDialog::getSaveFileName(window_.get(), TrShell(shell_text::kSaveDialogTitle),
-                                        document_.GetTitle());
-  if (path.isEmpty()) return;
-  if (!document_.OnSaveDocument(path)) {
-    platform_.MessageBox(kMsgSaveFailed, MessageButtons::kOk);
-    return;
-  }
-  window_->ShowDocumentTitle(document_.GetTitle());
+                                        document_.Title());
+  if (path.isEmpty() || !view_->SaveGame(FileName(path))) return;
+  document_.SetPath(path);
+  window_->ShowDocumentTitle(document_.Title());
 }
 
 bool Application::OpenDocument(const QString& path) {
-  if (document_.OnOpenDocument(path)) return true;
-  platform_.MessageBox(kMsgOpenFailed, MessageButtons::kOk);
-  return false;
+  if (!view_->OpenGame(FileName(path))) return false;
+  document_.SetPath(path);
+  window_->ShowDocumentTitle(document_.Title());
+  return true;
 }
 
-void Application::DocumentChanged() {
-  window_->ShowDocumentTitle(document_.GetTitle());
-  platform_.Board()->update();
+void Application::NewDocument() {
+  document_.OnNewDocument();
+  window_->ShowDocumentTitle(document_.Title());
 }
 
 }  // namespace soribe

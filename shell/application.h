@@ -41,8 +41,10 @@ class Application {
   void OnFileNew();
   void OnFileOpen();
   void OnFileSave();
+  // Goes on with the game saved in the file, which becomes the document;
+  // false, with a message and nothing changed, when it cannot.
   bool OpenDocument(const QString& path);
-  void DocumentChanged();
+  void NewDocument();
 
   // Screen readers get the board's own interface, which has to be known
   // before the board widget exists.

@@ -1,6 +1,6 @@
-// The document the single-document frame requires. It holds nothing of the
-// game: a file may be opened or saved, but only its name is kept, as the
-// title shown in the window caption.
+// The document of the window: the saved game the player opened or saved
+// last, by its file, whose name the caption shows; untitled for a game not
+// saved yet. The board view reads and writes the file.
 #pragma once
 
 #include <QString>
@@ -10,23 +10,17 @@ namespace soribe {
 class GameDocument {
  public:
   // Back to the untitled new document.
-  bool OnNewDocument();
-  // Takes the file as the document without reading it; false, changing
-  // nothing, when it cannot be opened for reading.
-  bool OnOpenDocument(const QString& path);
-  // Writes the file empty and takes it as the document; false, changing
-  // nothing, when it cannot be written.
-  bool OnSaveDocument(const QString& path);
+  void OnNewDocument();
+  // The game is now the one in this file.
+  void SetPath(const QString& path);
 
-  const QString& GetTitle() const { return m_strTitle; }
-  // Empty until the document has been opened or saved.
-  const QString& GetPathName() const { return m_strPathName; }
+  const QString& Title() const { return title_; }
+  // Empty until the game has been opened or saved.
+  const QString& Path() const { return path_; }
 
  private:
-  void SetPathName(const QString& path);
-
-  QString m_strTitle;
-  QString m_strPathName;
+  QString title_;
+  QString path_;
 };
 
 }  // namespace soribe

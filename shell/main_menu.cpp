@@ -43,9 +43,13 @@ struct Shortcut {
 
 // The keys of commands that have no menu item.
 const Shortcut kShortcuts[] = {
-    {Qt::CTRL | Qt::Key_N, Command::kNew},         {Qt::CTRL | Qt::Key_O, Command::kOpen},
-    {Qt::CTRL | Qt::Key_S, Command::kSave},        {Qt::CTRL | Qt::Key_Z, Command::kUndo},
+    {Qt::CTRL | Qt::Key_N, Command::kNew},
+    {Qt::CTRL | Qt::Key_O, Command::kOpen},
+    {Qt::CTRL | Qt::Key_S, Command::kSave},
+    {Qt::CTRL | Qt::Key_Z, Command::kUndo},
     {Qt::ALT | Qt::Key_Backspace, Command::kUndo},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Command::kRedo},
+    {Qt::CTRL | Qt::Key_Y, Command::kRedo},
 };
 
 }  // namespace

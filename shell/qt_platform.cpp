@@ -142,7 +142,7 @@ bool QtPlatform::WriteFile(const std::string& name, const std::vector<std::uint8
 }
 
 std::string QtPlatform::PathOf(const std::string& name) const {
-  return folder_.empty() ? name : folder_ + "/" + name;
+  return folder_.empty() || name.starts_with('/') ? name : folder_ + "/" + name;
 }
 
 }  // namespace soribe

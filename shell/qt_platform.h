@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
 
   BoardWidget* Board() { return board_; }
   // Files are read and written in `folder`; empty is the current directory.
+  // A name that starts with '/' is a path of its own.
   void SetFileFolder(const std::string& folder) { folder_ = folder; }
   // Ticks of every timer go to this handler, with the timer's id.
   void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }

@@ -257,6 +257,38 @@
         <source>ファイルを保存することができません。</source>
         <translation>Cannot save the file.</translation>
     </message>
+    <message>
+        <source>棋譜にしては大きすぎるファイルです。</source>
+        <translation>The file is too large to be a saved game.</translation>
+    </message>
+    <message>
+        <source>テキストファイルではありません。</source>
+        <translation>The file is not a text file.</translation>
+    </message>
+    <message>
+        <source>棋譜が書かれていません。</source>
+        <translation>The file holds no saved game.</translation>
+    </message>
+    <message>
+        <source>棋譜として読めないところがあります。</source>
+        <translation>Part of the file cannot be read as a saved game.</translation>
+    </message>
+    <message>
+        <source>盤にないマスが書かれています。</source>
+        <translation>The file names a square that is not on the board.</translation>
+    </message>
+    <message>
+        <source>手数が６０を超えています。</source>
+        <translation>The game has more than 60 moves.</translation>
+    </message>
+    <message>
+        <source>棋譜の設定が正しくありません。</source>
+        <translation>A setting of the saved game is not valid.</translation>
+    </message>
+    <message>
+        <source>棋譜に打てない手があります。</source>
+        <translation>The saved game holds a move that cannot be played.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

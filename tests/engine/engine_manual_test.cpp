@@ -40,7 +40,7 @@ TEST(EngineManual, DescribesEveryCommandAndOption) {
     for (const std::string& name : options)
       EXPECT_NE(manual.find("\\-\\-" + name), std::string::npos) << command << " --" << name;
   }
-  EXPECT_EQ(commands, 4);
+  EXPECT_EQ(commands, 5);
   EXPECT_NE(manual.find("\\-\\-version"), std::string::npos);
 }
 

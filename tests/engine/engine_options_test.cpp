@@ -31,8 +31,9 @@ TEST(EngineOptions, EachCommandHasItsOwnHelp) {
       {"perft --help", "usage: soribe-engine perft N\n", false},
       {"play -h",
        "usage: soribe-engine play --level L [--first human|computer] "
-       "[--human first|random:SEED]\n",
+       "[--human first|random:SEED] [--record]\n",
        false},
+      {"replay --help", "usage: soribe-engine replay < record\n", false},
       {"render --help",
        "usage: soribe-engine render [--style S] [--discs P1,P2] "
        "[--progress on|off] [--scale 1|2] < position > board.png\n",

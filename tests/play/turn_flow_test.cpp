@@ -304,6 +304,7 @@ class EventLog : public TurnEvents {
   void ScoresChanged() override { lines.push_back("scores"); }
   void MustPass(int player) override { lines.push_back("must pass " + std::to_string(player)); }
   void TurnPassed() override { lines.push_back("passed"); }
+  void PositionRestored() override { lines.push_back("restored"); }
   bool ProgressShown() const override { return false; }
   void ThinkingStarted() override { lines.push_back("thinking"); }
   void ThinkingProgress(int, int) override { lines.push_back("progress"); }

@@ -61,7 +61,11 @@ const Message kMessages[] = {
     {kMsgPleasePass, MessageButtons::kOk},           {kMsgComputerPasses, MessageButtons::kOk},
     {kMsgLevelChanged, MessageButtons::kYesNo},      {kMsgSettingsMissing, MessageButtons::kOk},
     {kMsgSettingsDamaged, MessageButtons::kOk},      {kMsgOpenFailed, MessageButtons::kOk},
-    {kMsgSaveFailed, MessageButtons::kOk},
+    {kMsgSaveFailed, MessageButtons::kOk},           {kMsgRecordTooLarge, MessageButtons::kOk},
+    {kMsgRecordNotText, MessageButtons::kOk},        {kMsgRecordEmpty, MessageButtons::kOk},
+    {kMsgRecordUnreadable, MessageButtons::kOk},     {kMsgRecordOffBoard, MessageButtons::kOk},
+    {kMsgRecordTooLong, MessageButtons::kOk},        {kMsgRecordBadSetting, MessageButtons::kOk},
+    {kMsgRecordIllegalMove, MessageButtons::kOk},
 };
 
 const char* const kShellTexts[] = {
