@@ -136,10 +136,11 @@ TEST_F(SettingsFolder, WithoutXdgConfigHomeItIsDotConfigInTheHomeFolder) {
 }
 
 TEST_F(SettingsFolder, InstalledGameTakesARelativeFileNameFromTheStartFolder) {
-  std::ofstream("game.dat") << "anything";
-  Start(UserSettingsFolder(), {"game.dat"});
+  std::ofstream("game.txt") << "f5d6\n";
+  Start(UserSettingsFolder(), {"game.txt"});
   ASSERT_TRUE(started_);
-  EXPECT_EQ(app_->Window()->windowTitle(), "ソリベ - game.dat");
+  EXPECT_EQ(app_->Window()->windowTitle(), "ソリベ - game.txt");
+  EXPECT_EQ(app_->View()->flow().position().Discs(), 6);
 }
 
 TEST_F(SettingsFolder, GameInTheBuildTreeKeepsTheStartFolder) {

@@ -2,6 +2,7 @@
 // on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -20,7 +21,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/game_record.h"
 #include "game/position.h"
+#include "game/record_replay.h"
 #include "res/command_ids.h"
 #include "res/dialog_templates.h"
 #include "shell/app_icon.h"
@@ -254,11 +257,19 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk) {
   EXPECT_TRUE(hasIcon);
 }
 
-TEST_F(Shell, CommandLineFileBecomesTheTitleUnread) {
+// The line of moves, as other programs write a game: 14 discs,
+// player 2 began.
+constexpr char kTenMoves[] = "f5d6c3d3c4f4f6f3e6e7\n";
+
+TEST_F(Shell, CommandLineRecordOpensItsGameAndBecomesTheTitle) {
   WriteSettings();
-  std::ofstream("game.dat") << "anything";
-  ASSERT_TRUE(Start({Path("game.dat")}));
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.dat");
+  std::ofstream("game.txt") << kTenMoves;
+  ASSERT_TRUE(Start({Path("game.txt")}));
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.txt");
+  EXPECT_EQ(Game().Discs(), 14);
+  EXPECT_EQ(Game().Count(kPlayer1), 8);
+  EXPECT_EQ(Game().Count(kPlayer2), 6);
+  EXPECT_TRUE(View().flow().TwoPlayer());
 }
 
 TEST_F(Shell, CommandLineFileThatCannotBeOpenedEndsTheProgram) {
@@ -272,10 +283,15 @@ TEST_F(Shell, CommandLineFileThatCannotBeOpenedEndsTheProgram) {
   EXPECT_EQ(text, "ファイルを開くことができません。");
 }
 
-TEST_F(Shell, SaveAsksForAFileWritesItEmptyAndNewGoesBackToUntitled) {
+// Ctrl+S asks for a name the first time and writes a record whose moves
+// replay to the game; Ctrl+N starts a new game with its questions and the
+// title goes back; Ctrl+O brings the saved game back.
+TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  const QString target = Path("saved.my");
+  PlayAMove();
+  const Position played = Game();
+  const QString target = Path("saved.txt");
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -283,20 +299,40 @@ TEST_F(Shell, SaveAsksForAFileWritesItEmptyAndNewGoesBackToUntitled) {
     static_cast<QDialog*>(dialog)->accept();
   });
   PressKeys(Qt::CTRL | Qt::Key_S);
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - saved.my");
-  EXPECT_TRUE(QFileInfo::exists(target));
-  EXPECT_EQ(QFileInfo(target).size(), 0);
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - saved.txt");
+  std::ifstream in(target.toStdString());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const RecordReading reading = ParseGameRecord(text);
+  ASSERT_EQ(reading.error, nullptr) << text;
+  ASSERT_TRUE(ReplayRecord(reading.record));
+  EXPECT_EQ(ReplayRecord(reading.record)->positions.back(), played);
 
-  PressKeys(Qt::CTRL | Qt::Key_N);
+  BoxAnswers answers(
+      {{QString::fromUtf8("はい(Y)"), nullptr}, {QString::fromUtf8("はい(Y)"), nullptr}});
+  PressKeys(Qt::CTRL | Qt::Key_N);  // start over? who begins?
+  EXPECT_TRUE(answers.Done());
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Game().Discs(), 4);
+
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(target);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  PressKeys(Qt::CTRL | Qt::Key_O);
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - saved.txt");
+  EXPECT_EQ(Game(), played);
+  EXPECT_FALSE(View().flow().TwoPlayer());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000));
 }
 
 TEST_F(Shell, SaveThatCannotWriteSaysSoAndKeepsTheTitle) {
   WriteSettings();
-  std::ofstream("game.dat") << "anything";
-  ASSERT_TRUE(Start({Path("game.dat")}));
-  std::filesystem::remove("game.dat");
-  std::filesystem::create_directory("game.dat");  // no file can be written there
+  std::ofstream("game.txt") << kTenMoves;
+  ASSERT_TRUE(Start({Path("game.txt")}));
+  std::filesystem::remove("game.txt");
+  std::filesystem::create_directory("game.txt");  // no file can be written there
   QString text;
   WhenModalOpens([&](QWidget* modal) {
     text = static_cast<QMessageBox*>(modal)->text();
@@ -304,33 +340,89 @@ TEST_F(Shell, SaveThatCannotWriteSaysSoAndKeepsTheTitle) {
   });
   PressKeys(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(text, "ファイルを保存することができません。");
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.dat");
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.txt");
 }
 
-TEST_F(Shell, OpenTakesTheChosenFileAsTheDocument) {
+// A file that is no game gets one message; it never becomes the document,
+// so no later key writes over it.
+TEST_F(Shell, AFileThatIsNoGameIsNeverWritten) {
   WriteSettings();
-  std::ofstream("old.my") << "ignored";
+  const std::string notes = "shopping: milk\n";
+  std::ofstream("notes.txt") << notes;
   ASSERT_TRUE(Start());
+  PlayAMove();
+  const Position played = Game();
+  QStringList texts;
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(Path("old.my"));
+    dialog->selectFile(Path("notes.txt"));
     static_cast<QDialog*>(dialog)->accept();
+    WhenModalOpens([&](QWidget* box) {
+      texts << static_cast<QMessageBox*>(box)->text();
+      ButtonWithText(box, "OK")->click();
+    });
   });
   PressKeys(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - old.my");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000));
+  EXPECT_EQ(texts, QStringList{"棋譜として読めないところがあります。"});
+  EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Game(), played);
+  // Ctrl+S asks for a name, and the player thinks better of it.
+  WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+  PressKeys(Qt::CTRL | Qt::Key_S);
+  std::ifstream in("notes.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            notes);
 }
 
-TEST_F(Shell, NewDuringAGameKeepsTheGame) {
+TEST_F(Shell, UndoAndRedoKeysStepThroughATwoPlayerGame) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  Position position = Position::Start();
-  position.Set({0, 0}, kPlayer2);
-  View().flow().SetPosition(position);
-  View().flow().SetPhase(GamePhase::kPlaying);
-  App().OnCommand(Command::kNew);
-  EXPECT_EQ(View().flow().phase(), GamePhase::kPlaying);
-  EXPECT_EQ(Game().At(0, 0), kPlayer2);
+  View().settings().m_bAnimation = 0;
+  BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});
+  App().OnCommand(Command::kTwoPlayerStart);
+  ASSERT_TRUE(answers.Done());
+  std::vector<Position> turns{Game()};
+  for (int i = 0; i < 3; ++i) {
+    const Cell cell = Game().LegalCells()[0];
+    const Point at = testing::CellCentre(cell.x, cell.y);
+    QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    Settle();
+    turns.push_back(Game());
+  }
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(App().Platform().Board());
+  const Cell last = View().flow().MovesShown().back();
+  const QString lastName = board->tableInterface()->cellAt(last.y, last.x)->text(QAccessible::Name);
+  PressKeys(Qt::CTRL | Qt::Key_Z);
+  EXPECT_EQ(Game(), turns[2]);
+  EXPECT_NE(board->tableInterface()->cellAt(last.y, last.x)->text(QAccessible::Name), lastName);
+  PressKeys(Qt::ALT | Qt::Key_Backspace);
+  EXPECT_EQ(Game(), turns[1]);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000));
+  PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  EXPECT_EQ(Game(), turns[2]);
+  PressKeys(Qt::CTRL | Qt::Key_Y);
+  EXPECT_EQ(Game(), turns[3]);
+  EXPECT_EQ(board->tableInterface()->cellAt(last.y, last.x)->text(QAccessible::Name), lastName);
+}
+
+// Against the computer Ctrl+Z takes back the player's move with the reply;
+// while a question is open it does nothing.
+TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  PlayAMove();
+  const Position played = Game();
+  WhenModalOpens([&](QWidget* modal) {
+    App().OnCommand(Command::kUndo);
+    EXPECT_EQ(Game(), played);
+    ButtonWithText(modal, QString::fromUtf8("いいえ(N)"))->click();
+  });
+  App().OnCommand(Command::kOnePlayerStart);  // start over? no
+  EXPECT_EQ(Game(), played);
+  PressKeys(Qt::CTRL | Qt::Key_Z);
+  EXPECT_EQ(Game(), Position::Start(kPlayer1));
 }
 
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
@@ -343,8 +435,8 @@ TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
 TEST_F(Shell, KeysWithoutHandlersDoNothing) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_C,
-                               Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6)})
+  for (QKeyCombination keys :
+       {Qt::CTRL | Qt::Key_C, Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6)})
     PressKeys(keys);
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
