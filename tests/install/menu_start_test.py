@@ -16,8 +16,10 @@ import subprocess
 import sys
 import time
 
-import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi import application, find, press, pump  # noqa: E402
 
 # The defaults, both copies ("Set.ini").
 DEFAULTS = bytes([4, 1, 1, 1, 3, 2, 2, 1, 1, 4, 1, 1, 1, 2, 1, 1, 3, 2])
@@ -29,12 +31,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
         print("FAILED:", what, flush=True)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def wait_for(what, probe, seconds=20):
@@ -51,34 +47,6 @@ def wait_for(what, probe, seconds=20):
         time.sleep(0.1)
     check(False, "timed out waiting for " + what)
     return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def find(node, role, name):
-    for child in descendants(node):
-        if child.getRoleName() == role and child.name == name:
-            return child
-    return None
-
-
-def press(node):
-    node.queryAction().doAction(0)
 
 
 def desktop_entry(prefix):
