@@ -78,7 +78,7 @@ class BoardView : private TurnEvents {
   void MustPass(int player) override;
   void TurnPassed() override;
   void PositionRestored() override { painter_.DrawBoard(); }
-  bool ProgressShown() const override { return settings_.m_bShowProgress == 1; }
+  bool ProgressShown() const override { return settings_.showProgress == 1; }
   void ThinkingStarted() override;
   void ThinkingProgress(int done, int total) override;
   void SearchFinished() override;
