@@ -1,6 +1,7 @@
 #include "play/board_view.h"
 
 #include "game/computer.h"
+#include "game/outcome.h"
 #include "options/one_player_options_dialog.h"
 #include "options/two_player_options_dialog.h"
 #include "render/flip_animation.h"
@@ -100,9 +101,24 @@ void BoardView::RipplePass() {
   FinishMove(move);
 }
 
+// Told before the flow goes on: a pass or the end it finds opens a message
+// box that would hold the news back.
 void BoardView::FinishMove(const MoveResult& move) {
   painter_.DrawMoveEnd(move);
+  Tell({.kind = Announcement::Kind::kMove,
+        .player = move.player,
+        .cell = move.placed,
+        .turned = static_cast<int>(move.flips.size())});
   flow_.MoveShown();
+}
+
+void BoardView::Tell(Announcement announcement) {
+  if (!announcer_) return;
+  const Position& position = flow_.position();
+  if (!Judge(position).Over()) announcement.toMove = position.SideToMove();
+  announcement.count1 = position.Count(kPlayer1);
+  announcement.count2 = position.Count(kPlayer2);
+  announcer_->Announce(announcement);
 }
 
 void BoardView::MustPass(int player) {
@@ -112,6 +128,7 @@ void BoardView::MustPass(int player) {
 void BoardView::TurnPassed() {
   painter_.DrawTurnIndicator();
   painter_.DrawScores();
+  Tell({.kind = Announcement::Kind::kPass, .player = Opponent(flow_.position().SideToMove())});
 }
 
 void BoardView::ThinkingStarted() {
@@ -131,11 +148,15 @@ void BoardView::ThinkingFinished() {
 }
 
 bool BoardView::AskNewGame(int winner) {
+  Tell({.kind = Announcement::Kind::kResult, .player = winner});
   return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MessageButtons::kYesNo) ==
          StandardButton::kYes;
 }
 
-void BoardView::AnnounceDraw() { platform_.MessageBox(kMsgDraw, MessageButtons::kOk); }
+void BoardView::AnnounceDraw() {
+  Tell({.kind = Announcement::Kind::kResult, .player = 0});
+  platform_.MessageBox(kMsgDraw, MessageButtons::kOk);
+}
 
 // Start commands, like options commands, wait while the computer thinks or
 // a move is shown.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "play/announcement.h"
 #include "play/hints.h"
 #include "play/turn_events.h"
 #include "play/turn_flow.h"
@@ -44,6 +45,9 @@ class BoardView : private TurnEvents {
   // the run is reported in a message box.
   void SaveSettings();
 
+  // Who tells each move, pass and result in words; none by default.
+  void SetAnnouncer(Announcer* announcer) { announcer_ = announcer; }
+
   const TurnFlow& flow() const { return flow_; }
   TurnFlow& flow() { return flow_; }
   const Settings& settings() const { return settings_; }
@@ -77,6 +81,8 @@ class BoardView : private TurnEvents {
   void HintTick();
   void RipplePass();
   void FinishMove(const MoveResult& move);
+  // Tells the announcer, with the counts and whose turn it is filled in.
+  void Tell(Announcement announcement);
   // Applies one OK of the one-player options; false when the player chose
   // to see the dialog again.
   bool ApplyOnePlayerOptions(int newLevel);
@@ -90,6 +96,7 @@ class BoardView : private TurnEvents {
   Hints hints_;
   std::optional<Ripple> ripple_;
   bool saveFailureShown_ = false;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace soribe
