@@ -115,7 +115,11 @@ void BoardView::FinishMove(const MoveResult& move) {
 void BoardView::Tell(Announcement announcement) {
   if (!announcer_) return;
   const Position& position = flow_.position();
-  if (!Judge(position).Over()) announcement.toMove = position.SideToMove();
+  // A side that must pass is not told it is its turn: the pass follows.
+  const Outcome outcome = Judge(position);
+  if (!outcome.Over())
+    announcement.toMove =
+        outcome.mustPass ? Opponent(position.SideToMove()) : position.SideToMove();
   announcement.count1 = position.Count(kPlayer1);
   announcement.count2 = position.Count(kPlayer2);
   announcer_->Announce(announcement);
