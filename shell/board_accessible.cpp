@@ -128,6 +128,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (!cursor) return;
     const TurnFlow& flow = cursor->View().flow();
     const bool decided = Decided(flow);
+    const Cell focus = cursor->At();
     for (int i = 0; i < kCells; ++i) {
       const Cell cell = CellOf(i);
       const QString name = CellName(cursor->View(), cell);
@@ -137,8 +138,11 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
         QAccessibleEvent event(CellInterface(cell), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
       }
+      // Readers read a cell's description as it takes the focus; only the
+      // focused cell's change is worth an event.
       if (description != descriptions_[i]) {
         descriptions_[i] = description;
+        if (cell != focus) continue;
         QAccessibleEvent event(CellInterface(cell), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
       }
