@@ -28,6 +28,7 @@ declare -A soribe_debian=(
   ["xvfb-run"]="xvfb xauth"
   ["dbus-run-session"]="dbus"
   ["AT-SPI for Python"]="python3-pyatspi at-spi2-core"
+  ["Orca and a window manager"]="orca openbox"
 )
 
 # What every later check needs: the libraries can only be asked for once
@@ -91,6 +92,7 @@ soribe_missing() {
     done
     { [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2> /dev/null &&
         [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; } || echo "AT-SPI for Python"
+    { command -v orca && command -v openbox; } > /dev/null || echo "Orca and a window manager"
   fi
   local font
   if command -v fc-list > /dev/null; then
