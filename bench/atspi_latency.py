@@ -16,17 +16,13 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from atspi import application, find, press, pump  # noqa: E402
 
 # Level 5, progress and animation on, hints off, the default disc types and
 # board style, both copies ("Set.ini").
 SETTINGS = bytes([5, 1, 1, 0, 3, 2, 2, 1, 1, 5, 1, 0, 1, 2, 1, 1, 3, 2])
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def wait_for(probe, seconds=30, what=""):
@@ -41,40 +37,6 @@ def wait_for(probe, seconds=30, what=""):
             return answer
         time.sleep(0.05)
     sys.exit("timed out waiting for " + what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(node, role, name=None):
-    for child in descendants(node):
-        if child.getRoleName() == role and (name is None or child.name == name):
-            return child
-    return None
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "Press"):
-            action.doAction(i)
-            return
-    action.doAction(0)
 
 
 def discs(table):

@@ -21,8 +21,8 @@ struct PaintedView {
     position = Position::Start();
     for (int x = 0; x < kBoardSize; ++x)
       for (int y = 0; y < kBoardSize; ++y) position.Set({x, y}, (x * 3 + y * 5) % 3);
-    settings.m_bShowProgress = 1;
-    settings.m_bAnimation = 1;
+    settings.showProgress = 1;
+    settings.animation = 1;
     painter.DrawBoard();
   }
 

@@ -37,7 +37,7 @@ void ReadDiscs(const std::string& text, Settings& settings) {
   for (int p = 1; p <= 2; ++p) {
     const char c = text[2 * (p - 1)];
     if (c < '0' || c >= '0' + kDiscTypes) throw bad;
-    settings.m_nStyle[p] = c - '0';
+    settings.styles[p] = c - '0';
   }
 }
 
@@ -69,10 +69,9 @@ int RunRender(const std::vector<std::string>& args) {
   const Options options(args, {"style", "discs", "progress", "scale"}, {});
   const int scale = options.Int("scale", 1, 2, 1);
   Settings settings;
-  settings.m_nStyle[0] = options.Int("style", 0, kBoardStyles - 1, settings.m_nStyle[0]);
+  settings.styles[0] = options.Int("style", 0, kBoardStyles - 1, settings.styles[0]);
   if (auto discs = options.Value("discs")) ReadDiscs(*discs, settings);
-  settings.m_bShowProgress =
-      ReadOnOff("progress", options.Value("progress"), settings.m_bShowProgress);
+  settings.showProgress = ReadOnOff("progress", options.Value("progress"), settings.showProgress);
 
   Position position;
   if (std::string error = ReadPosition(std::cin, position); !error.empty()) throw UsageError{error};

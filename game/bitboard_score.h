@@ -60,7 +60,7 @@ inline constexpr std::array<CellRule, 64> kCellRules = MakeCellRules();
 
 }  // namespace score_detail
 
-// The move score for one disc total (m_nDiscs, fixed during a search).
+// The move score for one disc total (the position's disc total, fixed during a search).
 class MoveScorer {
  public:
   explicit MoveScorer(int discs)

@@ -22,11 +22,11 @@ int Wrap(int value, int count) {
 }  // namespace
 
 void StyleDialog::StylesFrom(const Settings& settings) {
-  for (int i = 0; i < 3; ++i) styles_[i] = settings.m_nStyle[i];
+  for (int i = 0; i < 3; ++i) styles_[i] = settings.styles[i];
 }
 
 void StyleDialog::StylesTo(Settings& settings) const {
-  for (int i = 0; i < 3; ++i) settings.m_nStyle[i] = styles_[i];
+  for (int i = 0; i < 3; ++i) settings.styles[i] = styles_[i];
 }
 
 // The sheets drawn for the scale of the dialog's window.

@@ -65,11 +65,11 @@ void BoardView::HintTick() {
 // While the computer thinks or a move is shown the markers stay off; the
 // flow asks again when it waits for input.
 void BoardView::ArmHintTimer() {
-  if (settings_.m_bHints && !flow_.Busy()) platform_.SetTimer(kHintTimer, kHintPeriodMs);
+  if (settings_.hints && !flow_.Busy()) platform_.SetTimer(kHintTimer, kHintPeriodMs);
 }
 
 void BoardView::HideHints() {
-  if (settings_.m_bHints)
+  if (settings_.hints)
     StopHints();
   else
     platform_.KillTimer(kHintTimer);
@@ -84,7 +84,7 @@ void BoardView::StopHints() {
 // With animation on, the ripple's passes come one timer tick apart.
 void BoardView::MoveMade(const MoveResult& move) {
   painter_.DrawMoveStart(move);
-  if (!settings_.m_bAnimation || move.flips.empty()) {
+  if (!settings_.animation || move.flips.empty()) {
     FinishMove(move);
     return;
   }
@@ -229,7 +229,7 @@ void BoardView::EditOnePlayerOptions() {
 bool BoardView::ApplyOnePlayerOptions(int newLevel) {
   painter_.PrepareSprites();
   if (flow_.phase() == GamePhase::kPlaying) painter_.ShowProgressSetting();
-  if (settings_.m_bHints)
+  if (settings_.hints)
     platform_.SetTimer(kHintTimer, kHintPeriodMs);
   else
     StopHints();

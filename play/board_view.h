@@ -63,7 +63,7 @@ class BoardView : private TurnEvents {
   void ScoresChanged() override { painter_.DrawScores(); }
   void MustPass(int player) override;
   void TurnPassed() override;
-  bool ProgressShown() const override { return settings_.m_bShowProgress == 1; }
+  bool ProgressShown() const override { return settings_.showProgress == 1; }
   void ThinkingStarted() override;
   void ThinkingProgress(int done, int total) override;
   void SearchFinished() override;

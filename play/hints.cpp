@@ -4,7 +4,7 @@ namespace soribe {
 
 void Hints::Tick(BoardPainter& painter, const Position& position, bool twoPlayer,
                  const Settings& s) {
-  if (!twoPlayer || s.m_bPlayerHint[position.SideToMove() - 1] != 0) {
+  if (!twoPlayer || s.playerHints[position.SideToMove() - 1] != 0) {
     const std::vector<Cell> cells = position.LegalCells();
     if (markersOff_)
       painter.DrawHints(cells);

@@ -14,45 +14,44 @@ using namespace layout;
 
 BoardPainter::BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
                            const Settings& settings)
-    : m_platform(platform),
-      m_position(position),
-      m_phase(phase),
-      m_settings(settings),
-      m_loadSheet(LoadBitmapResourceAt) {}
+    : platform_(platform),
+      position_(position),
+      phase_(phase),
+      settings_(settings),
+      loadSheet_(LoadBitmapResourceAt) {}
 
 BoardPainter::BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
                            const Settings& settings, SheetLoader load)
-    : m_platform(platform),
-      m_position(position),
-      m_phase(phase),
-      m_settings(settings),
-      m_loadSheet([load = std::move(load)](int id, int) { return load(id); }) {}
+    : platform_(platform),
+      position_(position),
+      phase_(phase),
+      settings_(settings),
+      loadSheet_([load = std::move(load)](int id, int) { return load(id); }) {}
 
 void BoardPainter::PrepareSprites() {
-  const int scale = m_platform.Window().Scale();
-  soribe::PrepareSprites(m_sprites, BoardStyleOf(m_settings), DiscTypeOf(m_settings, 1),
-                         DiscTypeOf(m_settings, 2), [&](int id) { return m_loadSheet(id, scale); });
+  const int scale = platform_.Window().Scale();
+  soribe::PrepareSprites(sprites_, BoardStyleOf(settings_), DiscTypeOf(settings_, 1),
+                         DiscTypeOf(settings_, 2), [&](int id) { return loadSheet_(id, scale); });
 }
 
 // The platform erases and validates; all drawing is DrawBoard's.
 void BoardPainter::OnPaint() { DrawBoard(); }
 
 void BoardPainter::DrawBoard() {
-  const bool playing = m_phase == GamePhase::kPlaying;
+  const bool playing = phase_ == GamePhase::kPlaying;
   if (playing) {
     for (const Rect& r : kBlackFrame) Fill(r, kBlack);
-    Fill(kProgressStrip, m_settings.m_bShowProgress ? kStripColor : kBlack);
+    Fill(kProgressStrip, settings_.showProgress ? kStripColor : kBlack);
   } else {
     Fill({0, 0, kClientWidth, kClientHeight}, kBlack);
   }
-  if (!m_sprites.m_bSpritesReady || m_sprites.m_dcTiles.Scale() != m_platform.Window().Scale())
-    PrepareSprites();
+  if (!sprites_.ready || sprites_.tiles.Scale() != platform_.Window().Scale()) PrepareSprites();
   if (!playing) return;
 
-  const int style = BoardStyleOf(m_settings);
+  const int style = BoardStyleOf(settings_);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y) {
-      const int owner = m_position.At(x, y);
+      const int owner = position_.At(x, y);
       CopyTile(owner == 0 ? style : kPlayer1Tile - 1 + owner, CellLeft(x), CellTop(y));
     }
   DrawTurnIndicator();
@@ -60,7 +59,7 @@ void BoardPainter::DrawBoard() {
 }
 
 void BoardPainter::DrawTurnIndicator() {
-  CopyTile(kPlayer1Tile - 1 + m_position.SideToMove(), kTurnLeft, kTurnTop);
+  CopyTile(kPlayer1Tile - 1 + position_.SideToMove(), kTurnLeft, kTurnTop);
 }
 
 void BoardPainter::DrawScores() {
@@ -68,17 +67,17 @@ void BoardPainter::DrawScores() {
   for (int i = 0; i < kPlayers; ++i) {
     CopyTile(kPlayer1Tile + i, kPanelTileLeft, kPanelTileTop + k * i);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", m_position.Count(i + 1));
+    std::snprintf(text, sizeof text, "%d", position_.Count(i + 1));
     // Cleared first, so that a shorter number leaves no trace of a longer one.
     Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
-    m_platform.TextOut(m_platform.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
-                       kCountText, kCountBackground);
+    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
+                      kCountText, kCountBackground);
   }
 }
 
 // The one-pixel pen outlines the rectangle and the brush fills the inside.
 void BoardPainter::DrawRect(const Rect& r, Rgb fill, Rgb pen) {
-  Surface& window = m_platform.Window();
+  Surface& window = platform_.Window();
   window.ScaledFillRect(r.l, r.t, r.r, r.b, pen);
   if (fill != pen) window.ScaledFillRect(r.l + 1, r.t + 1, r.r - 1, r.b - 1, fill);
 }
@@ -86,31 +85,31 @@ void BoardPainter::DrawRect(const Rect& r, Rgb fill, Rgb pen) {
 void BoardPainter::Fill(const Rect& r, Rgb colour) { DrawRect(r, colour, colour); }
 
 void BoardPainter::CopyTile(int tile, int x, int y) {
-  m_platform.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, m_sprites.m_dcTiles,
-                                   kTileWidth * tile, 0, Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, sprites_.tiles, kTileWidth * tile,
+                                  0, Rop::kSrcCopy);
 }
 
 void BoardPainter::CopyDisc(int discType, int x, int y) {
-  m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcDiscs,
-                                   kDiscWidth * discType, 0, Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.discs,
+                                  kDiscWidth * discType, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::DrawMoveStart(const MoveResult& move) {
-  CopyDisc(DiscTypeOf(m_settings, move.player), DiscLeft(move.placed.x), DiscTop(move.placed.y));
-  if (m_settings.m_bAnimation) return;
+  CopyDisc(DiscTypeOf(settings_, move.player), DiscLeft(move.placed.x), DiscTop(move.placed.y));
+  if (settings_.animation) return;
   for (const Flip& f : move.flips)
-    CopyDisc(DiscTypeOf(m_settings, move.player), DiscLeft(f.cell.x), DiscTop(f.cell.y));
+    CopyDisc(DiscTypeOf(settings_, move.player), DiscLeft(f.cell.x), DiscTop(f.cell.y));
 }
 
 void BoardPainter::DrawFlipPass(const MoveResult& move, const Flip& flip, int pass) {
   if (pass < 0 || pass > kFinalDiscCounter) return;
-  const int to = DiscTypeOf(m_settings, move.player);
+  const int to = DiscTypeOf(settings_, move.player);
   const int x = DiscLeft(flip.cell.x);
   const int y = DiscTop(flip.cell.y);
   if (pass == kFinalDiscCounter)
     CopyDisc(to, x, y);
   else
-    DrawFlipFrame(DiscTypeOf(m_settings, flip.formerOwner), to, pass, x, y);
+    DrawFlipFrame(DiscTypeOf(settings_, flip.formerOwner), to, pass, x, y);
 }
 
 // The turn has been passed on already, maybe back to the mover when the
@@ -123,23 +122,23 @@ void BoardPainter::DrawMoveEnd(const MoveResult& move) {
 void BoardPainter::DrawFlipFrame(int fromType, int toType, int f, int x, int y) {
   const FlipFrames frames = FlipFramesFor(fromType, toType);
   if (frames.None()) return;
-  m_platform.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, m_sprites.m_dcFlip,
-                                   kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
-                                   Rop::kSrcCopy);
+  platform_.Window().ScaledBitBlt(x, y, kDiscWidth, kDiscHeight, sprites_.flip,
+                                  kDiscWidth * frames.Column(f), kDiscHeight * frames.row,
+                                  Rop::kSrcCopy);
 }
 
 void BoardPainter::DrawHints(const std::vector<Cell>& cells) {
-  const int marker = DiscTypeOf(m_settings, m_position.SideToMove());
+  const int marker = DiscTypeOf(settings_, position_.SideToMove());
   for (const Cell& c : cells)
-    m_platform.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
-                                     m_sprites.m_dcHint, kHintWidth * marker, 0, Rop::kSrcCopy);
+    platform_.Window().ScaledBitBlt(HintLeft(c.x), HintTop(c.y), kHintCopyWidth, kHintCopyHeight,
+                                    sprites_.hint, kHintWidth * marker, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::EraseHints(const std::vector<Cell>& cells) {
-  const int style = BoardStyleOf(m_settings);
+  const int style = BoardStyleOf(settings_);
   for (const Cell& c : cells)
-    m_platform.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
-                                     m_sprites.m_dcTiles, kCellWidth * style, 0, Rop::kSrcCopy);
+    platform_.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
+                                    sprites_.tiles, kCellWidth * style, 0, Rop::kSrcCopy);
 }
 
 void BoardPainter::DrawProgressStrip(bool full) {
@@ -147,7 +146,7 @@ void BoardPainter::DrawProgressStrip(bool full) {
 }
 
 void BoardPainter::ShowProgressSetting() {
-  Fill(kProgressBar, m_settings.m_bShowProgress ? kStripColor : kBlack);
+  Fill(kProgressBar, settings_.showProgress ? kStripColor : kBlack);
 }
 
 // Step `done` of `total` fills the bar's next piece, so that the bar grows
@@ -158,7 +157,7 @@ void BoardPainter::ShowProgressSetting() {
 // the finer steps it can.
 void BoardPainter::DrawProgressStep(int done, int total) {
   if (total <= 0) return;
-  Surface& window = m_platform.Window();
+  Surface& window = platform_.Window();
   const Rect bar = Scaled(kProgressBar, window.Scale());
   const int width = bar.r - bar.l;
   const int remaining = total - done;

@@ -29,7 +29,7 @@ class BoardPainter {
   BoardPainter(Platform& platform, const Position& position, const GamePhase& phase,
                const Settings& settings, SheetLoader load);
 
-  // Rebuilds the sprites for m_nStyle[0..2] at the window's scale; the tile
+  // Rebuilds the sprites for styles[0..2] at the window's scale; the tile
   // sheet is loaded once for each scale.
   void PrepareSprites();
 
@@ -67,7 +67,7 @@ class BoardPainter {
   // Step `done` (from 0) of `total` has finished; never draws past the bar.
   void DrawProgressStep(int done, int total);
 
-  const Sprites& sprites() const { return m_sprites; }
+  const Sprites& sprites() const { return sprites_; }
 
  private:
   void Fill(const layout::Rect& r, Rgb colour);
@@ -77,13 +77,13 @@ class BoardPainter {
   void CopyDisc(int discType, int x, int y);
   void DrawFlipFrame(int fromType, int toType, int f, int x, int y);
 
-  Platform& m_platform;
-  const Position& m_position;
-  const GamePhase& m_phase;
-  const Settings& m_settings;
+  Platform& platform_;
+  const Position& position_;
+  const GamePhase& phase_;
+  const Settings& settings_;
   // Sheets by resource id and scale.
-  std::function<Surface(int id, int scale)> m_loadSheet;
-  Sprites m_sprites;
+  std::function<Surface(int id, int scale)> loadSheet_;
+  Sprites sprites_;
 };
 
 }  // namespace soribe

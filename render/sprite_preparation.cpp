@@ -76,11 +76,10 @@ void Composite(Area scratch, int w, int h, SourceArea background, SourceArea mas
 void PrepareDiscs(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
   const int bx = g.DiscBackgroundX(style);
   const int by = g(kDiscInTileY);
+  for (int d = 0; d < kDiscTypes; ++d) SmoothEdge(g, s.discs, g(kDiscWidth * d), 0, s.tiles, style);
   for (int d = 0; d < kDiscTypes; ++d)
-    SmoothEdge(g, s.m_dcDiscs, g(kDiscWidth * d), 0, s.m_dcTiles, style);
-  for (int d = 0; d < kDiscTypes; ++d)
-    Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.m_dcTiles, bx, by},
-              {&s.m_dcDiscs, g(kDiscMaskX), 0}, {&s.m_dcDiscs, g(kDiscWidth * d), 0});
+    Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.tiles, bx, by},
+              {&s.discs, g(kDiscMaskX), 0}, {&s.discs, g(kDiscWidth * d), 0});
 }
 
 void PrepareFlipFrames(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
@@ -88,19 +87,18 @@ void PrepareFlipFrames(const SheetGeometry& g, Sprites& s, Surface& scratch, int
   const int by = g(kDiscInTileY);
   for (int c = 0; c < kFlipFrames; ++c)
     for (int r = 0; r < kFlipRows; ++r)
-      SmoothEdge(g, s.m_dcFlip, g(kDiscWidth * c), g(kDiscHeight * r), s.m_dcTiles, style);
+      SmoothEdge(g, s.flip, g(kDiscWidth * c), g(kDiscHeight * r), s.tiles, style);
   for (int c = 0; c < kFlipFrames; ++c)
     for (int r = 0; r < kFlipRows; ++r)
-      Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.m_dcTiles, bx, by},
-                {&s.m_dcDiscs, g(kDiscMaskX), 0},
-                {&s.m_dcFlip, g(kDiscWidth * c), g(kDiscHeight * r)});
+      Composite({&scratch, bx, by}, g(kDiscWidth), g(kDiscHeight), {&s.tiles, bx, by},
+                {&s.discs, g(kDiscMaskX), 0}, {&s.flip, g(kDiscWidth * c), g(kDiscHeight * r)});
 }
 
 void PrepareHints(const SheetGeometry& g, Sprites& s, Surface& scratch, int style) {
   for (int i = 0; i < kDiscTypes; ++i)
     Composite({&scratch, 0, 0}, g(kMarkerAreaWidth), g(kMarkerAreaHeight),
-              {&s.m_dcTiles, g.HintBackgroundX(style), g(kHintInTileY)},
-              {&s.m_dcHint, g(kHintMaskX), 0}, {&s.m_dcHint, g(kHintWidth * i), 0});
+              {&s.tiles, g.HintBackgroundX(style), g(kHintInTileY)}, {&s.hint, g(kHintMaskX), 0},
+              {&s.hint, g(kHintWidth * i), 0});
 }
 
 // Tiles 10 and 11: the board square with each player's prepared disc.
@@ -109,10 +107,10 @@ void PreparePlayerTiles(const SheetGeometry& g, Sprites& s, int style, int disc1
   const int tiles[2] = {kPlayer1Tile, kPlayer2Tile};
   for (int p = 0; p < 2; ++p) {
     const int tx = g(kTileWidth * tiles[p]);
-    s.m_dcTiles.BitBlt(tx, 0, g(kTileWidth), g(kTileHeight), s.m_dcTiles, g(kTileWidth * style), 0,
-                       Rop::kSrcCopy);
-    s.m_dcTiles.BitBlt(tx + g(kDiscInTileX), g(kDiscInTileY), g(kDiscWidth), g(kDiscHeight),
-                       s.m_dcDiscs, g(kDiscWidth * discs[p]), 0, Rop::kSrcCopy);
+    s.tiles.BitBlt(tx, 0, g(kTileWidth), g(kTileHeight), s.tiles, g(kTileWidth * style), 0,
+                   Rop::kSrcCopy);
+    s.tiles.BitBlt(tx + g(kDiscInTileX), g(kDiscInTileY), g(kDiscWidth), g(kDiscHeight), s.discs,
+                   g(kDiscWidth * discs[p]), 0, Rop::kSrcCopy);
   }
 }
 
@@ -124,15 +122,15 @@ void PrepareSprites(Sprites& s, int style, int disc1, int disc2, const SheetLoad
   Surface hint = load(kHintSheetId);
   // The tile sheet is loaded once for each scale: again only when the
   // sprites move to a screen of another density.
-  if (!s.m_bSpritesReady || s.m_dcTiles.Scale() != discs.Scale()) {
-    s.m_dcTiles = load(kTileSheetId);
-    s.m_bSpritesReady = 1;
+  if (!s.ready || s.tiles.Scale() != discs.Scale()) {
+    s.tiles = load(kTileSheetId);
+    s.ready = 1;
   }
-  s.m_dcDiscs = std::move(discs);
-  s.m_dcFlip = std::move(flip);
-  s.m_dcHint = std::move(hint);
+  s.discs = std::move(discs);
+  s.flip = std::move(flip);
+  s.hint = std::move(hint);
 
-  const SheetGeometry g{s.m_dcDiscs.Scale(), OutlineAt(s.m_dcDiscs.Scale())};
+  const SheetGeometry g{s.discs.Scale(), OutlineAt(s.discs.Scale())};
   Surface scratch = load(kTileSheetId);
   PrepareDiscs(g, s, scratch, style);
   PrepareFlipFrames(g, s, scratch, style);

@@ -8,11 +8,11 @@
 namespace soribe {
 
 struct Sprites {
-  Surface m_dcTiles;  // tiles 0–9 as loaded; 10 and 11 the players' composite tiles
-  Surface m_dcDiscs;  // discs 0–3 on the board square, then the disc mask
-  Surface m_dcFlip;   // 6 rows × 11 flip frames on the board square
-  Surface m_dcHint;   // markers 0–3 on the board square, then the marker mask
-  int m_bSpritesReady = 0;
+  Surface tiles;  // tiles 0–9 as loaded; 10 and 11 the players' composite tiles
+  Surface discs;  // discs 0–3 on the board square, then the disc mask
+  Surface flip;   // 6 rows × 11 flip frames on the board square
+  Surface hint;   // markers 0–3 on the board square, then the marker mask
+  int ready = 0;
 };
 
 }  // namespace soribe

@@ -13,12 +13,12 @@ namespace soribe {
 
 // The board-square style, 0–9: the tile drawn on empty cells.
 inline int BoardStyleOf(const Settings& settings) {
-  return std::clamp(settings.m_nStyle[0], 0, kBoardStyles - 1);
+  return std::clamp(settings.styles[0], 0, kBoardStyles - 1);
 }
 
 // The disc type, 0–3, of player 1 or 2.
 inline int DiscTypeOf(const Settings& settings, int player) {
-  return std::clamp(settings.m_nStyle[std::clamp(player, 1, 2)], 0, kDiscTypes - 1);
+  return std::clamp(settings.styles[std::clamp(player, 1, 2)], 0, kDiscTypes - 1);
 }
 
 }  // namespace soribe

@@ -1,5 +1,5 @@
-// The settings record: eight values besides the level (m_nLevel of the
-// game state), kept in "Set.ini". Before a load each holds the value a load
+// The settings record: eight values besides the level (which the turn flow
+// keeps), kept in "Set.ini". Before a load each holds the value a load
 // starts from.
 #pragma once
 
@@ -11,26 +11,26 @@
 namespace soribe {
 
 struct Settings {
-  std::uint8_t m_bShowProgress = StartOf(kShowProgress);
-  std::uint8_t m_bAnimation = StartOf(kAnimation);
-  std::uint8_t m_bHints = StartOf(kHints);
+  std::uint8_t showProgress = StartOf(kShowProgress);
+  std::uint8_t animation = StartOf(kAnimation);
+  std::uint8_t hints = StartOf(kHints);
   // [0] board-square style 0–9, [1] and [2] the players' disc types 0–3.
-  int m_nStyle[3] = {StartOf(kBoardStyle), StartOf(kDiscType1), StartOf(kDiscType2)};
-  std::uint8_t m_bPlayerHint[2] = {StartOf(kPlayerHint1), StartOf(kPlayerHint2)};
+  int styles[3] = {StartOf(kBoardStyle), StartOf(kDiscType1), StartOf(kDiscType2)};
+  std::uint8_t playerHints[2] = {StartOf(kPlayerHint1), StartOf(kPlayerHint2)};
 };
 
 // Calls visit(index, member) for each setting the record keeps, that is
 // all but the level; Record is Settings or const Settings.
 template <class Record, class Visit>
 void ForEachRecordSetting(Record& s, Visit&& visit) {
-  visit(kShowProgress, s.m_bShowProgress);
-  visit(kAnimation, s.m_bAnimation);
-  visit(kHints, s.m_bHints);
-  visit(kDiscType1, s.m_nStyle[1]);
-  visit(kDiscType2, s.m_nStyle[2]);
-  visit(kBoardStyle, s.m_nStyle[0]);
-  visit(kPlayerHint1, s.m_bPlayerHint[0]);
-  visit(kPlayerHint2, s.m_bPlayerHint[1]);
+  visit(kShowProgress, s.showProgress);
+  visit(kAnimation, s.animation);
+  visit(kHints, s.hints);
+  visit(kDiscType1, s.styles[1]);
+  visit(kDiscType2, s.styles[2]);
+  visit(kBoardStyle, s.styles[0]);
+  visit(kPlayerHint1, s.playerHints[0]);
+  visit(kPlayerHint2, s.playerHints[1]);
 }
 
 // A check box's value as a flag of the record: any nonzero value is 1.

@@ -9,8 +9,8 @@
 namespace soribe {
 
 bool GameDocument::OnNewDocument() {
-  m_strPathName.clear();
-  m_strTitle = TrShell(shell_text::kUntitled);
+  path_.clear();
+  title_ = TrShell(shell_text::kUntitled);
   return true;
 }
 
@@ -29,8 +29,8 @@ bool GameDocument::OnSaveDocument(const QString& path) {
 }
 
 void GameDocument::SetPathName(const QString& path) {
-  m_strPathName = QFileInfo(path).absoluteFilePath();
-  m_strTitle = QFileInfo(path).fileName();
+  path_ = QFileInfo(path).absoluteFilePath();
+  title_ = QFileInfo(path).fileName();
 }
 
 }  // namespace soribe

@@ -18,15 +18,15 @@ class GameDocument {
   // nothing, when it cannot be written.
   bool OnSaveDocument(const QString& path);
 
-  const QString& GetTitle() const { return m_strTitle; }
+  const QString& GetTitle() const { return title_; }
   // Empty until the document has been opened or saved.
-  const QString& GetPathName() const { return m_strPathName; }
+  const QString& GetPathName() const { return path_; }
 
  private:
   void SetPathName(const QString& path);
 
-  QString m_strTitle;
-  QString m_strPathName;
+  QString title_;
+  QString path_;
 };
 
 }  // namespace soribe

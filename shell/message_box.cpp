@@ -13,7 +13,7 @@
 
 namespace soribe {
 
-CMessageBox::CMessageBox(const QString& text, MessageButtons buttons, QWidget* parent)
+GameMessageBox::GameMessageBox(const QString& text, MessageButtons buttons, QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, TrShell(shell_text::kAppTitle), text, QMessageBox::NoButton,
                   parent),
       question_(buttons == MessageButtons::kYesNo) {
@@ -36,13 +36,13 @@ CMessageBox::CMessageBox(const QString& text, MessageButtons buttons, QWidget* p
   KeepCaptionWhole();
 }
 
-StandardButton CMessageBox::DoModal() {
+StandardButton GameMessageBox::DoModal() {
   exec();
   if (!question_) return soribe::StandardButton::kOk;
   return clickedButton() == yes_ ? soribe::StandardButton::kYes : soribe::StandardButton::kNo;
 }
 
-void CMessageBox::keyPressEvent(QKeyEvent* event) {
+void GameMessageBox::keyPressEvent(QKeyEvent* event) {
   if (question_ && event->matches(QKeySequence::Cancel)) {
     event->accept();
     return;
@@ -50,7 +50,7 @@ void CMessageBox::keyPressEvent(QKeyEvent* event) {
   QMessageBox::keyPressEvent(event);
 }
 
-void CMessageBox::closeEvent(QCloseEvent* event) {
+void GameMessageBox::closeEvent(QCloseEvent* event) {
   if (question_) {
     event->ignore();
     return;
@@ -60,7 +60,7 @@ void CMessageBox::closeEvent(QCloseEvent* event) {
 
 // The box sizes itself to its text and buttons; a short text such as
 // "ドロー" would leave too little room for the caption in the title bar.
-void CMessageBox::KeepCaptionWhole() {
+void GameMessageBox::KeepCaptionWhole() {
   auto* grid = qobject_cast<QGridLayout*>(layout());
   if (!grid) return;
   QFont titleFont = font();

@@ -13,9 +13,9 @@ namespace soribe {
 // and the margins between them.
 inline constexpr int kTitleBarRoom = 120;
 
-class CMessageBox : public QMessageBox {
+class GameMessageBox : public QMessageBox {
  public:
-  CMessageBox(const QString& text, MessageButtons buttons, QWidget* parent = nullptr);
+  GameMessageBox(const QString& text, MessageButtons buttons, QWidget* parent = nullptr);
 
   // Runs the box modally: kOk, kYes or kNo.
   soribe::StandardButton DoModal();

@@ -51,7 +51,7 @@ QWidget* QtPlatform::MainWindow() const {
 }
 
 StandardButton QtPlatform::MessageBox(const std::string& text, MessageButtons buttons) {
-  return CMessageBox(TrMessage(text.c_str()), buttons, MainWindow()).DoModal();
+  return GameMessageBox(TrMessage(text.c_str()), buttons, MainWindow()).DoModal();
 }
 
 // When a dialog over the window closes, the part it covered needs painting,

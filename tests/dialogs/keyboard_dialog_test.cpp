@@ -148,8 +148,8 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
-  EXPECT_EQ(settings().m_nStyle[1], 0);
-  EXPECT_EQ(settings().m_nStyle[0], 1);
+  EXPECT_EQ(settings().styles[1], 0);
+  EXPECT_EQ(settings().styles[0], 1);
   EXPECT_EQ(names,
             (std::vector<std::string>{"ユーザーの駒：緑", "コンピューターの駒：黄",
                                       "駒を置くところ：スタイル 3", "ユーザーの駒：青",

@@ -74,15 +74,15 @@ TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
   EXPECT_EQ(position().Discs(), discs);
   EXPECT_EQ(flow().phase(), GamePhase::kPlaying);
-  EXPECT_EQ(settings().m_bAnimation, 0);
-  EXPECT_EQ(settings().m_nStyle[0], 3);
-  EXPECT_EQ(settings().m_nStyle[2], 0);
+  EXPECT_EQ(settings().animation, 0);
+  EXPECT_EQ(settings().styles[0], 3);
+  EXPECT_EQ(settings().styles[2], 0);
   ASSERT_EQ(platform_->writes.size(), 1u);
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 0, 0, 1, 3, 0, 3, 1, 1}));
   EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 0, 0));
   // The sprites carry the new board style at once: the composite tile of
   // player 1 stands on tile 3.
-  const Surface& tiles = view_->painter().sprites().m_dcTiles;
+  const Surface& tiles = view_->painter().sprites().tiles;
   EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 3, 0));
 }
 
@@ -203,7 +203,7 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
 
   EXPECT_EQ(flow().level(), 3);
   EXPECT_EQ(position().Discs(), discs);
-  EXPECT_EQ(settings().m_nStyle[0], 3);
+  EXPECT_EQ(settings().styles[0], 3);
   ASSERT_EQ(platform_->writes.size(), 1u);
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 1, 1, 3, 2, 3, 1, 1}));
 }

@@ -61,9 +61,9 @@ class StepTest : public OptionsTest, public ::testing::WithParamInterface<StepCa
     else
       view_->EditOnePlayerOptions();
 
-    EXPECT_EQ(settings().m_nStyle[0], c.after[0]);
-    EXPECT_EQ(settings().m_nStyle[1], c.after[1]);
-    EXPECT_EQ(settings().m_nStyle[2], c.after[2]);
+    EXPECT_EQ(settings().styles[0], c.after[0]);
+    EXPECT_EQ(settings().styles[1], c.after[1]);
+    EXPECT_EQ(settings().styles[2], c.after[2]);
     values[kBoardStyle] = c.after[0];
     values[kDiscType1] = c.after[1];
     values[kDiscType2] = c.after[2];

@@ -28,18 +28,18 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
   });
   view_->EditTwoPlayerOptions();
 
-  EXPECT_EQ(settings().m_bPlayerHint[0], 1);
-  EXPECT_EQ(settings().m_bPlayerHint[1], 0);
-  EXPECT_EQ(settings().m_bAnimation, 0);
-  EXPECT_EQ(settings().m_nStyle[1], 1);
-  EXPECT_EQ(settings().m_nStyle[0], 1);
+  EXPECT_EQ(settings().playerHints[0], 1);
+  EXPECT_EQ(settings().playerHints[1], 0);
+  EXPECT_EQ(settings().animation, 0);
+  EXPECT_EQ(settings().styles[1], 1);
+  EXPECT_EQ(settings().styles[0], 1);
   ASSERT_EQ(platform_->writes.size(), 1u);
   EXPECT_EQ(SettingsFile(), EncodeSettings({3, 1, 0, 1, 1, 2, 1, 1, 0}));
   EXPECT_EQ(flow().depth(), depth);
   EXPECT_EQ(position().Discs(), discs);
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
   EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
-  const Surface& tiles = view_->painter().sprites().m_dcTiles;
+  const Surface& tiles = view_->painter().sprites().tiles;
   EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 1, 0));
 }
 

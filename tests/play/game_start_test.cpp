@@ -16,8 +16,8 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
   EXPECT_EQ(flow.level(), 2);
   EXPECT_EQ(flow.depth(), 2);
   EXPECT_EQ(flow.position().Count(kPlayer1) + flow.position().Count(kPlayer2), 0);
-  EXPECT_EQ(view.settings().m_nStyle[0], 5);
-  EXPECT_EQ(view.settings().m_bAnimation, 0);
+  EXPECT_EQ(view.settings().styles[0], 5);
+  EXPECT_EQ(view.settings().animation, 0);
   EXPECT_TRUE(platform.MessageBoxes().empty());
 }
 
@@ -62,7 +62,7 @@ class GameStartTest : public PlayTest {
   }
   // The turn indicator at (234, 8) shows the composite tile of `player`.
   bool IndicatorShows(int player) {
-    const Surface& tiles = view.painter().sprites().m_dcTiles;
+    const Surface& tiles = view.painter().sprites().tiles;
     for (int y = 0; y < 49; ++y)
       for (int x = 0; x < 59; ++x)
         if (platform.Window().GetPixel(234 + x, 8 + y) != tiles.GetPixel(59 * (9 + player) + x, y))

@@ -25,13 +25,13 @@ class HintsTest : public PlayTest {
   // The marker of the player to move's disc type, or of `type`.
   bool MarkerAt(Cell cell, int type = -1) {
     const Sprites& sprites = view.painter().sprites();
-    if (type < 0) type = view.settings().m_nStyle[position().SideToMove()];
-    return WindowShows(sprites.m_dcHint, kHintWidth * type, 0, layout::HintLeft(cell.x),
+    if (type < 0) type = view.settings().styles[position().SideToMove()];
+    return WindowShows(sprites.hint, kHintWidth * type, 0, layout::HintLeft(cell.x),
                        layout::HintTop(cell.y), layout::kHintCopyWidth, kHintHeight);
   }
   bool PlainTileAt(Cell cell) {
     const Sprites& sprites = view.painter().sprites();
-    return WindowShows(sprites.m_dcTiles, layout::kCellWidth * view.settings().m_nStyle[0], 0,
+    return WindowShows(sprites.tiles, layout::kCellWidth * view.settings().styles[0], 0,
                        layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
                        layout::kCellHeight);
   }

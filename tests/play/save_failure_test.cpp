@@ -49,12 +49,12 @@ TEST(SaveFailure, IsReportedOnceARunAndTheSettingsStayInForce) {
     BoardView view(platform);
     view.Paint();
     EXPECT_EQ(Texts(platform.MessageBoxes()), c.atStart) << c.name;
-    const int style = view.settings().m_nStyle[0];
+    const int style = view.settings().styles[0];
     view.EditTwoPlayerOptions();
     view.EditOnePlayerOptions();
     view.EditTwoPlayerOptions();
     EXPECT_EQ(Texts(platform.MessageBoxes()), c.afterOptions) << c.name;
-    EXPECT_EQ(view.settings().m_nStyle[0], (style + 3) % 7) << c.name;
+    EXPECT_EQ(view.settings().styles[0], (style + 3) % 7) << c.name;
     // The file is as it was before the run.
     EXPECT_EQ(platform.Files().contains(kSettingsFile), c.file.has_value()) << c.name;
     if (c.file) {
@@ -72,7 +72,7 @@ TEST(SaveFailure, SavesThatSucceedSayNothing) {
   view.EditOnePlayerOptions();
   EXPECT_TRUE(platform.MessageBoxes().empty());
   EXPECT_EQ(DecodeSettings(platform.Files()[kSettingsFile]).value()[kBoardStyle],
-            view.settings().m_nStyle[0]);
+            view.settings().styles[0]);
 }
 
 }  // namespace

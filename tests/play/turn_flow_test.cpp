@@ -206,7 +206,7 @@ TEST_F(TurnFlowTest, AfterAPassTheIndicatorShowsThePlayerToMove) {
       {"player_one_passes", true, kPlayer1MustPass, {5, 5}, 2},
       {"computer_passes", false, kComputerMustPass, {2, 0}, 1},
   };
-  const Surface& tiles = view.painter().sprites().m_dcTiles;
+  const Surface& tiles = view.painter().sprites().tiles;
   for (const PassCase& c : cases) {
     Start(c.twoPlayer);
     SetPosition(c.rows, 1);
@@ -551,11 +551,11 @@ class PacedView : public ::testing::Test {
     ASSERT_TRUE(done());
   }
   Surface DiscSprite(int type) {
-    return Crop(view.painter().sprites().m_dcDiscs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
+    return Crop(view.painter().sprites().discs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
   }
   Surface FlipFrame(int from, int to, int f) {
     const FlipFrames frames = FlipFramesFor(from, to);
-    return Crop(view.painter().sprites().m_dcFlip, kDiscWidth * frames.Column(f),
+    return Crop(view.painter().sprites().flip, kDiscWidth * frames.Column(f),
                 kDiscHeight * frames.row, kDiscWidth, kDiscHeight);
   }
 
@@ -571,8 +571,8 @@ TEST_F(PacedView, TheRipplePlaysEachFrameInOrder3MsApart) {
   const long clicked = platform.Now();
   Click({4, 2});  // flips (4, 3)
   platform.RunUntilSettled();
-  const int from = view.settings().m_nStyle[2];
-  const int to = view.settings().m_nStyle[1];
+  const int from = view.settings().styles[2];
+  const int to = view.settings().styles[1];
   ASSERT_NE(from, to);
   const auto placed = platform.At({4, 2});
   ASSERT_EQ(placed.size(), 1u);

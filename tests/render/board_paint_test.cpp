@@ -18,16 +18,16 @@ class BoardPaint : public RenderTest {
  protected:
   BoardPaint() {
     position = Position::Start();
-    settings.m_nStyle[0] = 6;
-    settings.m_nStyle[1] = kDiscYellow;
-    settings.m_nStyle[2] = kDiscGreen;
+    settings.styles[0] = 6;
+    settings.styles[1] = kDiscYellow;
+    settings.styles[2] = kDiscGreen;
   }
 
   bool AllPixels(const Surface& s, Rgb c) {
     return std::all_of(s.Pixels().begin(), s.Pixels().end(), [c](Rgb p) { return p == c; });
   }
   Surface TileAt(int x, int y) { return WindowArea(x, y, kTileWidth, kTileHeight); }
-  Surface SpriteTile(int n) { return Tile(painter.sprites().m_dcTiles, n); }
+  Surface SpriteTile(int n) { return Tile(painter.sprites().tiles, n); }
 };
 
 TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
@@ -35,8 +35,8 @@ TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
   phase = GamePhase::kNone;
   painter.OnPaint();
   EXPECT_TRUE(AllPixels(platform.Window(), kBlack));
-  EXPECT_EQ(painter.sprites().m_bSpritesReady, 1);
-  EXPECT_FALSE(painter.sprites().m_dcFlip.Empty());
+  EXPECT_EQ(painter.sprites().ready, 1);
+  EXPECT_FALSE(painter.sprites().flip.Empty());
 }
 
 // Painted over two different backgrounds, the view comes out the same: a
@@ -44,7 +44,7 @@ TEST_F(BoardPaint, BeforeAGameTheViewIsBlackAndTheSpritesAreReady) {
 TEST_F(BoardPaint, DuringAGameEveryPixelIsPainted) {
   phase = GamePhase::kPlaying;
   for (bool progress : {false, true}) {
-    settings.m_bShowProgress = progress;
+    settings.showProgress = progress;
     platform.Window().FillRect(0, 0, kClientWidth, kClientHeight, kSentinel);
     painter.DrawBoard();
     const Surface overSentinel = platform.Window();
@@ -71,7 +71,7 @@ TEST_F(BoardPaint, CellsShowTheTileOfTheirOwner) {
 }
 
 TEST_F(BoardPaint, ADamagedBoardStyleIsDrawnAsTheNearestStyle) {
-  settings.m_nStyle[0] = 12;
+  settings.styles[0] = 12;
   StartPainted();
   EXPECT_EQ(TileAt(CellLeft(0), CellTop(0)), Tile(SyntheticSheet(kTileSheetId), 9));
 }
@@ -86,7 +86,7 @@ TEST_F(BoardPaint, TurnIndicatorShowsThePlayerToMove) {
 
 TEST_F(BoardPaint, ProgressStripFollowsTheSetting) {
   for (bool progress : {false, true}) {
-    settings.m_bShowProgress = progress;
+    settings.showProgress = progress;
     StartPainted();
     EXPECT_TRUE(AllPixels(WindowArea(205, 57, 115, 13), progress ? kStripColor : kBlack));
     EXPECT_EQ(platform.Window().GetPixel(204, 60), kBlack);

@@ -18,9 +18,9 @@ using namespace layout;
 class MoveDrawing : public RenderTest {
  protected:
   MoveDrawing() {
-    settings.m_bAnimation = 1;
-    settings.m_nStyle[1] = kDiscBlue;
-    settings.m_nStyle[2] = kDiscRed;
+    settings.animation = 1;
+    settings.styles[1] = kDiscBlue;
+    settings.styles[2] = kDiscRed;
   }
 
   // Plays (x, y) for `player` with drawing, logging what is drawn; the
@@ -77,7 +77,7 @@ TEST_F(MoveDrawing, EachPassDrawsOnceAndTheIndicatorFollowsTheLast) {
 // Discs stand at (5, 5) in their 59 × 49 cells, whose grid starts at
 // (30, 70): the disc of cell (x, y) at (35 + 59x, 75 + 49y).
 TEST_F(MoveDrawing, DiscsStandAt35Plus59XAnd75Plus49Y) {
-  settings.m_bAnimation = 0;
+  settings.animation = 0;
   position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);  // flips (4, 3)
   ASSERT_EQ(drawings.size(), 3u);
@@ -158,8 +158,8 @@ TEST_F(MoveDrawing, EachFlipPlaysItsRowOfTheFrameTable) {
     EXPECT_EQ(frames.forward, c.forward) << c.from << "->" << c.to;
 
     // Player 2 (from) loses a disc to player 1 (to).
-    settings.m_nStyle[1] = c.to;
-    settings.m_nStyle[2] = c.from;
+    settings.styles[1] = c.to;
+    settings.styles[2] = c.from;
     painter.PrepareSprites();
     position = Position::Start();
     ASSERT_NE(Play(1, 4, 2), 0);
@@ -178,7 +178,7 @@ TEST_F(MoveDrawing, EqualDiscTypesDrawNothingUntilTheFinalDisc) {
   ASSERT_NE(Play(1, 4, 2), 0);
   const int finalWithColours = Times(4, 3).back() - Times(4, 2).front();
 
-  settings.m_nStyle[2] = kDiscBlue;
+  settings.styles[2] = kDiscBlue;
   painter.PrepareSprites();
   position = Position::Start();
   ASSERT_NE(Play(1, 4, 2), 0);
@@ -190,7 +190,7 @@ TEST_F(MoveDrawing, EqualDiscTypesDrawNothingUntilTheFinalDisc) {
 }
 
 TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
-  settings.m_bAnimation = 0;
+  settings.animation = 0;
   SetBoard({".221....", "2.......", "2.......", "1.......", "........", "........", "........",
             "........"});
   ASSERT_NE(Play(1, 0, 0), 0);
@@ -209,14 +209,14 @@ TEST_F(MoveDrawing, WithoutAnimationTheFlipsAppearAtOnce) {
 
 TEST_F(MoveDrawing, ShowsTheNextPlayersTile) {
   for (int animation : {0, 1}) {
-    settings.m_bAnimation = animation;
+    settings.animation = animation;
     position = Position::Start();
     ASSERT_NE(Play(1, 4, 2), 0);
     EXPECT_EQ(WindowArea(kTurnLeft, kTurnTop, kTileWidth, kTileHeight),
-              Tile(painter.sprites().m_dcTiles, kPlayer2Tile));
+              Tile(painter.sprites().tiles, kPlayer2Tile));
     ASSERT_NE(Play(2, 5, 2), 0);
     EXPECT_EQ(WindowArea(kTurnLeft, kTurnTop, kTileWidth, kTileHeight),
-              Tile(painter.sprites().m_dcTiles, kPlayer1Tile));
+              Tile(painter.sprites().tiles, kPlayer1Tile));
     EXPECT_EQ(WindowArea(DiscLeft(5), DiscTop(2), kDiscWidth, kDiscHeight), DiscCell(kDiscRed));
   }
 }

@@ -42,11 +42,11 @@ struct View {
   void Setup() {
     position = Position::Start();
     phase = GamePhase::kPlaying;
-    settings.m_bAnimation = 1;
-    settings.m_bShowProgress = 1;
-    settings.m_nStyle[0] = 3;
-    settings.m_nStyle[1] = kDiscYellow;
-    settings.m_nStyle[2] = kDiscRed;
+    settings.animation = 1;
+    settings.showProgress = 1;
+    settings.styles[0] = 3;
+    settings.styles[1] = kDiscYellow;
+    settings.styles[2] = kDiscRed;
     platform.Window().SetChangeListener(
         [this](int x, int y, int w, int h) { log.emplace_back(x, y, w, h, pass); });
   }
@@ -122,7 +122,7 @@ TEST(ScaledRender, SpritesArePreparedFromThe2xSheetsWithThe2xOutline) {
   const Surface discs = LoadBitmapResourceAt(kDiscSheetId, 2);
   const Surface flip = LoadBitmapResourceAt(kFlipSheetId, 2);
   const Surface tiles = LoadBitmapResourceAt(kTileSheetId, 2);
-  ASSERT_EQ(s.m_dcDiscs.Scale(), 2);
+  ASSERT_EQ(s.discs.Scale(), 2);
   const int w = 2 * kDiscWidth;
   const int h = 2 * kDiscHeight;
   std::vector<bool> outline(static_cast<std::size_t>(w) * h);
@@ -138,15 +138,14 @@ TEST(ScaledRender, SpritesArePreparedFromThe2xSheetsWithThe2xOutline) {
   int wrong = 0;
   for (int d = 0; d < kDiscTypes; ++d)
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) wrong += !expect(discs, s.m_dcDiscs, w * d, 0, x, y);
+      for (int x = 0; x < w; ++x) wrong += !expect(discs, s.discs, w * d, 0, x, y);
   for (int r = 0; r < kFlipRows; ++r)
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) wrong += !expect(flip, s.m_dcFlip, w * 5, h * r, x, y);
+      for (int x = 0; x < w; ++x) wrong += !expect(flip, s.flip, w * 5, h * r, x, y);
   EXPECT_EQ(wrong, 0);
   // Player 2's composite tile: the square with the prepared blue disc.
-  EXPECT_EQ(
-      Crop(s.m_dcTiles, 2 * kTileWidth * kPlayer2Tile + 2 * kDiscInTileX, 2 * kDiscInTileY, w, h),
-      Crop(s.m_dcDiscs, w * kDiscBlue, 0, w, h));
+  EXPECT_EQ(Crop(s.tiles, 2 * kTileWidth * kPlayer2Tile + 2 * kDiscInTileX, 2 * kDiscInTileY, w, h),
+            Crop(s.discs, w * kDiscBlue, 0, w, h));
 }
 
 // The 2× picture with every 2 × 2 block averaged.
@@ -214,7 +213,7 @@ TEST(ScaledRender, TheHalved2xPictureMatchesThe1xPictureSquareBySquare) {
 TEST(ScaledRender, APaintAfterAChangeOfScalePreparesTheSpritesAgain) {
   View v(1, SyntheticSheet);
   v.painter.DrawBoard();
-  const Surface tiles1 = v.painter.sprites().m_dcTiles;
+  const Surface tiles1 = v.painter.sprites().tiles;
   int scale = 1;
   View w(1,
          [&scale](int id) { return scale == 2 ? DoubledSyntheticSheet(id) : SyntheticSheet(id); });
@@ -222,7 +221,7 @@ TEST(ScaledRender, APaintAfterAChangeOfScalePreparesTheSpritesAgain) {
   scale = 2;
   w.platform.Window().Rescale(2);
   w.painter.DrawBoard();
-  EXPECT_EQ(w.painter.sprites().m_dcTiles.Scale(), 2);
+  EXPECT_EQ(w.painter.sprites().tiles.Scale(), 2);
   EXPECT_EQ(
       Crop(w.platform.Window(), 2 * CellLeft(0), 2 * CellTop(0), 2 * kCellWidth, 2 * kCellHeight),
       Crop(DoubledSyntheticSheet(kTileSheetId), 2 * kTileWidth * 3, 0, 2 * kCellWidth,
@@ -230,7 +229,7 @@ TEST(ScaledRender, APaintAfterAChangeOfScalePreparesTheSpritesAgain) {
   scale = 1;
   w.platform.Window().Rescale(1);
   w.painter.DrawBoard();
-  EXPECT_EQ(w.painter.sprites().m_dcTiles, tiles1);
+  EXPECT_EQ(w.painter.sprites().tiles, tiles1);
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ TEST_P(EveryStyle, DiscsAndFramesStandOnTheirBoardSquare) {
   const Surface discs = SyntheticSheet(kDiscSheetId);
   const Surface flip = SyntheticSheet(kFlipSheetId);
   for (int d = 0; d < kDiscTypes; ++d)
-    ExpectBakedDisc(s.m_dcDiscs, discs, kDiscWidth * d, 0, s.m_dcTiles, style);
+    ExpectBakedDisc(s.discs, discs, kDiscWidth * d, 0, s.tiles, style);
   for (int c : {0, 5, 10})
     for (int r = 0; r < kFlipRows; ++r)
-      ExpectBakedDisc(s.m_dcFlip, flip, kDiscWidth * c, kDiscHeight * r, s.m_dcTiles, style);
+      ExpectBakedDisc(s.flip, flip, kDiscWidth * c, kDiscHeight * r, s.tiles, style);
 }
 
 TEST_P(EveryStyle, MarkersStandOnTheirBoardSquareAndMasksStayAsLoaded) {
@@ -69,29 +69,29 @@ TEST_P(EveryStyle, MarkersStandOnTheirBoardSquareAndMasksStayAsLoaded) {
     for (int x = 0; x < kHintWidth; ++x)
       for (int y = 0; y < kHintHeight; ++y) {
         const Rgb square =
-            s.m_dcTiles.GetPixel(kTileWidth * style + kHintInTileX + x, kHintInTileY + y);
+            s.tiles.GetPixel(kTileWidth * style + kHintInTileX + x, kHintInTileY + y);
         const Rgb expected = InsideMarker(x, y) ? hint.GetPixel(kHintWidth * i + x, y) : square;
-        ASSERT_EQ(s.m_dcHint.GetPixel(kHintWidth * i + x, y), expected)
+        ASSERT_EQ(s.hint.GetPixel(kHintWidth * i + x, y), expected)
             << "marker " << i << " (" << x << "," << y << ")";
       }
-  EXPECT_EQ(Crop(s.m_dcHint, kHintMaskX, 0, kHintWidth, kHintHeight),
+  EXPECT_EQ(Crop(s.hint, kHintMaskX, 0, kHintWidth, kHintHeight),
             Crop(hint, kHintMaskX, 0, kHintWidth, kHintHeight));
-  EXPECT_EQ(Crop(s.m_dcDiscs, kDiscMaskX, 0, kDiscWidth, kDiscHeight),
+  EXPECT_EQ(Crop(s.discs, kDiscMaskX, 0, kDiscWidth, kDiscHeight),
             Crop(SyntheticSheet(kDiscSheetId), kDiscMaskX, 0, kDiscWidth, kDiscHeight));
-  EXPECT_EQ(s.m_dcHint.Height(), kHintSheetHeight);
+  EXPECT_EQ(s.hint.Height(), kHintSheetHeight);
 }
 
 TEST_P(EveryStyle, PlayerTilesAreTheBoardSquareWithEachPlayersDisc) {
   const int style = GetParam();
   const Sprites s = Prepared(style, kDiscGreen, kDiscYellow);
   const Surface loaded = SyntheticSheet(kTileSheetId);
-  for (int n = 0; n < kBoardStyles; ++n) EXPECT_EQ(Tile(s.m_dcTiles, n), Tile(loaded, n)) << n;
+  for (int n = 0; n < kBoardStyles; ++n) EXPECT_EQ(Tile(s.tiles, n), Tile(loaded, n)) << n;
 
   for (auto [tile, disc] : {std::pair{kPlayer1Tile, kDiscGreen}, {kPlayer2Tile, kDiscYellow}}) {
     Surface expected = Tile(loaded, style);
-    expected.BitBlt(kDiscInTileX, kDiscInTileY, kDiscWidth, kDiscHeight, s.m_dcDiscs,
-                    kDiscWidth * disc, 0, Rop::kSrcCopy);
-    EXPECT_EQ(Tile(s.m_dcTiles, tile), expected) << "tile " << tile;
+    expected.BitBlt(kDiscInTileX, kDiscInTileY, kDiscWidth, kDiscHeight, s.discs, kDiscWidth * disc,
+                    0, Rop::kSrcCopy);
+    EXPECT_EQ(Tile(s.tiles, tile), expected) << "tile " << tile;
   }
 }
 
@@ -100,27 +100,27 @@ INSTANTIATE_TEST_SUITE_P(Styles, EveryStyle, ::testing::Range(0, kBoardStyles),
 
 TEST(SpritePreparation, SameDiscTypesGiveIdenticalPlayerTiles) {
   const Sprites s = Prepared(4, kDiscRed, kDiscRed);
-  EXPECT_EQ(Tile(s.m_dcTiles, kPlayer1Tile), Tile(s.m_dcTiles, kPlayer2Tile));
+  EXPECT_EQ(Tile(s.tiles, kPlayer1Tile), Tile(s.tiles, kPlayer2Tile));
 }
 
 TEST(SpritePreparation, PreparingTwiceEqualsPreparingOnce) {
   const Sprites once = Prepared(7, kDiscBlue, kDiscGreen);
   Sprites twice = once;
   PrepareSprites(twice, 7, kDiscBlue, kDiscGreen, SyntheticSheet);
-  EXPECT_EQ(twice.m_dcTiles, once.m_dcTiles);
-  EXPECT_EQ(twice.m_dcDiscs, once.m_dcDiscs);
-  EXPECT_EQ(twice.m_dcFlip, once.m_dcFlip);
-  EXPECT_EQ(twice.m_dcHint, once.m_dcHint);
+  EXPECT_EQ(twice.tiles, once.tiles);
+  EXPECT_EQ(twice.discs, once.discs);
+  EXPECT_EQ(twice.flip, once.flip);
+  EXPECT_EQ(twice.hint, once.hint);
 }
 
 TEST(SpritePreparation, ChangingTheStyleRebuildsFromFreshSheets) {
   Sprites changed = Prepared(2, kDiscBlue, kDiscRed);
   PrepareSprites(changed, 8, kDiscYellow, kDiscRed, SyntheticSheet);
   const Sprites fresh = Prepared(8, kDiscYellow, kDiscRed);
-  EXPECT_EQ(changed.m_dcTiles, fresh.m_dcTiles);
-  EXPECT_EQ(changed.m_dcDiscs, fresh.m_dcDiscs);
-  EXPECT_EQ(changed.m_dcFlip, fresh.m_dcFlip);
-  EXPECT_EQ(changed.m_dcHint, fresh.m_dcHint);
+  EXPECT_EQ(changed.tiles, fresh.tiles);
+  EXPECT_EQ(changed.discs, fresh.discs);
+  EXPECT_EQ(changed.flip, fresh.flip);
+  EXPECT_EQ(changed.hint, fresh.hint);
 }
 
 // The tile sheet is read once; later preparations keep tiles 0–9 as they
@@ -135,7 +135,7 @@ TEST(SpritePreparation, LoadsTheTileSheetOnlyTheFirstTime) {
   PrepareSprites(s, 0, kDiscBlue, kDiscRed, counting);
   const int firstTime = tileLoads;
   PrepareSprites(s, 0, kDiscBlue, kDiscRed, counting);
-  EXPECT_EQ(s.m_bSpritesReady, 1);
+  EXPECT_EQ(s.ready, 1);
   // Each preparation also loads one scratch copy of the tile sheet.
   EXPECT_EQ(firstTime, 2);
   EXPECT_EQ(tileLoads, 3);
@@ -155,18 +155,18 @@ TEST(SpritePreparation, OutOfRangeStylesAreClampedIntoTheSheets) {
     GamePhase phase = GamePhase::kNone;
     Settings damaged;
     Settings valid;
-    std::copy(std::begin(c.styles), std::end(c.styles), damaged.m_nStyle);
-    std::copy(std::begin(c.clamped), std::end(c.clamped), valid.m_nStyle);
+    std::copy(std::begin(c.styles), std::end(c.styles), damaged.styles);
+    std::copy(std::begin(c.clamped), std::end(c.clamped), valid.styles);
     BoardPainter fromDamaged(platform, position, phase, damaged, SyntheticSheet);
     BoardPainter fromValid(platform, position, phase, valid, SyntheticSheet);
     fromDamaged.PrepareSprites();
     fromValid.PrepareSprites();
     const Sprites& a = fromDamaged.sprites();
     const Sprites& b = fromValid.sprites();
-    EXPECT_EQ(a.m_dcTiles, b.m_dcTiles) << c.styles[0];
-    EXPECT_EQ(a.m_dcDiscs, b.m_dcDiscs) << c.styles[0];
-    EXPECT_EQ(a.m_dcFlip, b.m_dcFlip) << c.styles[0];
-    EXPECT_EQ(a.m_dcHint, b.m_dcHint) << c.styles[0];
+    EXPECT_EQ(a.tiles, b.tiles) << c.styles[0];
+    EXPECT_EQ(a.discs, b.discs) << c.styles[0];
+    EXPECT_EQ(a.flip, b.flip) << c.styles[0];
+    EXPECT_EQ(a.hint, b.hint) << c.styles[0];
   }
 }
 
@@ -186,10 +186,10 @@ TEST(BuiltInSheets, PreparedDiscsOnTheirSquareShowNoWhiteCorners) {
     const Surface discs = LoadBitmapResource(kDiscSheetId);
     const Surface flip = LoadBitmapResource(kFlipSheetId);
     for (int d = 0; d < kDiscTypes; ++d)
-      ExpectBakedDisc(s.m_dcDiscs, discs, kDiscWidth * d, 0, s.m_dcTiles, style);
+      ExpectBakedDisc(s.discs, discs, kDiscWidth * d, 0, s.tiles, style);
     for (int c = 0; c < kFlipFrames; ++c)
       for (int r = 0; r < kFlipRows; ++r)
-        ExpectBakedDisc(s.m_dcFlip, flip, kDiscWidth * c, kDiscHeight * r, s.m_dcTiles, style);
+        ExpectBakedDisc(s.flip, flip, kDiscWidth * c, kDiscHeight * r, s.tiles, style);
   }
 }
 

@@ -162,11 +162,11 @@ TEST_F(SettingsFileTest, FailedSaveReportsFailureAndLeavesTheOldFile) {
 TEST(SettingValuesTest, RecordRoundTripKeepsEveryField) {
   Settings settings;
   FromSettingValues(kCustom, settings);
-  EXPECT_EQ(settings.m_nStyle[0], 7);
-  EXPECT_EQ(settings.m_nStyle[1], 1);
-  EXPECT_EQ(settings.m_nStyle[2], 0);
-  EXPECT_EQ(settings.m_bPlayerHint[0], 1);
-  EXPECT_EQ(settings.m_bPlayerHint[1], 0);
+  EXPECT_EQ(settings.styles[0], 7);
+  EXPECT_EQ(settings.styles[1], 1);
+  EXPECT_EQ(settings.styles[2], 0);
+  EXPECT_EQ(settings.playerHints[0], 1);
+  EXPECT_EQ(settings.playerHints[1], 0);
   EXPECT_EQ(ToSettingValues(3, settings), kCustom);
 }
 

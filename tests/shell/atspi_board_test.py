@@ -18,6 +18,9 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi import application, find, press, pump  # noqa: E402
+
 # Level 1, progress, animation and hints off, the disc types and board style
 # of the defaults, both copies ("Set.ini").
 SETTINGS = bytes([1, 0, 0, 0, 3, 2, 2, 1, 1, 1, 0, 0, 0, 2, 1, 1, 3, 2])
@@ -29,12 +32,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
         print("FAILED:", what, flush=True)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def wait_for(what, probe, seconds=20):
@@ -52,40 +49,6 @@ def wait_for(what, probe, seconds=20):
     failures.append("timed out waiting for " + what)
     print("FAILED: timed out waiting for", what, flush=True)
     return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def find(node, role, name=None):
-    for child in descendants(node):
-        if child.getRoleName() == role and (name is None or child.name == name):
-            return child
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "Press"):
-            action.doAction(i)
-            return
-    action.doAction(0)
 
 
 def choose(item, what):

@@ -44,7 +44,7 @@ struct Game {
     for (int x = 2; x < 6; ++x)
       for (int y = 1; y < 6; ++y) position.Set({x, y}, 1 + (x + y) % 2);
     position.Recount();
-    settings.m_bShowProgress = 1;
+    settings.showProgress = 1;
   }
   Position position = Position::Start();
   GamePhase phase = GamePhase::kPlaying;

@@ -104,8 +104,8 @@ class Keyboard : public ::testing::Test {
   // started from the menu by keys.
   void StartByKeys() {
     View().flow().SetLevel(1);
-    View().settings().m_bAnimation = 0;
-    View().settings().m_bHints = 0;
+    View().settings().animation = 0;
+    View().settings().hints = 0;
     // F10 opens ゲーム; Down and Return open 一人プレイ, whose first item
     // スタート Return chooses.
     QTest::keyClick(App().Window(), Qt::Key_F10);

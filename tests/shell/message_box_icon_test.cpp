@@ -108,7 +108,7 @@ class MessageBoxIcon : public ::testing::Test {
 TEST_F(MessageBoxIcon, IsDrawnForTheScreen) {
   for (const BoxIcon& b : kBoxes) {
     SCOPED_TRACE(b.name);
-    CMessageBox box(QStringLiteral("text"), b.style);
+    GameMessageBox box(QStringLiteral("text"), b.style);
     const QPixmap shown = ShownIcon(box);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(kMessageIconSize, kMessageIconSize));
@@ -152,7 +152,7 @@ TEST_F(MessageBoxIcon, TheDesktopsIconThemeComesFirst) {
   QIcon::setThemeName(QStringLiteral("soribe-test"));
   for (const BoxIcon& b : kBoxes) {
     SCOPED_TRACE(b.name);
-    CMessageBox box(QStringLiteral("text"), b.style);
+    GameMessageBox box(QStringLiteral("text"), b.style);
     const QPixmap shown = ShownIcon(box);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(kMessageIconSize, kMessageIconSize));

@@ -74,7 +74,7 @@ class Shell : public ::testing::Test {
   // The 59 × 49 cell (x, y) of the window shows tile `tile` of the view's
   // tile sprites.
   bool CellShowsTile(int x, int y, int tile) {
-    const Surface& tiles = View().painter().sprites().m_dcTiles;
+    const Surface& tiles = View().painter().sprites().tiles;
     const Surface& window = app_->Platform().Window();
     for (int dy = 0; dy < 49; ++dy)
       for (int dx = 0; dx < 59; ++dx)
@@ -89,7 +89,7 @@ class Shell : public ::testing::Test {
     for (int x = 0; x < 8; ++x)
       for (int y = 0; y < 8; ++y) {
         const int owner = Game().At(x, y);
-        if (!CellShowsTile(x, y, owner == 0 ? View().settings().m_nStyle[0] : 9 + owner))
+        if (!CellShowsTile(x, y, owner == 0 ? View().settings().styles[0] : 9 + owner))
           return false;
       }
     return true;
@@ -99,7 +99,7 @@ class Shell : public ::testing::Test {
   // answered.
   void PlayAMove() {
     View().flow().SetLevel(1);
-    View().settings().m_bAnimation = 0;
+    View().settings().animation = 0;
     std::vector<BoxAnswers::Step> yes(View().flow().phase() == GamePhase::kPlaying ? 2 : 1,
                                       {QString::fromUtf8("はい(Y)"), nullptr});
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
@@ -357,12 +357,12 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
   for (Command command : {Command::kOnePlayerOptions, Command::kTwoPlayerOptions}) {
     WriteSettings();
     ASSERT_TRUE(Start());
-    View().settings().m_bHints = 0;
+    View().settings().hints = 0;
     PlayAMove();
     ASSERT_TRUE(BoardShownAsItIs());
-    const int style = View().settings().m_nStyle[0];
-    const int disc1 = View().settings().m_nStyle[1];
-    const int disc2 = View().settings().m_nStyle[2];
+    const int style = View().settings().styles[0];
+    const int disc1 = View().settings().styles[1];
+    const int disc2 = View().settings().styles[2];
     WhenModalOpens([](QWidget* modal) {
       auto* dlg = dynamic_cast<QtDialog*>(modal);
       ASSERT_NE(dlg, nullptr);
@@ -371,13 +371,13 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
       QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
     });
     App().OnCommand(command);
-    ASSERT_NE(View().settings().m_nStyle[0], style);
-    ASSERT_NE(View().settings().m_nStyle[1], disc1);
-    ASSERT_NE(View().settings().m_nStyle[2], disc2);
+    ASSERT_NE(View().settings().styles[0], style);
+    ASSERT_NE(View().settings().styles[1], disc1);
+    ASSERT_NE(View().settings().styles[2], disc2);
     // The paint request reaches the board through the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000))
         << static_cast<int>(command);
-    EXPECT_TRUE(CellShowsTile(0, 0, View().settings().m_nStyle[0])) << static_cast<int>(command);
+    EXPECT_TRUE(CellShowsTile(0, 0, View().settings().styles[0])) << static_cast<int>(command);
   }
 }
 
@@ -438,7 +438,7 @@ namespace {
 TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().m_bHints = 0;
+  View().settings().hints = 0;
   PlayAMove();
   QueueClicksOnEveryCell();
   const Cell cell = Game().LegalCells()[0];
@@ -466,7 +466,7 @@ TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreIgnored) {
 TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().m_bHints = 0;
+  View().settings().hints = 0;
   // The clicks come as the player answers that the computer begins.
   BoxAnswers answers(
       {{QString::fromUtf8("いいえ(N)"), [this](QMessageBox*) { QueueClicksOnEveryCell(); }}});
@@ -483,7 +483,7 @@ TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
 TEST_F(Shell, TwoPlayerClicksWaitingInTheQueueArePlayed) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().m_bHints = 0;
+  View().settings().hints = 0;
   BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});  // player 1 begins
   App().OnCommand(Command::kTwoPlayerStart);
   ASSERT_TRUE(answers.Done());
@@ -562,14 +562,14 @@ TEST_F(Shell, SettingsThatCannotBeSavedAreReportedOnce) {
     OkToEveryBox boxes;
     ASSERT_TRUE(Start());
     EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{})) << folder;
-    const int style = View().settings().m_nStyle[0];
+    const int style = View().settings().styles[0];
     for (int change = 0; change < 2; ++change) {
       StepBoardStyleInOptions();
       App().OnCommand(Command::kTwoPlayerOptions);
     }
     EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{failed}))
         << folder;
-    EXPECT_NE(View().settings().m_nStyle[0], style) << folder;
+    EXPECT_NE(View().settings().styles[0], style) << folder;
     if (!folder) {
       std::ifstream file("Set.ini", std::ios::binary);
       const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};

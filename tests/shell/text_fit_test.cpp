@@ -216,7 +216,7 @@ TEST_P(TextFit, MessageBoxes) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const Message& m : kMessages) {
     SCOPED_TRACE(m.text);
-    CMessageBox box(TrMessage(m.text), m.style);
+    GameMessageBox box(TrMessage(m.text), m.style);
     box.show();
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     ASSERT_NE(label, nullptr);

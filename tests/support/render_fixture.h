@@ -66,7 +66,7 @@ class RenderTest : public ::testing::Test {
     if (!move.Placed()) return move;
     pass = 0;
     painter.DrawMoveStart(move);
-    if (settings.m_bAnimation && !move.flips.empty()) {
+    if (settings.animation && !move.flips.empty()) {
       Ripple ripple(move);
       for (bool more = true; more;) {
         ++pass;
@@ -90,10 +90,10 @@ class RenderTest : public ::testing::Test {
 
   Surface WindowArea(int x, int y, int w, int h) { return Crop(platform.Window(), x, y, w, h); }
   Surface DiscCell(int type) const {
-    return Crop(painter.sprites().m_dcDiscs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
+    return Crop(painter.sprites().discs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
   }
   Surface FlipFrame(int column, int row) const {
-    return Crop(painter.sprites().m_dcFlip, kDiscWidth * column, kDiscHeight * row, kDiscWidth,
+    return Crop(painter.sprites().flip, kDiscWidth * column, kDiscHeight * row, kDiscWidth,
                 kDiscHeight);
   }
 

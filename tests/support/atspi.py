@@ -1,0 +1,45 @@
+"""Reading the game over AT-SPI, as a screen reader does: the tree of a
+program's accessible objects and their actions. Shared by the AT-SPI tests
+and the latency benchmark."""
+import pyatspi
+from gi.repository import GLib
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(node, role, name=None):
+    for child in descendants(node):
+        if child.getRoleName() == role and (name is None or child.name == name):
+            return child
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press"):
+            action.doAction(i)
+            return
+    action.doAction(0)
