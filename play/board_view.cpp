@@ -101,9 +101,28 @@ void BoardView::RipplePass() {
   FinishMove(move);
 }
 
+// Told before the flow goes on: a pass or the end it finds opens a message
+// box that would hold the news back.
 void BoardView::FinishMove(const MoveResult& move) {
   painter_.DrawMoveEnd(move);
+  Tell({.kind = Announcement::Kind::kMove,
+        .player = move.player,
+        .cell = move.placed,
+        .turned = static_cast<int>(move.flips.size())});
   flow_.MoveShown();
+}
+
+void BoardView::Tell(Announcement announcement) {
+  if (!announcer_) return;
+  const Position& position = flow_.position();
+  // A side that must pass is not told it is its turn: the pass follows.
+  const Outcome outcome = Judge(position);
+  if (!outcome.Over())
+    announcement.toMove =
+        outcome.mustPass ? Opponent(position.SideToMove()) : position.SideToMove();
+  announcement.count1 = position.Count(kPlayer1);
+  announcement.count2 = position.Count(kPlayer2);
+  announcer_->Announce(announcement);
 }
 
 void BoardView::MustPass(int player) {
@@ -113,6 +132,7 @@ void BoardView::MustPass(int player) {
 void BoardView::TurnPassed() {
   painter_.DrawTurnIndicator();
   painter_.DrawScores();
+  Tell({.kind = Announcement::Kind::kPass, .player = Opponent(flow_.position().SideToMove())});
 }
 
 void BoardView::ThinkingStarted() {
@@ -132,11 +152,15 @@ void BoardView::ThinkingFinished() {
 }
 
 bool BoardView::AskNewGame(int winner) {
+  Tell({.kind = Announcement::Kind::kResult, .player = winner});
   return platform_.MessageBox(WinAnnouncement(flow_.TwoPlayer(), winner), MessageButtons::kYesNo) ==
          StandardButton::kYes;
 }
 
-void BoardView::AnnounceDraw() { platform_.MessageBox(kMsgDraw, MessageButtons::kOk); }
+void BoardView::AnnounceDraw() {
+  Tell({.kind = Announcement::Kind::kResult, .player = 0});
+  platform_.MessageBox(kMsgDraw, MessageButtons::kOk);
+}
 
 // Start commands, like options commands, wait while the computer thinks or
 // a move is shown.

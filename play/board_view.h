@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "play/announcement.h"
 #include "play/hints.h"
 #include "play/saved_game.h"
 #include "play/turn_events.h"
@@ -62,6 +63,9 @@ class BoardView : private TurnEvents {
   // the run is reported in a message box.
   void SaveSettings();
 
+  // Who tells each move, pass and result in words; none by default.
+  void SetAnnouncer(Announcer* announcer) { announcer_ = announcer; }
+
   const TurnFlow& flow() const { return flow_; }
   TurnFlow& flow() { return flow_; }
   const Settings& settings() const { return settings_; }
@@ -97,6 +101,8 @@ class BoardView : private TurnEvents {
   void RipplePass();
   void FinishMove(const MoveResult& move);
   void GoOnWith(const SavedGame& saved);
+  // Tells the announcer, with the counts and whose turn it is filled in.
+  void Tell(Announcement announcement);
   // Applies one OK of the one-player options; false when the player chose
   // to see the dialog again.
   bool ApplyOnePlayerOptions(int newLevel);
@@ -111,6 +117,7 @@ class BoardView : private TurnEvents {
   std::optional<Ripple> ripple_;
   bool saveFailureShown_ = false;
   std::function<void()> onNewGame_;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace soribe

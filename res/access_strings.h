@@ -25,11 +25,20 @@ inline constexpr char kPlayer2Name[] = SORIBE_TR_NOOP("Access", "プレイヤー
 // The state of the game: the counts, then whose turn it is or the result,
 // joined by kStatus.
 inline constexpr char kNoGame[] = SORIBE_TR_NOOP("Access", "ゲームは始まっていません");
-inline constexpr char kCounts[] = SORIBE_TR_NOOP("Access", "%1 %2、%3 %4。");
+inline constexpr char kCounts[] = SORIBE_TR_NOOP("Access", "%1：%2、%3：%4。");
 inline constexpr char kToMove[] = SORIBE_TR_NOOP("Access", "%1の番です");
 inline constexpr char kWins[] = SORIBE_TR_NOOP("Access", "%1の勝ち");
 inline constexpr char kDraw[] = SORIBE_TR_NOOP("Access", "ドロー");
 inline constexpr char kStatus[] = SORIBE_TR_NOOP("Access", "%1%2");
+
+// What is said after a move, a pass or the end, and on Return or Space
+// where no disc can go: the news, then whose turn it is as a sentence of
+// its own, then the counts.
+inline constexpr char kMoved[] = SORIBE_TR_NOOP("Access", "%1 %2、%3枚返しました。");
+inline constexpr char kPassed[] = SORIBE_TR_NOOP("Access", "%1はパスです。");
+inline constexpr char kSentence[] = SORIBE_TR_NOOP("Access", "%1。");
+inline constexpr char kNews[] = SORIBE_TR_NOOP("Access", "%1%2%3");
+inline constexpr char kCannotPlace[] = SORIBE_TR_NOOP("Access", "ここには置けません");
 
 // The options dialogs' pictures and steppers, named after the label above
 // them: what they show and what they change.

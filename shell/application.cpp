@@ -12,6 +12,7 @@
 #include "shell/about_dialog.h"
 #include "shell/app_icon.h"
 #include "shell/board_accessible.h"
+#include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
@@ -60,6 +61,7 @@ bool Application::Start(const QStringList& arguments) {
   platform_.SetTimerHandler([this](int id) { view_->TimerTick(id); });
   window_ = std::make_unique<MainWindow>(board, [this](Command command) { OnCommand(command); });
   view_->SetNewGameHandler([this] { NewDocument(); });
+  new BoardAnnouncer(*window_, *view_);
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;

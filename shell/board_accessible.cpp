@@ -10,6 +10,7 @@
 #include "play/board_view.h"
 #include "render/layout.h"
 #include "res/access_strings.h"
+#include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/board_widget.h"
 #include "shell/language.h"
@@ -31,12 +32,22 @@ QString SideName(const TurnFlow& flow, int player) {
   return TrAccess(player == kPlayer1 ? kYou : kComputer);
 }
 
+QString Counts(const TurnFlow& flow, int count1, int count2) {
+  return TrAccess(kCounts)
+      .arg(SideName(flow, kPlayer1))
+      .arg(count1)
+      .arg(SideName(flow, kPlayer2))
+      .arg(count2);
+}
+
 bool Decided(const TurnFlow& flow) { return Judge(flow.position()).Over(); }
 
-// A legal move of the player to move, in a game that goes on.
+// A legal move of a player of this window, in a game that goes on; the
+// computer's choices are its own business.
 QString Describe(const TurnFlow& flow, Cell cell, bool decided) {
-  const bool legal =
-      flow.phase() == GamePhase::kPlaying && !decided && flow.position().IsLegal(cell);
+  const Position& position = flow.position();
+  const bool legal = flow.phase() == GamePhase::kPlaying && !decided &&
+                     flow.IsHuman(position.SideToMove()) && position.IsLegal(cell);
   return legal ? TrAccess(kLegalMove) : QString();
 }
 
@@ -117,6 +128,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (!cursor) return;
     const TurnFlow& flow = cursor->View().flow();
     const bool decided = Decided(flow);
+    const Cell focus = cursor->At();
     for (int i = 0; i < kCells; ++i) {
       const Cell cell = CellOf(i);
       const QString name = CellName(cursor->View(), cell);
@@ -126,8 +138,11 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
         QAccessibleEvent event(CellInterface(cell), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
       }
+      // Readers read a cell's description as it takes the focus; only the
+      // focused cell's change is worth an event.
       if (description != descriptions_[i]) {
         descriptions_[i] = description;
+        if (cell != focus) continue;
         QAccessibleEvent event(CellInterface(cell), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
       }
@@ -298,6 +313,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 void InstallBoardAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    InstallAnnouncerAccessibility();
     return true;
   }();
   (void)installed;
@@ -334,12 +350,34 @@ QString GameStatus(const BoardView& view) {
   const TurnFlow& flow = view.flow();
   if (flow.phase() != GamePhase::kPlaying) return TrAccess(kNoGame);
   const Position& p = flow.position();
-  const QString counts = TrAccess(kCounts)
-                             .arg(SideName(flow, kPlayer1))
-                             .arg(p.Count(kPlayer1))
-                             .arg(SideName(flow, kPlayer2))
-                             .arg(p.Count(kPlayer2));
-  return TrAccess(kStatus).arg(counts, Result(flow));
+  return TrAccess(kStatus).arg(Counts(flow, p.Count(kPlayer1), p.Count(kPlayer2)), Result(flow));
+}
+
+QString AnnouncementText(const BoardView& view, const Announcement& announcement) {
+  const TurnFlow& flow = view.flow();
+  const QString who = SideName(flow, announcement.player);
+  QString news;
+  switch (announcement.kind) {
+    case Announcement::Kind::kMove:
+      news = TrAccess(kMoved)
+                 .arg(who, ColumnName(announcement.cell.x) + RowName(announcement.cell.y))
+                 .arg(announcement.turned);
+      break;
+    case Announcement::Kind::kPass:
+      news = TrAccess(kPassed).arg(who);
+      break;
+    case Announcement::Kind::kResult:
+      news = TrAccess(kSentence).arg(announcement.player == 0 ? TrAccess(kDraw)
+                                                              : TrAccess(kWins).arg(who));
+      break;
+  }
+  const QString turn =
+      announcement.toMove == 0
+          ? QString()
+          : TrAccess(kSentence).arg(TrAccess(kToMove).arg(SideName(flow, announcement.toMove)));
+  return TrAccess(kNews)
+      .arg(news, turn, Counts(flow, announcement.count1, announcement.count2))
+      .simplified();
 }
 
 }  // namespace soribe

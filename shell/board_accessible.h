@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "game/cell.h"
+#include "play/announcement.h"
 
 class QObject;
 
@@ -32,5 +33,7 @@ void CursorMoved(BoardWidget& board);
 QString CellName(const BoardView& view, Cell cell);
 QString CellDescription(const BoardView& view, Cell cell);
 QString GameStatus(const BoardView& view);
+// What is said after a move, a pass or the end of a game.
+QString AnnouncementText(const BoardView& view, const Announcement& announcement);
 
 }  // namespace soribe

@@ -1,15 +1,21 @@
 #include "shell/board_cursor.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "game/computer.h"
+#include "game/outcome.h"
 #include "play/board_view.h"
 #include "render/layout.h"
+#include "res/access_strings.h"
 #include "shell/board_accessible.h"
+#include "shell/board_announcer.h"
 #include "shell/board_widget.h"
+#include "shell/language.h"
 
 namespace soribe {
 namespace {
@@ -63,8 +69,10 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
       // the game's.
       const layout::Rect& strip = layout::kProgressStrip;
       const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect();
-      if (!QRect(QPoint(strip.l, strip.t), QPoint(strip.r - 1, strip.b - 1)).contains(painted))
+      if (!QRect(QPoint(strip.l, strip.t), QPoint(strip.r - 1, strip.b - 1)).contains(painted)) {
+        GameChanged();
         BoardChanged(board_);
+      }
       return false;
     }
     default:
@@ -72,8 +80,10 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// Before a game the view stays black: no key shows the cursor.
 bool BoardCursor::OnKey(const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  if (view_.flow().phase() != GamePhase::kPlaying) return false;
   Cell to = cell_;
   switch (key.key()) {
     case Qt::Key_Left:
@@ -98,7 +108,7 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
       if (!visible_) break;
-      Play(cell_);
+      Press();
       return true;
     default:
       return false;
@@ -128,10 +138,36 @@ void BoardCursor::Play(Cell cell) {
   BoardChanged(board_);
 }
 
+// Only where a player of this window is to move does a key tell that no
+// disc can go; while the computer moves, keys are ignored as clicks are.
+void BoardCursor::Press() {
+  const TurnFlow& flow = view_.flow();
+  const Position& position = flow.position();
+  if (!flow.Busy() && flow.IsHuman(position.SideToMove()) && !Judge(position).Over() &&
+      !position.IsLegal(cell_)) {
+    QApplication::beep();
+    if (BoardAnnouncer* announcer = BoardAnnouncer::Of(&board_))
+      announcer->Say(TrAccess(access_text::kCannotPlace));
+    return;
+  }
+  Play(cell_);
+}
+
+void BoardCursor::GameChanged() {
+  const TurnFlow& flow = view_.flow();
+  const bool fresh =
+      flow.phase() == GamePhase::kPlaying && flow.position().Discs() == kOpeningDiscs;
+  if (fresh && !fresh_) {
+    placed_ = false;
+    Hide();
+  }
+  fresh_ = fresh;
+  if (!placed_) PlaceSensibly();
+}
+
 // A legal cell of the player to move, the first in reading order, else the
 // cell the cursor already has.
 void BoardCursor::PlaceSensibly() {
-  placed_ = true;
   const TurnFlow& flow = view_.flow();
   if (flow.phase() != GamePhase::kPlaying) return;
   const std::vector<Cell> legal = flow.position().LegalCells();
@@ -142,7 +178,7 @@ void BoardCursor::PlaceSensibly() {
 }
 
 void BoardCursor::Show() {
-  if (!placed_) PlaceSensibly();
+  placed_ = true;
   visible_ = true;
   board_.ShowOverlayChange(CellRect(cell_));
   CursorMoved(board_);

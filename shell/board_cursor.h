@@ -1,8 +1,11 @@
 // The keyboard's way onto the board: a cursor cell that the arrow keys,
 // Home and End move and that Return or Space plays, as a click on the cell
 // would. The cursor is a frame over the cell, drawn on the screen only,
-// never into the window surface; it shows from the first key and hides when
-// the mouse is used. Screen readers take the cursor cell as the focus.
+// never into the window surface; it shows from the first key of a game and
+// hides when the mouse is used. Until the player puts it somewhere, it waits
+// on the first legal cell in reading order, and a new game sends it there
+// again. Screen readers take the cursor cell as the focus. Return or Space
+// where no disc can go beeps and says so.
 #pragma once
 
 #include <QObject>
@@ -45,8 +48,11 @@ class BoardCursor : public QObject {
 
  private:
   bool OnKey(const QKeyEvent& key);
+  void Press();
   void Show();
   void Hide();
+  // Follows the game: a new one forgets the old place.
+  void GameChanged();
   void PlaceSensibly();
   void Paint(QPainter& painter) const;
   void Changed(Cell from);
@@ -54,7 +60,8 @@ class BoardCursor : public QObject {
   BoardWidget& board_;
   BoardView& view_;
   Cell cell_{3, 3};
-  bool placed_ = false;  // the cursor has a cell chosen for it
+  bool placed_ = false;  // the player has put the cursor somewhere
+  bool fresh_ = false;   // the game seen last had no move yet
   bool visible_ = false;
 };
 

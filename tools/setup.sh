@@ -51,6 +51,7 @@ soribe_needs=(
   "all|dbus-run-session|dbus-daemon|program dbus-run-session"
   "all|AT-SPI for Python|python3-pyatspi|python pyatspi"
   "all|the AT-SPI bus|at-spi2-core|file /usr/share/dbus-1/services/org.a11y.Bus.service"
+  "all|Orca with a window manager|orca openbox|program orca"
   "ci|clang with its sanitizers and libFuzzer|clang libclang-rt-14-dev|links -fsanitize=fuzzer,address,undefined"
   "ci|weston|weston|program weston"
   "ci|Qt 6 on Wayland|qt6-wayland|qt-plugin platforms/libqwayland-generic.so"

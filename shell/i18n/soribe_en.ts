@@ -44,8 +44,8 @@
         <translation>No game has started</translation>
     </message>
     <message>
-        <source>%1 %2、%3 %4。</source>
-        <translation>%1 %2, %3 %4.</translation>
+        <source>%1：%2、%3：%4。</source>
+        <translation>%1: %2, %3: %4.</translation>
     </message>
     <message>
         <source>%1の番です</source>
@@ -62,6 +62,26 @@
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2、%3枚返しました。</source>
+        <translation>%1 %2, %3 turned.</translation>
+    </message>
+    <message>
+        <source>%1はパスです。</source>
+        <translation>%1 passes.</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>ここには置けません</source>
+        <translation>You can&apos;t move there</translation>
     </message>
     <message>
         <source>%1の駒：%2</source>

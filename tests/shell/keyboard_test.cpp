@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,8 @@
 #include "render/layout.h"
 #include "res/command_ids.h"
 #include "shell/application.h"
+#include "shell/board_accessible.h"
+#include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
 
 namespace soribe {
@@ -197,6 +200,7 @@ TEST_F(Keyboard, KeysMoveTheCursorAndStopAtTheEdges) {
       {{4, 0}, Qt::Key_Up, {4, 0}},   {{4, 7}, Qt::Key_Down, {4, 7}},
       {{5, 6}, Qt::Key_Home, {0, 6}}, {{2, 1}, Qt::Key_End, {7, 1}},
   };
+  StartByKeys();
   Key(Qt::Key_Down);  // shows the cursor
   ASSERT_TRUE(Cursor().Visible());
   for (const Case& c : cases) {
@@ -223,6 +227,133 @@ TEST_F(Keyboard, CursorIsAnOverlayThatTheMouseHides) {
   EXPECT_FALSE(Cursor().Visible());
   EXPECT_EQ(Board()->grab().toImage(), shownBefore);
   EXPECT_EQ(Cursor().At(), cell);
+}
+
+// The first legal cell in reading order.
+Cell FirstLegal(const Position& p) {
+  std::vector<Cell> legal = p.LegalCells();
+  return *std::min_element(legal.begin(), legal.end(), [](Cell a, Cell b) {
+    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+  });
+}
+
+// At a game's start the hidden cursor and the reader's focus are on the
+// first legal cell, where the first key shows the frame; a new game
+// forgets where the last one left the cursor.
+TEST_F(Keyboard, CursorAndFocusStartOnTheFirstLegalCellOfEachGame) {
+  StartByKeys();
+  const Cell first = FirstLegal(Game());
+  EXPECT_EQ(Cursor().At(), first);
+  QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(Board())->focusChild();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->text(QAccessible::Name)
+                  .startsWith(QString("%1%2").arg(QChar('A' + first.x)).arg(first.y + 1)))
+      << focus->text(QAccessible::Name).toStdString();
+  Key(Qt::Key_Left);
+  EXPECT_TRUE(Cursor().Visible());
+  EXPECT_EQ(Cursor().At(), first);
+  EXPECT_TRUE(FrameShownAt(first));
+
+  Key(Qt::Key_Return);
+  Settle();
+  ArrowsTo({0, 0});
+  ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
+  {
+    KeyAnswers answers;
+    View().RestartGame();
+  }
+  EXPECT_EQ(Cursor().At(), first);
+  EXPECT_FALSE(Cursor().Visible());
+}
+
+// Before a game the view stays black, whatever the keys.
+TEST_F(Keyboard, NoFrameBeforeAGame) {
+  const QImage shown = Board()->grab().toImage();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Left, Qt::Key_Space, Qt::Key_End}) Key(key);
+  EXPECT_FALSE(Cursor().Visible());
+  EXPECT_EQ(Board()->grab().toImage(), shown);
+}
+
+// Return or Space where no disc can go says so and plays nothing; a click
+// there stays silent.
+TEST_F(Keyboard, KeyWhereNoDiscCanGoSaysSo) {
+  const QString cannot = "ここには置けません";
+  StartByKeys();
+  BoardAnnouncer* announcer = BoardAnnouncer::Of(Board());
+  ASSERT_NE(announcer, nullptr);
+  Key(Qt::Key_Right);
+  const Cell first = Cursor().At();
+  ArrowsTo({3, 3});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Game().Discs(), 4);
+  EXPECT_EQ(announcer->LastSaid(), cannot);
+
+  ArrowsTo(first);
+  Key(Qt::Key_Return);
+  Settle();
+  const QString reply = announcer->LastSaid();
+  EXPECT_TRUE(reply.startsWith("コンピューター ")) << reply.toStdString();
+  const int discs = Game().Discs();
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, BoardCursor::CellRect({3, 3}).center());
+  EXPECT_EQ(announcer->LastSaid(), reply);
+  Key(Qt::Key_Right);  // the click hid the cursor
+  ArrowsTo({0, 0});
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Game().Discs(), discs);
+  EXPECT_EQ(announcer->LastSaid(), cannot);
+}
+
+// The player's move, then the computer's reply with its cell, whose turn
+// it is and the counts; in a two-player game each player's move.
+TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
+  StartByKeys();
+  BoardAnnouncer* announcer = BoardAnnouncer::Of(Board());
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Return);
+  Settle();
+  const QRegularExpression reply(
+      "^コンピューター ([A-H])([1-8])、(\\d+)枚返しました。あなたの番です。"
+      "あなた：(\\d+)、コンピューター：(\\d+)。$");
+  const QRegularExpressionMatch m = reply.match(announcer->LastSaid());
+  ASSERT_TRUE(m.hasMatch()) << announcer->LastSaid().toStdString();
+  const Cell played{m.captured(1)[0].unicode() - 'A', m.captured(2).toInt() - 1};
+  EXPECT_EQ(Game().At(played), kPlayer2);
+  EXPECT_EQ(m.captured(4).toInt(), Game().Count(kPlayer1));
+  EXPECT_EQ(m.captured(5).toInt(), Game().Count(kPlayer2));
+
+  View().flow().SetTwoPlayer(true);
+  {
+    KeyAnswers answers;
+    View().RestartGame();
+  }
+  const Cell first = FirstLegal(Game());
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(announcer->LastSaid(),
+            QString("プレイヤー１ "
+                    "%1%2、1枚返しました。プレイヤー２の番です。プレイヤー１：4、プレイヤー２：1。")
+                .arg(QChar('A' + first.x))
+                .arg(first.y + 1));
+}
+
+// A pass and the result, in the words the board's events turn into.
+TEST_F(Keyboard, PassAndResultInWords) {
+  using Kind = Announcement::Kind;
+  struct Case {
+    Announcement announcement;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{.kind = Kind::kPass, .player = kPlayer2, .toMove = kPlayer1, .count1 = 10, .count2 = 20},
+       "コンピューターはパスです。あなたの番です。あなた：10、コンピューター：20。"},
+      {{.kind = Kind::kResult, .player = kPlayer1, .count1 = 40, .count2 = 24},
+       "あなたの勝ち。あなた：40、コンピューター：24。"},
+      {{.kind = Kind::kResult, .player = 0, .count1 = 32, .count2 = 32},
+       "ドロー。あなた：32、コンピューター：32。"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AnnouncementText(View(), c.announcement), QString(c.said)) << c.said;
 }
 
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
@@ -282,7 +413,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->role(), QAccessible::Table);
   EXPECT_EQ(board->text(QAccessible::Name), "盤");
-  EXPECT_EQ(board->text(QAccessible::Description), "あなた 2、コンピューター 2。あなたの番です");
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた：2、コンピューター：2。あなたの番です");
   QAccessibleTableInterface* table = board->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 8);
@@ -340,10 +471,10 @@ TEST_F(Keyboard, StatusTellsTheResult) {
   StartByKeys();
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
   SetSplitBoard(40, 24);
-  EXPECT_EQ(board->text(QAccessible::Description), "あなた 40、コンピューター 24。あなたの勝ち");
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた：40、コンピューター：24。あなたの勝ち");
   EXPECT_EQ(board->child(0)->text(QAccessible::Description), "");
   SetSplitBoard(32, 32);
-  EXPECT_EQ(board->text(QAccessible::Description), "あなた 32、コンピューター 32。ドロー");
+  EXPECT_EQ(board->text(QAccessible::Description), "あなた：32、コンピューター：32。ドロー");
 }
 
 // An accessible object's text, printable in a failure.
@@ -365,7 +496,7 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
   EXPECT_EQ(Text(board, QAccessible::Description), "No game has started");
 
   StartByKeys();
-  EXPECT_EQ(Text(board, QAccessible::Description), "You 2, Computer 2. You to move");
+  EXPECT_EQ(Text(board, QAccessible::Description), "You: 2, Computer: 2. You to move");
   QAccessibleTableInterface* table = board->tableInterface();
   ASSERT_NE(table, nullptr);
   struct Case {
@@ -391,14 +522,14 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
             "Place");
 
   SetSplitBoard(40, 24);
-  EXPECT_EQ(Text(board, QAccessible::Description), "You 40, Computer 24. Winner: You");
+  EXPECT_EQ(Text(board, QAccessible::Description), "You: 40, Computer: 24. Winner: You");
   SetSplitBoard(24, 40);
-  EXPECT_EQ(Text(board, QAccessible::Description), "You 24, Computer 40. Winner: Computer");
+  EXPECT_EQ(Text(board, QAccessible::Description), "You: 24, Computer: 40. Winner: Computer");
   SetSplitBoard(32, 32);
-  EXPECT_EQ(Text(board, QAccessible::Description), "You 32, Computer 32. Draw");
+  EXPECT_EQ(Text(board, QAccessible::Description), "You: 32, Computer: 32. Draw");
 
   View().flow().SetTwoPlayer(true);
-  EXPECT_EQ(Text(board, QAccessible::Description), "Player 1 32, Player 2 32. Draw");
+  EXPECT_EQ(Text(board, QAccessible::Description), "Player 1: 32, Player 2: 32. Draw");
   EXPECT_EQ(Text(table->cellAt(0, 0), QAccessible::Name), "A1 Player 1");
   EXPECT_EQ(Text(table->cellAt(7, 7), QAccessible::Name), "H8 Player 2");
 }

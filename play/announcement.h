@@ -1,0 +1,33 @@
+// What a player who cannot see the board is told after the turn flow's
+// events, one utterance each: a move with how many discs it turned, a
+// pass, the result; each followed by the counts and, while the game goes
+// on, whose turn it is. The shell puts it into words.
+#pragma once
+
+#include "game/cell.h"
+
+namespace soribe {
+
+struct Announcement {
+  enum class Kind {
+    kMove,    // `player` played `cell` and turned `turned` discs
+    kPass,    // `player` passed
+    kResult,  // the game is over; `player` won, 0 for a draw
+  };
+  Kind kind = Kind::kMove;
+  int player = 0;
+  Cell cell{};
+  int turned = 0;
+  int toMove = 0;  // whose turn it is next; 0 when the game is decided
+  int count1 = 0;
+  int count2 = 0;
+  friend bool operator==(const Announcement&, const Announcement&) = default;
+};
+
+class Announcer {
+ public:
+  virtual ~Announcer() = default;
+  virtual void Announce(const Announcement& announcement) = 0;
+};
+
+}  // namespace soribe

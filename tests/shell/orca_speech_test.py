@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""What a blind player hears from Orca, in the game's language: after the
+player's move, the computer's reply with its cell and the new counts
+without another key; Return on a cell where no disc can go; in a
+two-player game played to its end, a pass and the result with the final
+score.
+
+Usage: orca_speech_test.py <soribe program> <Orca's debug file> <ja|en>;
+needs an X display, the AT-SPI bus and Orca writing that file (see
+orca_speech_test.sh).
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+import atspi_board_test as atspi  # noqa: E402
+from atspi_board_test import check, failures, wait_for  # noqa: E402
+
+# The texts as a player reads them, written out here rather than taken
+# from the program.
+TEXTS = {
+    "ja": {
+        "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "ja_JP.UTF-8"},
+        "one": "一人プレイ", "two": "二人プレイ", "start": "スタート",
+        "yes": "はい(Y)", "no": "いいえ(N)", "empty": "空き",
+        "you": "あなた", "computer": "コンピューター",
+        "player1": "プレイヤー１", "player2": "プレイヤー２",
+        "moved": "{} {}、{}枚返しました。", "to_move": "{}の番です。",
+        "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち。",
+        "cannot": "ここには置けません", "join": "",
+    },
+    "en": {
+        "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
+        "one": "One Player", "two": "Two Players", "start": "Start",
+        "yes": "Yes", "no": "No", "empty": "empty",
+        "you": "You", "computer": "Computer",
+        "player1": "Player 1", "player2": "Player 2",
+        "moved": "{} {}, {} turned.", "to_move": "{} to move.",
+        "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "Winner: {}.",
+        "cannot": "You can't move there", "join": " ",
+    },
+}
+
+# Level 1, progress, animation and hints off, the disc types and board style
+# of the defaults, both copies ("Set.ini").
+SETTINGS = atspi.SETTINGS
+
+# A two-player game in which player 1 passes twice before its end, 9 to 53.
+PASSING_GAME = (
+    "C5 C4 D3 E6 C3 B3 A3 C2 D1 C6 B4 A2 D2 A4 B6 E3 A5 C1 F2 A6 F5 E1 E7 G1 F3 D6 B1 G5 "
+    "D7 D8 C7 C8 B7 E8 E2 G3 F6 F1 F8 F4 H2 G8 B2 B8 G4 H4 A7 B5 H3 G7 H6 G2 F7 H1 H7 A8 "
+    "A1 G6").split()
+PASSES_AFTER = (56, 57)  # player 1 is told to pass after this many moves
+
+KEY_RIGHT = 0xFF53
+KEY_RETURN = 0xFF0D
+
+
+class Speech:
+    """Orca's utterances as its debug file records them."""
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0
+
+    def said(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            # The text may hold quotes; the voice's settings end the line.
+            return re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{[^{}]*\}$", f.read(),
+                              re.M)
+
+    def mark(self):
+        self.seen = len(self.said())
+
+    def wait(self, what, predicate, seconds=20):
+        """The first utterance since the last mark that the predicate takes."""
+        def probe():
+            for text in self.said()[self.seen:]:
+                if predicate(text):
+                    return text
+            return None
+        found = wait_for(what, probe, seconds)
+        if not found:
+            print("  Orca said since then:", self.said()[self.seen:], flush=True)
+        return found
+
+
+def news(t, *parts):
+    """One utterance: its sentences joined as the language joins them."""
+    return t["join"].join(parts)
+
+
+def gone(node):
+    try:
+        return node.getState().contains(Atspi.StateType.DEFUNCT) or \
+            not node.getState().contains(Atspi.StateType.SHOWING)
+    except Exception:  # the box and its buttons are gone
+        return True
+
+
+def answer_box(app, button):
+    """Presses the button of the message box that shows, and waits for the
+    box to go, so that the next box is not taken for it."""
+    found = wait_for("a button " + button, lambda: atspi.find(app, "push button", button))
+    if found:
+        atspi.press(found)
+        wait_for("the box with " + button + " to close", lambda: gone(found))
+
+
+def spoken_move(t, side, place):
+    """A pattern for the words of a move, whatever it turned."""
+    return re.escape(t["moved"].format(side, place, "TURNED")).replace("TURNED", r"\d+")
+
+
+def cell_named(table, place):
+    return next((c for c in atspi.cells(table) if c.name.split(" ")[0] == place), None)
+
+
+def owners(table, t):
+    return {c.name.split(" ")[0]: c.name.split(" ", 1)[1] for c in atspi.cells(table)
+            if not c.name.endswith(" " + t["empty"])}
+
+
+def counts_on(table, t, side1, side2):
+    names = list(owners(table, t).values())
+    return t["counts"].format(side1, names.count(side1), side2, names.count(side2))
+
+
+def one_player_game(app, table, speech, t):
+    start = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["start"])
+    atspi.choose(start, "the one-player start item")
+    answer_box(app, t["yes"])  # the player begins
+    wait_for("the start position", lambda: len(owners(table, t)) == 4)
+
+    cell = next(c for c in atspi.cells(table) if c.description)
+    place = cell.name.split(" ")[0]
+    speech.mark()
+    atspi.press(cell)
+    mine = news(t, t["moved"].format(t["you"], place, 1), t["to_move"].format(t["computer"]),
+                t["counts"].format(t["you"], 4, t["computer"], 1))
+    check(speech.wait("the player's move", lambda s: mine in s) is not None,
+          "the player's move is spoken: " + mine)
+
+    reply = spoken_move(t, t["computer"], "CELL").replace("CELL", "([A-H][1-8])")
+    spoken = speech.wait("the computer's reply", lambda s: re.search(reply, s))
+    wait_for("the reply on the board", lambda: len(owners(table, t)) == 6)
+    if spoken:
+        their = re.search(reply, spoken).group(1)
+        check(owners(table, t).get(their) == t["computer"],
+              "the spoken reply %s is the computer's cell: %s" % (their, spoken))
+        rest = news(t, t["to_move"].format(t["you"]), counts_on(table, t, t["you"], t["computer"]))
+        check(spoken.endswith(rest), "then whose turn and the counts (%s): %s" % (rest, spoken))
+
+    # Return on the occupied cell the player just played, by keys: the
+    # first key shows the cursor there.
+    frame = atspi.find(app, "frame")
+    box = frame.queryComponent().getExtents(Atspi.CoordType.SCREEN)
+    Atspi.generate_mouse_event(box.x + box.width - 5, box.y + 5, "b1c")
+    wait_for("the board focused", lambda: table.getState().contains(Atspi.StateType.FOCUSED)
+             or any(c.getState().contains(Atspi.StateType.FOCUSED) for c in atspi.cells(table)),
+             5)
+    before = owners(table, t)
+    speech.mark()
+    Atspi.generate_keyboard_event(KEY_RIGHT, None, Atspi.KeySynthType.SYM)
+    time.sleep(0.3)
+    Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
+    check(speech.wait("Return on an occupied cell", lambda s: t["cannot"] in s) is not None,
+          "Return on %s says: %s" % (place, t["cannot"]))
+    check(owners(table, t) == before, "Return on an occupied cell changes nothing")
+
+
+def two_player_game(app, table, speech, t):
+    start = atspi.find(atspi.find(app, "menu item", t["two"]), "menu item", t["start"])
+    atspi.choose(start, "the two-player start item")
+    answer_box(app, t["yes"])  # abandon the game in play
+    answer_box(app, t["yes"])  # player 1 begins
+    wait_for("the start position", lambda: len(owners(table, t)) == 4)
+    p1, p2 = t["player1"], t["player2"]
+    side = p1
+    for done, place in enumerate(PASSING_GAME):
+        if done in PASSES_AFTER:
+            speech.mark()
+            answer_box(app, "OK")  # the message that player 1 must pass
+            passed = news(t, t["passed"].format(p1), t["to_move"].format(p2),
+                          counts_on(table, t, p1, p2))
+            check(speech.wait("the pass", lambda s: passed in s) is not None,
+                  "the pass is spoken: " + passed)
+            side = p2
+        speech.mark()
+        atspi.press(cell_named(table, place))
+        # Each move is heard before the next is made, as a player would.
+        moved = spoken_move(t, side, place)
+        if not speech.wait("move %d at %s" % (done + 1, place), lambda s: re.search(moved, s)):
+            return
+        side = p2 if side == p1 else p1
+    result = news(t, t["wins"].format(p2), t["counts"].format(p1, 9, p2, 53))
+    check(speech.wait("the result", lambda s: result in s) is not None,
+          "the result is spoken: " + result)
+    answer_box(app, t["no"])  # no new game
+
+
+def main():
+    program, log, language = sys.argv[1], sys.argv[2], sys.argv[3]
+    t = TEXTS[language]
+    speech = Speech(log)
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "Set.ini"), "wb") as f:
+            f.write(SETTINGS)
+        game = subprocess.Popen([program], cwd=folder, env={**os.environ, **t["env"]})
+        try:
+            app = wait_for("the program on the AT-SPI bus", lambda: atspi.application(game.pid))
+            table = app and wait_for("the board", lambda: atspi.find(app, "table"))
+            if not table:
+                return
+            one_player_game(app, table, speech, t)
+            two_player_game(app, table, speech, t)
+        finally:
+            game.terminate()
+            game.wait(10)
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        sys.exit(1)
+    print("passed", sys.argv[3])
