@@ -19,7 +19,8 @@ all="$game
      libbenchmark-dev
      clang-format desktop-file-utils appstream man-db
      xvfb xauth x11-utils
-     dbus-daemon python3-pyatspi at-spi2-core"
+     dbus-daemon python3-pyatspi at-spi2-core
+     orca openbox"
 ci="$all
     clang libclang-rt-14-dev
     weston qt6-wayland
