@@ -9,6 +9,11 @@ game=$1 work=$2
 cmake -E remove_directory "$work"
 folders=(home config data cache state runtime)
 for folder in "${folders[@]}"; do mkdir -p -m 700 "$work/$folder"; done
+# The test's own runtime folder hides the compositor's socket; a display
+# named by its full path is still found.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "${WAYLAND_DISPLAY#/}" = "$WAYLAND_DISPLAY" ]; then
+  export WAYLAND_DISPLAY=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/$WAYLAND_DISPLAY
+fi
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
   XDG_CACHE_HOME=$work/cache XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime \
   QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
