@@ -46,6 +46,9 @@ inline constexpr char kDiscPicture[] = SORIBE_TR_NOOP("Access", "%1の駒：%2")
 inline constexpr char kBoardPicture[] = SORIBE_TR_NOOP("Access", "%1：スタイル %2");
 inline constexpr char kDiscStepper[] = SORIBE_TR_NOOP("Access", "%1の駒の色");
 inline constexpr char kBoardStepper[] = SORIBE_TR_NOOP("Access", "%1のスタイル");
+// A level button with the group it belongs to, its own text alone being
+// just a word or a number.
+inline constexpr char kLevelChoice[] = SORIBE_TR_NOOP("Access", "強さ %1");
 inline constexpr char kStepButton[] = SORIBE_TR_NOOP("Access", "%1 %2");
 inline constexpr char kStepOn[] = SORIBE_TR_NOOP("Access", "次へ");
 inline constexpr char kStepBack[] = SORIBE_TR_NOOP("Access", "前へ");

@@ -36,6 +36,11 @@ QString StepperName(const DialogTemplate& t, int stepperId) {
       .arg(LabelOver(t, stepperId));
 }
 
+QString ChoiceName(const ControlTemplate& radio) {
+  const bool level = radio.id >= kLevel1ButtonId && radio.id <= kLevel5ButtonId;
+  return level ? TrAccess(kLevelChoice).arg(TrDialog(radio.text)) : QString();
+}
+
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture) {
   const QString label = LabelOver(t, picture.stepperId);
   if (picture.stepperId == kBoardStepperId)

@@ -10,6 +10,9 @@
 namespace soribe {
 
 QString StepperName(const DialogTemplate& t, int stepperId);
+// A radio button's name when its text needs its group's to be understood
+// ("強さ 4"); empty when the text says enough by itself.
+QString ChoiceName(const ControlTemplate& radio);
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture);
 
 }  // namespace soribe

@@ -236,6 +236,8 @@ QWidget* QtDialog::MakeControl(const ControlTemplate& c) {
 QAbstractButton* QtDialog::MakeRadioButton(const ControlTemplate& c) {
   if (!radioGroup_ || (c.style & kFirstInGroup)) radioGroup_ = new QButtonGroup(this);
   auto* button = new QRadioButton(TextOf(c), this);
+  const QString name = ChoiceName(c);
+  if (!name.isEmpty()) button->setAccessibleName(name);
   radioGroup_->addButton(button);
   return button;
 }
@@ -267,6 +269,13 @@ StandardButton QtDialog::DoModal() {
   TabToCheckedRadios();
   NamePictures();
   return exec() == QDialog::Accepted ? StandardButton::kOk : StandardButton::kCancel;
+}
+
+// The focus shows from the start, not from the first Tab: a keyboard
+// player must see where the keys act. Showing the window resets the mark.
+void QtDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void QtDialog::accept() {
@@ -307,8 +316,14 @@ void QtDialog::TabToCheckedRadios() {
 
 void QtDialog::NamePictures() {
   const std::vector<DialogPicture> pictures = model_.Pictures();
-  for (std::size_t i = 0; i < pictures.size() && i < pictureNames_.size(); ++i)
-    pictureNames_[i]->setAccessibleName(PictureName(model_.Template(), pictures[i]));
+  for (std::size_t i = 0; i < pictures.size() && i < pictureNames_.size(); ++i) {
+    const QString name = PictureName(model_.Template(), pictures[i]);
+    pictureNames_[i]->setAccessibleName(name);
+    // The arrow that stepped has the focus: its description is what a
+    // screen reader speaks of the change.
+    if (auto* stepper = dynamic_cast<Stepper*>(Control(pictures[i].stepperId)))
+      stepper->DescribeValue(name);
+  }
 }
 
 // Whatever the model draws shows at once; a paint of its own redraws it.

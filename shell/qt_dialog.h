@@ -42,6 +42,7 @@ class QtDialog : public QDialog, private DialogControls {
 
  protected:
   void accept() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* MakeControl(const ControlTemplate& c);

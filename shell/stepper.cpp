@@ -25,6 +25,11 @@ void Stepper::SetAccessibleNames(const QString& name, const QString& left, const
   right_->setAccessibleName(right);
 }
 
+void Stepper::DescribeValue(const QString& value) {
+  left_->setAccessibleDescription(value);
+  right_->setAccessibleDescription(value);
+}
+
 QToolButton* Stepper::MakeArrow(Qt::ArrowType arrow, int delta) {
   auto* button = new QToolButton(this);
   button->setArrowType(arrow);

@@ -24,6 +24,8 @@ class Stepper : public QWidget {
   // Names the control and its arrows for screen readers: what it changes,
   // and which way each arrow steps.
   void SetAccessibleNames(const QString& name, const QString& left, const QString& right);
+  // Tells screen readers, through both arrows, what the stepper now shows.
+  void DescribeValue(const QString& value);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -100,6 +100,10 @@
         <translation>%1 style</translation>
     </message>
     <message>
+        <source>強さ %1</source>
+        <translation>Strength %1</translation>
+    </message>
+    <message>
         <source>次へ</source>
         <translation>next</translation>
     </message>
@@ -334,39 +338,39 @@
     </message>
     <message>
         <source>ゲーム</source>
-        <translation>Game</translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>一人プレイ</source>
-        <translation>One Player</translation>
+        <translation>&amp;One Player</translation>
     </message>
     <message>
         <source>二人プレイ</source>
-        <translation>Two Players</translation>
+        <translation>&amp;Two Players</translation>
     </message>
     <message>
         <source>スタート</source>
-        <translation>Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>一人プレイのオプション</source>
-        <translation>One-Player Options</translation>
+        <translation>One-Player &amp;Options</translation>
     </message>
     <message>
         <source>二人プレイのオプション</source>
-        <translation>Two-Player Options</translation>
+        <translation>Two-Player &amp;Options</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation>Exit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>ﾍﾙﾌﾟ</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>ソリベ のﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>About Soribe</translation>
+        <translation>&amp;About Soribe</translation>
     </message>
     <message>
         <source>ソリベのﾊﾞｰｼﾞｮﾝ情報</source>

@@ -218,6 +218,76 @@ TEST_F(Keyboard, SteppersAndPicturesAreNamedInTheGamesLanguage) {
                                   }));
 }
 
+// The level buttons read with their group: "4, radio button" alone says
+// nothing of what is chosen.
+TEST_F(Keyboard, LevelButtonsAreReadWithTheirGroup) {
+  const auto levelNames = [this] {
+    std::vector<std::string> names;
+    dialogs_.Then([&](QtDialog& dlg) {
+      for (int id = kLevel1ButtonId; id <= kLevel5ButtonId; ++id)
+        names.push_back(QAccessible::queryAccessibleInterface(dlg.Control(id))
+                            ->text(QAccessible::Name)
+                            .toStdString());
+      ClickCancel(dlg);
+    });
+    view_->EditOnePlayerOptions();
+    return names;
+  };
+  EXPECT_EQ(levelNames(),
+            (std::vector<std::string>{"強さ 弱", "強さ 中", "強さ 中強", "強さ 強", "強さ 最強"}));
+  AppLanguage english(QLocale(QLocale::English, QLocale::UnitedStates));
+  ASSERT_TRUE(english.Translated());
+  EXPECT_EQ(levelNames(), (std::vector<std::string>{"Strength 1", "Strength 2", "Strength 3",
+                                                    "Strength 4", "Strength 5"}));
+}
+
+// A screen reader speaks the description of the focused arrow when it
+// changes: it is what the stepper shows after each step.
+TEST_F(Keyboard, TheFocusedArrowTellsWhatItsStepperNowShows) {
+  std::vector<std::string> told;
+  dialogs_.Then([&](QtDialog& dlg) {
+    QApplication::setActiveWindow(&dlg);
+    QToolButton* left = StepperOf(dlg, kPlayer1StepperId)->LeftArrow();
+    QToolButton* boardBack = StepperOf(dlg, kBoardStepperId)->RightArrow();
+    const auto tell = [&](QToolButton* arrow) {
+      told.push_back(QAccessible::queryAccessibleInterface(arrow)
+                         ->text(QAccessible::Description)
+                         .toStdString());
+    };
+    left->setFocus();
+    tell(left);
+    QTest::keyClick(left, Qt::Key_Space);
+    tell(left);
+    QTest::keyClick(left, Qt::Key_Right);
+    tell(left);
+    boardBack->setFocus();
+    QTest::keyClick(boardBack, Qt::Key_Left);
+    tell(boardBack);
+    ClickCancel(dlg);
+  });
+  view_->EditOnePlayerOptions();
+  EXPECT_EQ(told, (std::vector<std::string>{"ユーザーの駒：緑", "ユーザーの駒：青",
+                                            "ユーザーの駒：緑", "駒を置くところ：スタイル 4"}));
+}
+
+// The control that has the focus at the dialog's opening looks as it does
+// once Tab has moved the focus there and back.
+TEST_F(Keyboard, FocusShowsFromTheFirstMoment) {
+  for (auto open : {&BoardView::EditOnePlayerOptions, &BoardView::EditTwoPlayerOptions}) {
+    QImage atOpening, afterTab;
+    dialogs_.Then([&](QtDialog& dlg) {
+      QApplication::setActiveWindow(&dlg);
+      atOpening = QApplication::focusWidget()->grab().toImage();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      afterTab = QApplication::focusWidget()->grab().toImage();
+      ClickCancel(dlg);
+    });
+    (view_.get()->*open)();
+    EXPECT_EQ(atOpening, afterTab);
+  }
+}
+
 // Once a key has moved the focus, as with the desktop's other programs,
 // every control that Tab reaches looks different while it has the focus
 // from when Tab has moved the focus on.

@@ -46,16 +46,16 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
   if (g_expectEnglish) {
     EXPECT_EQ(title, "Soribe - Untitled");
     EXPECT_EQ(items,
-              "Game\n"
-              "Game > One Player\n"
-              "Game > One Player > Start\n"
-              "Game > One Player > One-Player Options\n"
-              "Game > Two Players\n"
-              "Game > Two Players > Start\n"
-              "Game > Two Players > Two-Player Options\n"
-              "Game > Exit\n"
-              "Help\n"
-              "Help > About Soribe");
+              "&Game\n"
+              "&Game > &One Player\n"
+              "&Game > &One Player > &Start\n"
+              "&Game > &One Player > One-Player &Options\n"
+              "&Game > &Two Players\n"
+              "&Game > &Two Players > &Start\n"
+              "&Game > &Two Players > Two-Player &Options\n"
+              "&Game > &Quit\n"
+              "&Help\n"
+              "&Help > &About Soribe");
     EXPECT_NE(QLocale().language(), QLocale::Japanese);
   } else {
     // Byte for byte the program's own texts.
