@@ -29,6 +29,7 @@ void TurnFlow::SetPosition(const Position& position) {
 }
 
 void TurnFlow::ForgetMoves() {
+  ++gamesBegun_;
   moves_.clear();
   turns_.clear();
   shown_ = 0;

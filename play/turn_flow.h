@@ -71,6 +71,9 @@ class TurnFlow {
   std::vector<Cell> MovesShown() const;
   // The player who moved first in the game.
   int FirstPlayer() const;
+  // Grows at each new game, position set up by hand or game resumed: what
+  // belonged to the last game (the keyboard's place on the board) goes.
+  int GamesBegun() const { return gamesBegun_; }
 
   // A click on `cell`, or outside the board.
   void Click(std::optional<Cell> cell);
@@ -123,6 +126,7 @@ class TurnFlow {
   std::vector<Cell> moves_;
   std::vector<Turn> turns_;
   std::size_t shown_ = 0;
+  int gamesBegun_ = 0;
 
   // The computer's move under way.
   std::optional<Cell> choice_;

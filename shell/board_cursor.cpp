@@ -154,14 +154,12 @@ void BoardCursor::Press() {
 }
 
 void BoardCursor::GameChanged() {
-  const TurnFlow& flow = view_.flow();
-  const bool fresh =
-      flow.phase() == GamePhase::kPlaying && flow.position().Discs() == kOpeningDiscs;
-  if (fresh && !fresh_) {
+  const int game = view_.flow().GamesBegun();
+  if (game != game_) {
+    game_ = game;
     placed_ = false;
     Hide();
   }
-  fresh_ = fresh;
   if (!placed_) PlaceSensibly();
 }
 

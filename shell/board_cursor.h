@@ -61,7 +61,7 @@ class BoardCursor : public QObject {
   BoardView& view_;
   Cell cell_{3, 3};
   bool placed_ = false;  // the player has put the cursor somewhere
-  bool fresh_ = false;   // the game seen last had no move yet
+  int game_ = -1;        // the flow's count of games begun, when last seen
   bool visible_ = false;
 };
 

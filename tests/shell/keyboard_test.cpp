@@ -264,6 +264,17 @@ TEST_F(Keyboard, CursorAndFocusStartOnTheFirstLegalCellOfEachGame) {
   }
   EXPECT_EQ(Cursor().At(), first);
   EXPECT_FALSE(Cursor().Visible());
+
+  // Also when the game restarted had no move yet.
+  Key(Qt::Key_Left);
+  ArrowsTo({0, 0});
+  ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
+  {
+    KeyAnswers answers;
+    View().RestartGame();
+  }
+  EXPECT_EQ(Cursor().At(), first);
+  EXPECT_FALSE(Cursor().Visible());
 }
 
 // Before a game the view stays black, whatever the keys.
