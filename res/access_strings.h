@@ -43,13 +43,17 @@ inline constexpr char kCannotPlace[] = SORIBE_TR_NOOP("Access", "ここには置
 // The options dialogs' pictures and steppers, named after the label above
 // them: what they show and what they change.
 inline constexpr char kDiscPicture[] = SORIBE_TR_NOOP("Access", "%1の駒：%2");
-inline constexpr char kBoardPicture[] = SORIBE_TR_NOOP("Access", "%1：スタイル %2");
 inline constexpr char kDiscStepper[] = SORIBE_TR_NOOP("Access", "%1の駒の色");
 inline constexpr char kBoardStepper[] = SORIBE_TR_NOOP("Access", "%1のスタイル");
 // A level button with the group it belongs to, its own text alone being
 // just a word or a number.
 inline constexpr char kLevelChoice[] = SORIBE_TR_NOOP("Access", "強さ %1");
 inline constexpr char kStepButton[] = SORIBE_TR_NOOP("Access", "%1 %2");
+// A thing and what it shows: the board's picture, and an arrow with what
+// its stepper shows, so that a screen reader speaks the new value when a
+// step renames the focused arrow.
+inline constexpr char kNamedValue[] = SORIBE_TR_NOOP("Access", "%1：%2");
+inline constexpr char kBoardStyle[] = SORIBE_TR_NOOP("Access", "スタイル %1");
 inline constexpr char kStepOn[] = SORIBE_TR_NOOP("Access", "次へ");
 inline constexpr char kStepBack[] = SORIBE_TR_NOOP("Access", "前へ");
 inline constexpr char kDiscColours[4][4] = {

@@ -10,7 +10,6 @@
 #include "play/board_view.h"
 #include "render/layout.h"
 #include "res/access_strings.h"
-#include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
 #include "shell/board_widget.h"
 #include "shell/language.h"
@@ -313,7 +312,6 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 void InstallBoardAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
-    InstallAnnouncerAccessibility();
     return true;
   }();
   (void)installed;

@@ -13,9 +13,9 @@
 #include "render/layout.h"
 #include "res/access_strings.h"
 #include "shell/board_accessible.h"
-#include "shell/board_announcer.h"
 #include "shell/board_widget.h"
 #include "shell/language.h"
+#include "shell/spoken_notices.h"
 
 namespace soribe {
 namespace {
@@ -146,8 +146,8 @@ void BoardCursor::Press() {
   if (!flow.Busy() && flow.IsHuman(position.SideToMove()) && !Judge(position).Over() &&
       !position.IsLegal(cell_)) {
     QApplication::beep();
-    if (BoardAnnouncer* announcer = BoardAnnouncer::Of(&board_))
-      announcer->Say(TrAccess(access_text::kCannotPlace));
+    if (SpokenNotices* notices = SpokenNotices::Of(&board_))
+      notices->Say(TrAccess(access_text::kCannotPlace));
     return;
   }
   Play(cell_);

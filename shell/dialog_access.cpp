@@ -41,13 +41,16 @@ QString ChoiceName(const ControlTemplate& radio) {
   return level ? TrAccess(kLevelChoice).arg(TrDialog(radio.text)) : QString();
 }
 
+QString PictureValue(const DialogPicture& picture) {
+  if (picture.stepperId == kBoardStepperId) return TrAccess(kBoardStyle).arg(picture.style + 1);
+  const bool known = picture.style >= 0 && picture.style < kDiscTypes;
+  return known ? TrAccess(kDiscColours[picture.style]) : QString();
+}
+
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture) {
   const QString label = LabelOver(t, picture.stepperId);
-  if (picture.stepperId == kBoardStepperId)
-    return TrAccess(kBoardPicture).arg(label).arg(picture.style + 1);
-  const bool known = picture.style >= 0 && picture.style < kDiscTypes;
-  return TrAccess(kDiscPicture)
-      .arg(label, known ? TrAccess(kDiscColours[picture.style]) : QString());
+  const char* name = picture.stepperId == kBoardStepperId ? kNamedValue : kDiscPicture;
+  return TrAccess(name).arg(label, PictureValue(picture));
 }
 
 }  // namespace soribe

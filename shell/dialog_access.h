@@ -14,5 +14,7 @@ QString StepperName(const DialogTemplate& t, int stepperId);
 // ("強さ 4"); empty when the text says enough by itself.
 QString ChoiceName(const ControlTemplate& radio);
 QString PictureName(const DialogTemplate& t, const DialogPicture& picture);
+// What a picture shows, in a word: its colour or its style.
+QString PictureValue(const DialogPicture& picture);
 
 }  // namespace soribe

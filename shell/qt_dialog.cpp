@@ -20,6 +20,7 @@
 #include "shell/dialog_access.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
+#include "shell/spoken_notices.h"
 #include "shell/stepper.h"
 
 namespace soribe {
@@ -137,7 +138,8 @@ QtDialog::QtDialog(DialogModel& model, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(model),
       pictures_(new PictureLayer(
-          this, [this](QWidget* layer, const QRegion& region) { PaintPictures(layer, region); })) {
+          this, [this](QWidget* layer, const QRegion& region) { PaintPictures(layer, region); })),
+      notices_(new SpokenNotices(*this)) {
   const DialogTemplate& t = model.Template();
   setWindowTitle(TrDialog(t.caption));
   QFont font(QString::fromUtf8(t.fontFace));
@@ -247,6 +249,7 @@ QWidget* QtDialog::MakeStepper(const ControlTemplate& c) {
   stepper->SetStepHandler([this, id = c.id](int delta) {
     model_.OnStep({id, delta});
     NamePictures();
+    SayStepped(id);
   });
   const QString name = StepperName(model_.Template(), c.id);
   const QString step = TrAccess(access_text::kStepButton);
@@ -317,13 +320,20 @@ void QtDialog::TabToCheckedRadios() {
 void QtDialog::NamePictures() {
   const std::vector<DialogPicture> pictures = model_.Pictures();
   for (std::size_t i = 0; i < pictures.size() && i < pictureNames_.size(); ++i) {
-    const QString name = PictureName(model_.Template(), pictures[i]);
-    pictureNames_[i]->setAccessibleName(name);
-    // The arrow that stepped has the focus: its description is what a
-    // screen reader speaks of the change.
+    pictureNames_[i]->setAccessibleName(PictureName(model_.Template(), pictures[i]));
     if (auto* stepper = dynamic_cast<Stepper*>(Control(pictures[i].stepperId)))
-      stepper->DescribeValue(name);
+      stepper->ShowValue(PictureValue(pictures[i]));
   }
+}
+
+// Qt 6.4 sends a renamed arrow's new name in a form Orca cannot read, so
+// the stepper's new picture is said aloud as well.
+void QtDialog::SayStepped(int stepperId) {
+  for (const DialogPicture& picture : model_.Pictures())
+    if (picture.stepperId == stepperId) {
+      notices_->Say(PictureName(model_.Template(), picture));
+      return;
+    }
 }
 
 // Whatever the model draws shows at once; a paint of its own redraws it.

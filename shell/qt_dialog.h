@@ -25,6 +25,8 @@ namespace soribe {
 // the left end.
 QRect GroupTitleRect(const QFontMetrics& metrics, const QString& title);
 
+class SpokenNotices;
+
 class QtDialog : public QDialog, private DialogControls {
  public:
   explicit QtDialog(DialogModel& model, QWidget* parent = nullptr);
@@ -57,6 +59,7 @@ class QtDialog : public QDialog, private DialogControls {
   void ExchangeValues(DialogExchange::Direction direction);
   void TabToCheckedRadios();
   void NamePictures();
+  void SayStepped(int stepperId);
 
   bool IsChecked(int id) const override;
   void SetChecked(int id, bool checked) override;
@@ -70,6 +73,7 @@ class QtDialog : public QDialog, private DialogControls {
   std::map<int, QWidget*> controls_;
   QButtonGroup* radioGroup_ = nullptr;  // the group being built
   std::vector<QWidget*> pictureNames_;  // one per picture of the model
+  SpokenNotices* notices_;
 };
 
 }  // namespace soribe

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "res/access_strings.h"
+#include "shell/language.h"
+
 namespace soribe {
 namespace {
 
@@ -21,13 +24,16 @@ Stepper::Stepper(QWidget* parent)
 
 void Stepper::SetAccessibleNames(const QString& name, const QString& left, const QString& right) {
   setAccessibleName(name);
+  leftName_ = left;
+  rightName_ = right;
   left_->setAccessibleName(left);
   right_->setAccessibleName(right);
 }
 
-void Stepper::DescribeValue(const QString& value) {
-  left_->setAccessibleDescription(value);
-  right_->setAccessibleDescription(value);
+void Stepper::ShowValue(const QString& value) {
+  const QString showing = TrAccess(access_text::kNamedValue);
+  left_->setAccessibleName(value.isEmpty() ? leftName_ : showing.arg(leftName_, value));
+  right_->setAccessibleName(value.isEmpty() ? rightName_ : showing.arg(rightName_, value));
 }
 
 QToolButton* Stepper::MakeArrow(Qt::ArrowType arrow, int delta) {

@@ -24,8 +24,9 @@ class Stepper : public QWidget {
   // Names the control and its arrows for screen readers: what it changes,
   // and which way each arrow steps.
   void SetAccessibleNames(const QString& name, const QString& left, const QString& right);
-  // Tells screen readers, through both arrows, what the stepper now shows.
-  void DescribeValue(const QString& value);
+  // Names both arrows anew with what the stepper now shows: a screen
+  // reader speaks the focused arrow's new name after each step.
+  void ShowValue(const QString& value);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +39,8 @@ class Stepper : public QWidget {
   bool StepByKey(int key);
 
   std::function<void(int)> onStep_;
+  QString leftName_;
+  QString rightName_;
   QToolButton* left_;
   QToolButton* right_;
 };

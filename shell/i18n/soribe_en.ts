@@ -88,10 +88,6 @@
         <translation>Discs for %1: %2</translation>
     </message>
     <message>
-        <source>%1：スタイル %2</source>
-        <translation>%1: style %2</translation>
-    </message>
-    <message>
         <source>%1の駒の色</source>
         <translation>Disc colour for %1</translation>
     </message>
@@ -102,6 +98,14 @@
     <message>
         <source>強さ %1</source>
         <translation>Strength %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>スタイル %1</source>
+        <translation>style %1</translation>
     </message>
     <message>
         <source>次へ</source>

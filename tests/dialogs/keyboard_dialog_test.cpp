@@ -11,6 +11,7 @@
 
 #include "res/dialog_templates.h"
 #include "shell/language.h"
+#include "shell/spoken_notices.h"
 #include "shell/stepper.h"
 #include "tests/support/options_fixture.h"
 
@@ -159,26 +160,26 @@ TEST_F(Keyboard, SpaceAndArrowKeysStepTheFocusedStepper) {
 TEST_F(Keyboard, SteppersSayWhatTheyChange) {
   EXPECT_EQ(NamesInBothDialogs(), (std::vector<std::string>{
                                       "ユーザーの駒の色",
-                                      "ユーザーの駒の色 次へ",
-                                      "ユーザーの駒の色 前へ",
+                                      "ユーザーの駒の色 次へ：緑",
+                                      "ユーザーの駒の色 前へ：緑",
                                       "コンピューターの駒の色",
-                                      "コンピューターの駒の色 次へ",
-                                      "コンピューターの駒の色 前へ",
+                                      "コンピューターの駒の色 次へ：黄",
+                                      "コンピューターの駒の色 前へ：黄",
                                       "駒を置くところのスタイル",
-                                      "駒を置くところのスタイル 次へ",
-                                      "駒を置くところのスタイル 前へ",
+                                      "駒を置くところのスタイル 次へ：スタイル 3",
+                                      "駒を置くところのスタイル 前へ：スタイル 3",
                                       "ユーザーの駒：緑",
                                       "コンピューターの駒：黄",
                                       "駒を置くところ：スタイル 3",
                                       "プレイヤー１の駒の色",
-                                      "プレイヤー１の駒の色 次へ",
-                                      "プレイヤー１の駒の色 前へ",
+                                      "プレイヤー１の駒の色 次へ：緑",
+                                      "プレイヤー１の駒の色 前へ：緑",
                                       "プレイヤー２の駒の色",
-                                      "プレイヤー２の駒の色 次へ",
-                                      "プレイヤー２の駒の色 前へ",
+                                      "プレイヤー２の駒の色 次へ：黄",
+                                      "プレイヤー２の駒の色 前へ：黄",
                                       "駒を置くところのスタイル",
-                                      "駒を置くところのスタイル 次へ",
-                                      "駒を置くところのスタイル 前へ",
+                                      "駒を置くところのスタイル 次へ：スタイル 3",
+                                      "駒を置くところのスタイル 前へ：スタイル 3",
                                       "プレイヤー１の駒：緑",
                                       "プレイヤー２の駒：黄",
                                       "駒を置くところ：スタイル 3",
@@ -192,26 +193,26 @@ TEST_F(Keyboard, SteppersAndPicturesAreNamedInTheGamesLanguage) {
   ASSERT_TRUE(english.Translated());
   EXPECT_EQ(NamesInBothDialogs(), (std::vector<std::string>{
                                       "Disc colour for You",
-                                      "Disc colour for You next",
-                                      "Disc colour for You previous",
+                                      "Disc colour for You next: Green",
+                                      "Disc colour for You previous: Green",
                                       "Disc colour for Computer",
-                                      "Disc colour for Computer next",
-                                      "Disc colour for Computer previous",
+                                      "Disc colour for Computer next: Yellow",
+                                      "Disc colour for Computer previous: Yellow",
                                       "Board style",
-                                      "Board style next",
-                                      "Board style previous",
+                                      "Board style next: style 3",
+                                      "Board style previous: style 3",
                                       "Discs for You: Green",
                                       "Discs for Computer: Yellow",
                                       "Board: style 3",
                                       "Disc colour for Player 1",
-                                      "Disc colour for Player 1 next",
-                                      "Disc colour for Player 1 previous",
+                                      "Disc colour for Player 1 next: Green",
+                                      "Disc colour for Player 1 previous: Green",
                                       "Disc colour for Player 2",
-                                      "Disc colour for Player 2 next",
-                                      "Disc colour for Player 2 previous",
+                                      "Disc colour for Player 2 next: Yellow",
+                                      "Disc colour for Player 2 previous: Yellow",
                                       "Board style",
-                                      "Board style next",
-                                      "Board style previous",
+                                      "Board style next: style 3",
+                                      "Board style previous: style 3",
                                       "Discs for Player 1: Green",
                                       "Discs for Player 2: Yellow",
                                       "Board: style 3",
@@ -241,21 +242,22 @@ TEST_F(Keyboard, LevelButtonsAreReadWithTheirGroup) {
                                                     "Strength 4", "Strength 5"}));
 }
 
-// A screen reader speaks the description of the focused arrow when it
-// changes: it is what the stepper shows after each step.
+// After a step the focused arrow's name tells what the stepper now shows,
+// and the new picture is said aloud.
 TEST_F(Keyboard, TheFocusedArrowTellsWhatItsStepperNowShows) {
-  std::vector<std::string> told;
+  std::vector<std::string> told, said;
   dialogs_.Then([&](QtDialog& dlg) {
     QApplication::setActiveWindow(&dlg);
+    SpokenNotices* notices = SpokenNotices::Of(&dlg);
+    ASSERT_NE(notices, nullptr);
     QToolButton* left = StepperOf(dlg, kPlayer1StepperId)->LeftArrow();
     QToolButton* boardBack = StepperOf(dlg, kBoardStepperId)->RightArrow();
     const auto tell = [&](QToolButton* arrow) {
-      told.push_back(QAccessible::queryAccessibleInterface(arrow)
-                         ->text(QAccessible::Description)
-                         .toStdString());
+      told.push_back(
+          QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Name).toStdString());
+      said.push_back(notices->LastSaid().toStdString());
     };
     left->setFocus();
-    tell(left);
     QTest::keyClick(left, Qt::Key_Space);
     tell(left);
     QTest::keyClick(left, Qt::Key_Right);
@@ -266,8 +268,11 @@ TEST_F(Keyboard, TheFocusedArrowTellsWhatItsStepperNowShows) {
     ClickCancel(dlg);
   });
   view_->EditOnePlayerOptions();
-  EXPECT_EQ(told, (std::vector<std::string>{"ユーザーの駒：緑", "ユーザーの駒：青",
-                                            "ユーザーの駒：緑", "駒を置くところ：スタイル 4"}));
+  EXPECT_EQ(told,
+            (std::vector<std::string>{"ユーザーの駒の色 次へ：青", "ユーザーの駒の色 次へ：緑",
+                                      "駒を置くところのスタイル 前へ：スタイル 4"}));
+  EXPECT_EQ(said, (std::vector<std::string>{"ユーザーの駒：青", "ユーザーの駒：緑",
+                                            "駒を置くところ：スタイル 4"}));
 }
 
 // The control that has the focus at the dialog's opening looks as it does

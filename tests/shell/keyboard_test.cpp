@@ -21,8 +21,8 @@
 #include "res/command_ids.h"
 #include "shell/application.h"
 #include "shell/board_accessible.h"
-#include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
+#include "shell/spoken_notices.h"
 
 namespace soribe {
 namespace {
@@ -290,7 +290,7 @@ TEST_F(Keyboard, NoFrameBeforeAGame) {
 TEST_F(Keyboard, KeyWhereNoDiscCanGoSaysSo) {
   const QString cannot = "ここには置けません";
   StartByKeys();
-  BoardAnnouncer* announcer = BoardAnnouncer::Of(Board());
+  SpokenNotices* announcer = SpokenNotices::Of(Board());
   ASSERT_NE(announcer, nullptr);
   Key(Qt::Key_Right);
   const Cell first = Cursor().At();
@@ -318,7 +318,7 @@ TEST_F(Keyboard, KeyWhereNoDiscCanGoSaysSo) {
 // it is and the counts; in a two-player game each player's move.
 TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
   StartByKeys();
-  BoardAnnouncer* announcer = BoardAnnouncer::Of(Board());
+  SpokenNotices* announcer = SpokenNotices::Of(Board());
   Key(Qt::Key_Right);
   Key(Qt::Key_Return);
   Settle();

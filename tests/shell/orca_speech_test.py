@@ -3,7 +3,8 @@
 player's move, the computer's reply with its cell and the new counts
 without another key; Return on a cell where no disc can go; in a
 two-player game played to its end, a pass and the result with the final
-score.
+score; in the options, a level button with its group and a stepper's new
+value.
 
 Usage: orca_speech_test.py <soribe program> <Orca's debug file> <ja|en>;
 needs an X display, the AT-SPI bus and Orca writing that file (see
@@ -36,6 +37,7 @@ TEXTS = {
         "moved": "{} {}、{}枚返しました。", "to_move": "{}の番です。",
         "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち。",
         "cannot": "ここには置けません", "join": "",
+        "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
     },
     "en": {
         "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
@@ -46,6 +48,7 @@ TEXTS = {
         "moved": "{} {}, {} turned.", "to_move": "{} to move.",
         "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "Winner: {}.",
         "cannot": "You can't move there", "join": " ",
+        "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
     },
 }
 
@@ -62,6 +65,9 @@ PASSES_AFTER = (56, 57)  # player 1 is told to pass after this many moves
 
 KEY_RIGHT = 0xFF53
 KEY_RETURN = 0xFF0D
+KEY_TAB = 0xFF09
+KEY_SPACE = 0x20
+KEY_ESCAPE = 0xFF1B
 
 
 class Speech:
@@ -207,6 +213,25 @@ def two_player_game(app, table, speech, t):
     answer_box(app, t["no"])  # no new game
 
 
+def options_dialog(app, speech, t):
+    """The level buttons read with their group; Space on a stepper's arrow
+    tells what it now shows; Escape closes the dialog unchanged."""
+    speech.mark()
+    item = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["options"])
+    atspi.choose(item, "the one-player options item")
+    check(speech.wait("the checked level", lambda s: t["weakest"] in s) is not None,
+          "the dialog opens on the level, read with its group: " + t["weakest"])
+    # Past the three check boxes to the first stepper's left arrow.
+    for _ in range(4):
+        Atspi.generate_keyboard_event(KEY_TAB, None, Atspi.KeySynthType.SYM)
+        time.sleep(0.2)
+    speech.mark()
+    Atspi.generate_keyboard_event(KEY_SPACE, None, Atspi.KeySynthType.SYM)
+    check(speech.wait("the stepped colour", lambda s: t["stepped"] in s) is not None,
+          "Space on the arrow tells the new colour: " + t["stepped"])
+    Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+
+
 def main():
     program, log, language = sys.argv[1], sys.argv[2], sys.argv[3]
     t = TEXTS[language]
@@ -222,6 +247,7 @@ def main():
                 return
             one_player_game(app, table, speech, t)
             two_player_game(app, table, speech, t)
+            options_dialog(app, speech, t)
         finally:
             game.terminate()
             game.wait(10)

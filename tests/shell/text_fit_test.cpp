@@ -96,10 +96,11 @@ const char* const kAccessTexts[] = {
     access_text::kComputer,       access_text::kPlayer1Name,    access_text::kPlayer2Name,
     access_text::kNoGame,         access_text::kCounts,         access_text::kToMove,
     access_text::kWins,           access_text::kDraw,           access_text::kStatus,
-    access_text::kDiscPicture,    access_text::kBoardPicture,   access_text::kDiscStepper,
+    access_text::kDiscPicture,    access_text::kNamedValue,     access_text::kDiscStepper,
     access_text::kBoardStepper,   access_text::kStepButton,     access_text::kStepOn,
     access_text::kStepBack,       access_text::kDiscColours[0], access_text::kDiscColours[1],
-    access_text::kDiscColours[2], access_text::kDiscColours[3],
+    access_text::kDiscColours[2], access_text::kDiscColours[3], access_text::kBoardStyle,
+    access_text::kLevelChoice,
 };
 
 const DialogTemplate* const kTemplates[] = {&kOnePlayerOptionsTemplate, &kTwoPlayerOptionsTemplate};

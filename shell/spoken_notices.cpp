@@ -1,0 +1,67 @@
+#include "shell/spoken_notices.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace soribe {
+namespace {
+
+constexpr char kObjectName[] = "soribe-spoken-notices";
+
+// A hidden widget whose name is one utterance.
+class Notice : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QString text;
+};
+
+class NoticeInterface : public QAccessibleWidget {
+ public:
+  explicit NoticeInterface(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<Notice*>(widget())->text;
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* notice = dynamic_cast<Notice*>(object)) return new NoticeInterface(notice);
+  return nullptr;
+}
+
+}  // namespace
+
+SpokenNotices::SpokenNotices(QWidget& window) : QObject(&window) {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+  setObjectName(kObjectName);
+  for (QWidget*& notice : notices_) {
+    notice = new Notice(&window);
+    notice->hide();
+  }
+}
+
+SpokenNotices* SpokenNotices::Of(const QWidget* widget) {
+  if (!widget) return nullptr;
+  return dynamic_cast<SpokenNotices*>(
+      widget->window()->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}
+
+void SpokenNotices::Say(const QString& text) {
+  said_ = text;
+  auto* notice = static_cast<Notice*>(notices_[next_]);
+  next_ = (next_ + 1) % kNotices;
+  notice->text = text;
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(notice, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace soribe
