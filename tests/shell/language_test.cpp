@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 
 #include "shell/application.h"
@@ -57,6 +58,17 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "&Help\n"
               "&Help > &About Soribe");
     EXPECT_NE(QLocale().language(), QLocale::Japanese);
+    // Alt and an item's letter open its menu, as on the desktop's other
+    // programs.
+    QWidget* window = app.Window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->title(), "&Game");
+    opened->close();
   } else {
     // Byte for byte the program's own texts.
     EXPECT_EQ(title, "ソリベ - 無題");
