@@ -79,7 +79,14 @@ def main():
         if event.source.getRoleName() == "table cell":
             renamed.append(event.source.name)
 
+    described = []
+
+    def on_description(event):
+        described.append(event.source.getRoleName())
+
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "Set.ini"), "wb") as f:
             f.write(SETTINGS)
@@ -130,6 +137,7 @@ def main():
             cell = legal[0]
             place = cell.name.split(" ")[0]
             renamed.clear()
+            described.clear()
             press(cell)
             wait_for("the computer's reply",
                      lambda: sum(not c.name.endswith("空き") for c in cells(table)) == 6)
@@ -139,6 +147,14 @@ def main():
             check(len(renamed) >= 4, "placed and flipped cells announced: %s" % renamed)
             check(table.description.endswith("あなたの番です"),
                   "the player is to move again: " + table.description)
+            # The counts went out as changes of the board's description;
+            # of the cells' descriptions only the focused cell's, not one
+            # per cell that changed.
+            pump()
+            check(described.count("table") >= 1,
+                  "the board's new description was announced: %s" % described)
+            check(described.count("table cell") <= 2,
+                  "no storm of cell description changes: %s" % described)
         finally:
             game.terminate()
             game.wait(10)

@@ -176,7 +176,10 @@ def one_player_game(app, table, speech, t):
     before = owners(table, t)
     speech.mark()
     Atspi.generate_keyboard_event(KEY_RIGHT, None, Atspi.KeySynthType.SYM)
-    time.sleep(0.3)
+    # The cursor's cell takes the focus, and Orca reads it.
+    check(speech.wait("the cursor's cell", lambda s: re.search(
+        r"\b[A-H][1-8] (%s|%s|%s)" % (t["you"], t["computer"], t["empty"]), s)) is not None,
+        "the cell under the cursor is spoken as it takes the focus")
     Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
     check(speech.wait("Return on an occupied cell", lambda s: t["cannot"] in s) is not None,
           "Return on %s says: %s" % (place, t["cannot"]))
