@@ -17,24 +17,14 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
-from atspi import application, find, press, pump  # noqa: E402
+from atspi import application, find, press, wait_until  # noqa: E402
 
 # Level 5, progress and animation on, hints off ("Set.ini").
 SETTINGS = bytes([5, 1, 1, 0, 3, 2, 2, 1, 1, 5, 1, 0, 1, 2, 1, 1, 3, 2])
 
 
 def wait_for(probe, what, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump()
-        try:
-            answer = probe()
-        except Exception:  # the tree may change under the probe
-            answer = None
-        if answer:
-            return answer
-        time.sleep(0.02)
-    sys.exit("timed out waiting for " + what)
+    return wait_until(probe, seconds, 0.02) or sys.exit("timed out waiting for " + what)
 
 
 def time_exit(program, during_reply):

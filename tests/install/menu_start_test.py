@@ -14,12 +14,11 @@ import re
 import shlex
 import subprocess
 import sys
-import time
 
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import application, find, press, pump  # noqa: E402
+from atspi import application, find, press, wait_until  # noqa: E402
 
 # The defaults, both copies ("Set.ini").
 DEFAULTS = bytes([4, 1, 1, 1, 3, 2, 2, 1, 1, 4, 1, 1, 1, 2, 1, 1, 3, 2])
@@ -35,18 +34,10 @@ def check(condition, what):
 
 def wait_for(what, probe, seconds=20):
     """The probe's first true answer within the time, else None."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump()
-        try:
-            answer = probe()
-        except Exception:  # the tree may change under the probe
-            answer = None
-        if answer:
-            return answer
-        time.sleep(0.1)
-    check(False, "timed out waiting for " + what)
-    return None
+    answer = wait_until(probe, seconds)
+    if not answer:
+        check(False, "timed out waiting for " + what)
+    return answer
 
 
 def desktop_entry(prefix):

@@ -13,13 +13,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import application, find, press, pump  # noqa: E402
+from atspi import application, find, press, pump, wait_until  # noqa: E402
 
 # Level 1, progress, animation and hints off, the disc types and board style
 # of the defaults, both copies ("Set.ini").
@@ -36,19 +35,10 @@ def check(condition, what):
 
 def wait_for(what, probe, seconds=20):
     """The probe's first true answer within the time, else None."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump()
-        try:
-            answer = probe()
-        except Exception:  # the tree may change under the probe
-            answer = None
-        if answer:
-            return answer
-        time.sleep(0.1)
-    failures.append("timed out waiting for " + what)
-    print("FAILED: timed out waiting for", what, flush=True)
-    return None
+    answer = wait_until(probe, seconds)
+    if not answer:
+        check(False, "timed out waiting for " + what)
+    return answer
 
 
 def choose(item, what):

@@ -254,27 +254,20 @@ TEST_F(Keyboard, CursorAndFocusStartOnTheFirstLegalCellOfEachGame) {
   EXPECT_EQ(Cursor().At(), first);
   EXPECT_TRUE(FrameShownAt(first));
 
+  // A restart after a move, then one of a game with no move yet.
   Key(Qt::Key_Return);
   Settle();
-  ArrowsTo({0, 0});
-  ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
-  {
-    KeyAnswers answers;
-    View().RestartGame();
+  for (bool moved : {true, false}) {
+    if (!moved) Key(Qt::Key_Left);  // shows the cursor again
+    ArrowsTo({0, 0});
+    ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
+    {
+      KeyAnswers answers;
+      View().RestartGame();
+    }
+    EXPECT_EQ(Cursor().At(), first) << "moved: " << moved;
+    EXPECT_FALSE(Cursor().Visible());
   }
-  EXPECT_EQ(Cursor().At(), first);
-  EXPECT_FALSE(Cursor().Visible());
-
-  // Also when the game restarted had no move yet.
-  Key(Qt::Key_Left);
-  ArrowsTo({0, 0});
-  ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
-  {
-    KeyAnswers answers;
-    View().RestartGame();
-  }
-  EXPECT_EQ(Cursor().At(), first);
-  EXPECT_FALSE(Cursor().Visible());
 }
 
 // Before a game the view stays black, whatever the keys.

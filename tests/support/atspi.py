@@ -1,6 +1,8 @@
 """Reading the game over AT-SPI, as a screen reader does: the tree of a
 program's accessible objects and their actions. Shared by the AT-SPI tests
-and the latency benchmark."""
+and the benchmarks."""
+import time
+
 import pyatspi
 from gi.repository import GLib
 
@@ -9,6 +11,21 @@ def pump():
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
+
+
+def wait_until(probe, seconds, interval=0.1):
+    """The probe's first true answer within the time, else None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        try:
+            answer = probe()
+        except Exception:  # the tree may change under the probe
+            answer = None
+        if answer:
+            return answer
+        time.sleep(interval)
+    return None
 
 
 def descendants(node):
