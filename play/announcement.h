@@ -1,7 +1,7 @@
 // What a player who cannot see the board is told after the turn flow's
 // events, one utterance each: a move with how many discs it turned, a
-// pass, the result; each followed by the counts and, while the game goes
-// on, whose turn it is. The shell puts it into words.
+// pass, the result, the position that undo or redo went to; each followed by the counts and, while
+// the game goes on, whose turn it is. The shell puts it into words.
 #pragma once
 
 #include "game/cell.h"
@@ -10,9 +10,10 @@ namespace soribe {
 
 struct Announcement {
   enum class Kind {
-    kMove,    // `player` played `cell` and turned `turned` discs
-    kPass,    // `player` passed
-    kResult,  // the game is over; `player` won, 0 for a draw
+    kMove,      // `player` played `cell` and turned `turned` discs
+    kPass,      // `player` passed
+    kResult,    // the game is over; `player` won, 0 for a draw
+    kRestored,  // a move taken back or played again: the board after `turned` moves
   };
   Kind kind = Kind::kMove;
   int player = 0;

@@ -125,6 +125,12 @@ void BoardView::Tell(Announcement announcement) {
   announcer_->Announce(announcement);
 }
 
+void BoardView::PositionRestored() {
+  painter_.DrawBoard();
+  Tell({.kind = Announcement::Kind::kRestored,
+        .turned = static_cast<int>(flow_.MovesShown().size())});
+}
+
 void BoardView::MustPass(int player) {
   platform_.MessageBox(PassMessage(flow_.TwoPlayer(), player), MessageButtons::kOk);
 }

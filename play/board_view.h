@@ -81,7 +81,7 @@ class BoardView : private TurnEvents {
   void ScoresChanged() override { painter_.DrawScores(); }
   void MustPass(int player) override;
   void TurnPassed() override;
-  void PositionRestored() override { painter_.DrawBoard(); }
+  void PositionRestored() override;
   bool ProgressShown() const override { return settings_.showProgress == 1; }
   void ThinkingStarted() override;
   void ThinkingProgress(int done, int total) override;

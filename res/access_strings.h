@@ -36,6 +36,9 @@ inline constexpr char kStatus[] = SORIBE_TR_NOOP("Access", "%1%2");
 // its own, then the counts.
 inline constexpr char kMoved[] = SORIBE_TR_NOOP("Access", "%1 %2、%3枚返しました。");
 inline constexpr char kPassed[] = SORIBE_TR_NOOP("Access", "%1はパスです。");
+// Where undo or redo went: the start, or the board after so many moves.
+inline constexpr char kStartPosition[] = SORIBE_TR_NOOP("Access", "最初の局面です。");
+inline constexpr char kPositionAfter[] = SORIBE_TR_NOOP("Access", "%1手目の局面です。");
 inline constexpr char kSentence[] = SORIBE_TR_NOOP("Access", "%1。");
 inline constexpr char kNews[] = SORIBE_TR_NOOP("Access", "%1%2%3");
 inline constexpr char kCannotPlace[] = SORIBE_TR_NOOP("Access", "ここには置けません");

@@ -364,6 +364,10 @@ QString AnnouncementText(const BoardView& view, const Announcement& announcement
     case Announcement::Kind::kPass:
       news = TrAccess(kPassed).arg(who);
       break;
+    case Announcement::Kind::kRestored:
+      news = announcement.turned == 0 ? TrAccess(kStartPosition)
+                                      : TrAccess(kPositionAfter).arg(announcement.turned);
+      break;
     case Announcement::Kind::kResult:
       news = TrAccess(kSentence).arg(announcement.player == 0 ? TrAccess(kDraw)
                                                               : TrAccess(kWins).arg(who));

@@ -108,6 +108,14 @@
         <translation>style %1</translation>
     </message>
     <message>
+        <source>最初の局面です。</source>
+        <translation>Starting position.</translation>
+    </message>
+    <message>
+        <source>%1手目の局面です。</source>
+        <translation>Position after move %1.</translation>
+    </message>
+    <message>
         <source>次へ</source>
         <translation>next</translation>
     </message>

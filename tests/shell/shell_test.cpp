@@ -29,6 +29,7 @@
 #include "shell/app_icon.h"
 #include "shell/application.h"
 #include "shell/qt_dialog.h"
+#include "shell/spoken_notices.h"
 #include "shell/stepper.h"
 #include "tests/support/board_points.h"
 #include "tests/support/modal_helper.h"
@@ -423,6 +424,14 @@ TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
   EXPECT_EQ(Game(), played);
   PressKeys(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(Game(), Position::Start(kPlayer1));
+  // A screen reader hears where the game went back to, and whose turn it is.
+  SpokenNotices* notices = SpokenNotices::Of(App().Platform().Board());
+  ASSERT_NE(notices, nullptr);
+  EXPECT_EQ(notices->LastSaid(), "最初の局面です。あなたの番です。あなた：2、コンピューター：2。");
+  PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  EXPECT_EQ(Game(), played);
+  EXPECT_TRUE(notices->LastSaid().startsWith("2手目の局面です。あなたの番です。"))
+      << notices->LastSaid().toStdString();
 }
 
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {

@@ -100,7 +100,7 @@ const char* const kAccessTexts[] = {
     access_text::kBoardStepper,   access_text::kStepButton,     access_text::kStepOn,
     access_text::kStepBack,       access_text::kDiscColours[0], access_text::kDiscColours[1],
     access_text::kDiscColours[2], access_text::kDiscColours[3], access_text::kBoardStyle,
-    access_text::kLevelChoice,
+    access_text::kLevelChoice,    access_text::kStartPosition,  access_text::kPositionAfter,
 };
 
 const DialogTemplate* const kTemplates[] = {&kOnePlayerOptionsTemplate, &kTwoPlayerOptionsTemplate};
