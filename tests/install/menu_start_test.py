@@ -18,26 +18,11 @@ import sys
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import application, find, press, wait_until  # noqa: E402
+from atspi import application, check, failures, find, press, wait_for  # noqa: E402
 
 # The defaults, both copies ("Set.ini").
 DEFAULTS = bytes([4, 1, 1, 1, 3, 2, 2, 1, 1, 4, 1, 1, 1, 2, 1, 1, 3, 2])
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, flush=True)
-
-
-def wait_for(what, probe, seconds=20):
-    """The probe's first true answer within the time, else None."""
-    answer = wait_until(probe, seconds)
-    if not answer:
-        check(False, "timed out waiting for " + what)
-    return answer
 
 
 def desktop_entry(prefix):

@@ -18,27 +18,12 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import application, find, press, pump, wait_until  # noqa: E402
+from atspi import application, check, failures, find, press, pump, wait_for  # noqa: E402
 
 # Level 1, progress, animation and hints off, the disc types and board style
 # of the defaults, both copies ("Set.ini").
 SETTINGS = bytes([1, 0, 0, 0, 3, 2, 2, 1, 1, 1, 0, 0, 0, 2, 1, 1, 3, 2])
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, flush=True)
-
-
-def wait_for(what, probe, seconds=20):
-    """The probe's first true answer within the time, else None."""
-    answer = wait_until(probe, seconds)
-    if not answer:
-        check(False, "timed out waiting for " + what)
-    return answer
 
 
 def choose(item, what):

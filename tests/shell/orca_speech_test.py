@@ -23,7 +23,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 import atspi_board_test as atspi  # noqa: E402
-from atspi_board_test import check, failures, wait_for  # noqa: E402
+from atspi import check, failures, wait_for  # noqa: E402
 
 # The texts as a player reads them, written out here rather than taken
 # from the program.

@@ -1,6 +1,6 @@
 """Reading the game over AT-SPI, as a screen reader does: the tree of a
 program's accessible objects and their actions. Shared by the AT-SPI tests
-and the benchmarks."""
+and the benchmarks, with what the tests report."""
 import time
 
 import pyatspi
@@ -26,6 +26,24 @@ def wait_until(probe, seconds, interval=0.1):
             return answer
         time.sleep(interval)
     return None
+
+
+# What a test found wrong, in the order found; a test exits 1 when any.
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+
+
+def wait_for(what, probe, seconds=20):
+    """The probe's first true answer within the time, else None."""
+    answer = wait_until(probe, seconds)
+    if not answer:
+        check(False, "timed out waiting for " + what)
+    return answer
 
 
 def descendants(node):
