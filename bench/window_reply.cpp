@@ -43,17 +43,13 @@ int Run(int replies) {
   app.Platform().WriteFile(kSettingsFile, EncodeSettings(kDefaultSettings));
   if (!app.Start({})) return 1;
   QApplication::processEvents();
-  BoardView& view = *app.View();
-  TurnFlow& flow = view.flow();
+  Game& view = *app.GameShown();
+  const TurnFlow& flow = view.flow();
   std::vector<double> cpu;
   for (int i = 0; i < replies; ++i) {
-    // The computer begins a one-player game: the view hands it the turn
-    // with a click outside the board, as the start command does.
-    flow.NewGame();
-    flow.SetPhase(GamePhase::kPlaying);
-    flow.SetTwoPlayer(false);
-    flow.SetSideToMove(kPlayer2);
-    view.painter().DrawBoard();
+    // The computer begins a one-player game: a click outside the board
+    // hands it the turn, as the start command does.
+    view.PlayFrom(Position::Start(kPlayer2));
     QApplication::processEvents();
     const double cpu0 = ProcessCpuSeconds();
     const double wall0 = WallSeconds();

@@ -45,11 +45,11 @@ class HumanPolicy {
 };
 
 // The surroundings of the game: every move and pass becomes a line, nothing
-// is drawn and nobody asks for a new game.
-class Transcript : public TurnEvents {
+// is drawn, a pass is taken at once and the game ends at its result.
+class Transcript : public GameListener {
  public:
-  explicit Transcript(bool quiet) : quiet_(quiet) {}
-  void Attach(TurnFlow& flow) { flow_ = &flow; }
+  Transcript(Platform& platform, TurnFlow& flow, bool quiet)
+      : platform_(platform), flow_(flow), quiet_(quiet) {}
   // Whether the last exchange ended with a human to move.
   bool HumanToMove() const { return humanToMove_; }
 
@@ -57,28 +57,17 @@ class Transcript : public TurnEvents {
   void InputAwaited() override { humanToMove_ = !decided_; }
   void MoveMade(const MoveResult& move) override {
     if (!quiet_) std::printf("%d %d\n", move.player, MoveCode(move.placed.x, move.placed.y));
-    flow_->MoveShown();
   }
-  void ScoresChanged() override {}
-  void MustPass(int player) override {
-    if (!quiet_) std::printf("%d pass\n", player);
+  void GameOver(const Outcome&) override { decided_ = true; }
+  void QuestionAsked(const Question& question) override {
+    if (question.kind != Question::Kind::kPass) return;
+    if (!quiet_) std::printf("%d pass\n", question.player);
+    platform_.Post([this] { flow_.Answer(StandardButton::kOk); });
   }
-  void TurnPassed() override {}
-  void PositionRestored() override {}
-  bool ProgressShown() const override { return false; }
-  void ThinkingStarted() override {}
-  void ThinkingProgress(int, int) override {}
-  void SearchFinished() override {}
-  void ThinkingFinished() override {}
-  bool AskNewGame(int) override {
-    decided_ = true;
-    return false;
-  }
-  void AnnounceDraw() override { decided_ = true; }
-  void RestartRequested() override {}
 
  private:
-  TurnFlow* flow_ = nullptr;
+  Platform& platform_;
+  TurnFlow& flow_;
   const bool quiet_;
   bool humanToMove_ = false;
   bool decided_ = false;
@@ -102,17 +91,12 @@ int RunPlay(const std::vector<std::string>& args) {
 
   HeadlessPlatform platform;
   const bool asRecord = options.Flag("record");
-  Transcript transcript(asRecord);
-  TurnFlow flow(platform, transcript);
-  transcript.Attach(flow);
-  platform.SetTimerHandler([&flow](int id) {
-    if (id == kThinkTimer) flow.ThinkTimeElapsed();
-  });
+  TurnFlow flow(platform);
+  Transcript transcript(platform, flow, asRecord);
+  flow.AddListener(&transcript);
   flow.SetLevel(level);
   flow.SetTwoPlayer(false);
-  flow.NewGame();
-  flow.SetPhase(GamePhase::kPlaying);
-  flow.SetSideToMove(computerFirst ? kPlayer2 : kPlayer1);
+  flow.SetPosition(Position::Start(computerFirst ? kPlayer2 : kPlayer1));
 
   // When the computer begins, the game starts with a click outside the board.
   flow.Click(computerFirst ? std::nullopt : std::optional(human.Choose(flow.position())));

@@ -22,9 +22,9 @@ namespace {
 class PicturePlatform : public HeadlessPlatform {
  public:
   using HeadlessPlatform::HeadlessPlatform;
-  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
-               Rgb color, Rgb background) override {
-    DrawText(target, x, y, text, font, color, background);
+  void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                Rgb color, Rgb background) override {
+    DrawSurfaceText(target, x, y, text, font, color, background);
   }
 };
 

@@ -5,8 +5,7 @@ namespace soribe {
 
 enum class GamePhase {
   kNone,     // no game started since the program started
-  kSetup,    // a new game is being set up after the players agreed to start over
-  kPlaying,  // a game is in play: clicks on the board count
+  kPlaying,  // a game is in play, or was decided and not yet replaced
 };
 
 }  // namespace soribe

@@ -6,12 +6,54 @@
 
 namespace soribe {
 
-void HeadlessPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
-                               const TextFont& font, Rgb color, Rgb background) {
+// A timer on the fake clock: due `interval` after it started or last
+// ticked.
+class HeadlessPlatform::FakeTimer : public Timer {
+ public:
+  FakeTimer(HeadlessPlatform& platform, std::string name, TimerKind kind,
+            std::function<void()> timeout)
+      : platform_(platform), name_(std::move(name)), kind_(kind), timeout_(std::move(timeout)) {
+    platform_.timers_.push_back(this);
+  }
+  ~FakeTimer() override { std::erase(platform_.timers_, this); }
+
+  void Start(int intervalMs) override {
+    interval_ = intervalMs;
+    due_ = platform_.now_ + intervalMs;
+    active_ = true;
+    platform_.timerLog_.push_back({true, name_, intervalMs});
+  }
+  void Stop() override {
+    active_ = false;
+    platform_.timerLog_.push_back({false, name_, 0});
+  }
+  bool IsActive() const override { return active_; }
+
+  const std::string& Name() const { return name_; }
+  TimerKind Kind() const { return kind_; }
+  long Due() const { return due_; }
+  void Tick() {
+    due_ = platform_.now_ + interval_;
+    timeout_();
+    if (platform_.tickObserver_) platform_.tickObserver_();
+  }
+
+ private:
+  HeadlessPlatform& platform_;
+  const std::string name_;
+  const TimerKind kind_;
+  std::function<void()> timeout_;
+  int interval_ = 0;
+  long due_ = 0;
+  bool active_ = false;
+};
+
+void HeadlessPlatform::DrawText(Surface& target, int x, int y, const std::string& text,
+                                const TextFont& font, Rgb color, Rgb background) {
   DrawHeadlessText(target, x, y, text, font, color, background);
 }
 
-StandardButton HeadlessPlatform::MessageBox(const std::string& text, MessageButtons buttons) {
+StandardButton HeadlessPlatform::ShowMessage(const std::string& text, MessageButtons buttons) {
   boxes_.push_back({text, buttons});
   if (buttons != MessageButtons::kYesNo) return StandardButton::kOk;
   if (answers_.empty()) return StandardButton::kNo;
@@ -20,18 +62,33 @@ StandardButton HeadlessPlatform::MessageBox(const std::string& text, MessageButt
   return answer;
 }
 
-StandardButton HeadlessPlatform::DoModal(DialogModel& dialog) {
+// The answer is taken from the script now, in the order the boxes came.
+void HeadlessPlatform::Ask(const std::string& text, MessageButtons buttons,
+                           std::function<void(StandardButton)> answered) {
+  const StandardButton answer = ShowMessage(text, buttons);
+  Post([answered = std::move(answered), answer] { answered(answer); });
+}
+
+StandardButton HeadlessPlatform::RunDialog(DialogModel& dialog) {
   return dialogHandler_ ? dialogHandler_(dialog) : StandardButton::kCancel;
 }
 
-void HeadlessPlatform::SetTimer(int id, int periodMs) {
-  timers_[id] = {periodMs, now_ + periodMs};
-  timerLog_.push_back({true, id, periodMs});
+std::unique_ptr<Timer> HeadlessPlatform::CreateTimer(const std::string& name, TimerKind kind,
+                                                     std::function<void()> timeout) {
+  return std::make_unique<FakeTimer>(*this, name, kind, std::move(timeout));
 }
 
-void HeadlessPlatform::KillTimer(int id) {
-  timers_.erase(id);
-  timerLog_.push_back({false, id, 0});
+bool HeadlessPlatform::TimerArmed(const std::string& name) const {
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const FakeTimer* t) { return t->Name() == name && t->IsActive(); });
+}
+
+void HeadlessPlatform::FireTimer(const std::string& name) {
+  for (FakeTimer* t : timers_)
+    if (t->Name() == name) {
+      t->Tick();
+      return;
+    }
 }
 
 void HeadlessPlatform::RunInBackground(std::function<void()> work, std::function<void()> done) {
@@ -47,20 +104,18 @@ void HeadlessPlatform::RunPosted() {
   }
 }
 
-// The earliest timer due by `until`, ties by id; the hint timer only when
-// `periodicToo`. False when there is none.
-bool HeadlessPlatform::RunNextTimer(long until, bool periodicToo) {
-  auto next = timers_.end();
-  for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-    if (!periodicToo && it->first == kHintTimer) continue;
-    if (it->second.due <= until && (next == timers_.end() || it->second.due < next->second.due))
-      next = it;
+// The earliest running timer due by `until`, ties in the order the timers
+// were made; blinking ones only when `blinkingToo`. False when there is
+// none.
+bool HeadlessPlatform::RunNextTimer(long until, bool blinkingToo) {
+  FakeTimer* next = nullptr;
+  for (FakeTimer* t : timers_) {
+    if (!t->IsActive() || (!blinkingToo && t->Kind() == TimerKind::kBlinking)) continue;
+    if (t->Due() <= until && (!next || t->Due() < next->Due())) next = t;
   }
-  if (next == timers_.end()) return false;
-  const int id = next->first;
-  now_ = std::max(now_, next->second.due);
-  next->second.due = now_ + next->second.periodMs;
-  if (timerHandler_) timerHandler_(id);
+  if (!next) return false;
+  now_ = std::max(now_, next->Due());
+  next->Tick();
   RunPosted();
   return true;
 }

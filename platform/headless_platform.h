@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,9 @@ class HeadlessPlatform : public Platform {
     friend bool operator==(const MessageBoxCall&, const MessageBoxCall&) = default;
   };
   struct TimerCall {
-    bool set;  // SetTimer, or KillTimer
-    int id;
-    int periodMs;  // 0 for KillTimer
+    bool started;  // Start, or Stop
+    std::string name;
+    int intervalMs;  // 0 for Stop
     friend bool operator==(const TimerCall&, const TimerCall&) = default;
   };
 
@@ -36,32 +37,37 @@ class HeadlessPlatform : public Platform {
       : window_(kClientWidth * scale, kClientHeight * scale, 0, scale) {}
 
   Surface& Window() override { return window_; }
-  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
-               Rgb color, Rgb background) override;
+  void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                Rgb color, Rgb background) override;
 
   // Yes/no boxes take the next queued answer, kNo when none is left (as
-  // when the user closes the box); OK boxes always give kOk.
-  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override;
+  // when the user closes the box); OK boxes always give kOk. A question's
+  // answer comes as a posted task, as the user's click on the box would.
+  void Ask(const std::string& text, MessageButtons buttons,
+           std::function<void(StandardButton)> answered) override;
+  StandardButton ShowMessage(const std::string& text, MessageButtons buttons) override;
   void QueueAnswer(StandardButton answer) { answers_.push_back(answer); }
   const std::deque<StandardButton>& PendingAnswers() const { return answers_; }
   const std::vector<MessageBoxCall>& MessageBoxes() const { return boxes_; }
 
   // Dialogs go to the handler, which plays the user's part and returns
   // kOk or kCancel; without one every dialog is cancelled.
-  StandardButton DoModal(DialogModel& dialog) override;
+  StandardButton RunDialog(DialogModel& dialog) override;
   void SetDialogHandler(std::function<StandardButton(DialogModel&)> handler) {
     dialogHandler_ = std::move(handler);
   }
 
-  void SetTimer(int id, int periodMs) override;
-  void KillTimer(int id) override;
-  bool TimerArmed(int id) const { return timers_.contains(id); }
+  std::unique_ptr<Timer> CreateTimer(const std::string& name, TimerKind kind,
+                                     std::function<void()> timeout) override;
+  // Whether the timer of this name is running.
+  bool TimerArmed(const std::string& name) const;
   const std::vector<TimerCall>& TimerLog() const { return timerLog_; }
-  // Ticks of every timer go to this handler, with the timer's id.
-  void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
+  // Runs the timer's callback now, as if it ticked.
+  void FireTimer(const std::string& name);
+  // Called after each tick, once the timer's callback has returned.
+  void SetTickObserver(std::function<void()> observer) { tickObserver_ = std::move(observer); }
 
-  void BeginWaitCursor() override { ++waitBegins_; }
-  void EndWaitCursor() override { ++waitEnds_; }
+  void SetBusyCursor(bool busy) override { ++(busy ? waitBegins_ : waitEnds_); }
   int WaitCursorBegins() const { return waitBegins_; }
   int WaitCursorEnds() const { return waitEnds_; }
 
@@ -72,8 +78,8 @@ class HeadlessPlatform : public Platform {
   // Milliseconds since the platform was made.
   long Now() const { return now_; }
   // Runs the posted tasks, then the timers in the order they fall due,
-  // moving the time on to each, until no timer but the hint timer (which
-  // ticks forever) is armed. Gives up after `limitMs`, as a game that never
+  // moving the time on to each, until no pacing timer is armed (blinking
+  // ones tick forever). Gives up after `limitMs`, as a game that never
   // settles would otherwise run for ever.
   void RunUntilSettled(long limitMs = 60000);
   // Runs posted tasks and timers due within `ms` from now.
@@ -81,7 +87,7 @@ class HeadlessPlatform : public Platform {
   // Runs the posted tasks only.
   void RunPosted();
 
-  int Rand() override { return rand_(); }
+  int RandomNumber() override { return rand_(); }
 
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override;
@@ -95,13 +101,11 @@ class HeadlessPlatform : public Platform {
   std::deque<StandardButton> answers_;
   std::vector<MessageBoxCall> boxes_;
   std::function<StandardButton(DialogModel&)> dialogHandler_;
-  struct Timer {
-    int periodMs;
-    long due;
-  };
-  bool RunNextTimer(long until, bool periodicToo);
-  std::map<int, Timer> timers_;  // armed timer id → period and next tick
-  std::function<void(int)> timerHandler_;
+  class FakeTimer;
+  bool RunNextTimer(long until, bool blinkingToo);
+  // Every timer made, in the order made; each removes itself when it goes.
+  std::vector<FakeTimer*> timers_;
+  std::function<void()> tickObserver_;
   std::deque<std::function<void()>> posted_;
   std::vector<TimerCall> timerLog_;
   int waitBegins_ = 0;

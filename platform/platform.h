@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/timer.h"
 
 namespace soribe {
 
@@ -20,12 +22,6 @@ enum class MessageButtons { kOk, kYesNo };
 // The button that ended a message box or a dialog, as Qt's
 // QMessageBox::StandardButton names it.
 enum class StandardButton { kOk, kCancel, kYes, kNo };
-
-// The board view's timers: the hint markers' blinking, the computer's
-// minimum thinking time and the passes of the flip ripple.
-inline constexpr int kHintTimer = 1;
-inline constexpr int kThinkTimer = 2;
-inline constexpr int kRippleTimer = 3;
 
 // The board view's client area, fixed for the life of the window.
 inline constexpr int kClientWidth = 610;
@@ -55,25 +51,28 @@ class Platform {
   virtual Surface& Window() = 0;
   // Opaque text with its top-left corner at (x, y), in a face of the
   // program's font.
-  virtual void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
-                       Rgb color, Rgb background) = 0;
+  virtual void DrawText(Surface& target, int x, int y, const std::string& text,
+                        const TextFont& font, Rgb color, Rgb background) = 0;
 
-  // A modal message box with the application title as caption; the result
-  // is kOk for an OK box, kYes or kNo for a yes/no one.
-  virtual StandardButton MessageBox(const std::string& text, MessageButtons buttons) = 0;
-  // Runs the dialog modally: kOk when it ends with OK, after its controls'
-  // values have gone back into it; kCancel otherwise. On a screen the
-  // view's window then gets a paint request, handled by the event loop, as
-  // when the closing dialog uncovers it.
-  virtual StandardButton DoModal(DialogModel& dialog) = 0;
+  // A question in a message box with the application title as caption,
+  // window-modal over the game: returns at once, and `answered` gets kOk
+  // for an OK box, kYes or kNo for a yes/no one, through the event loop.
+  virtual void Ask(const std::string& text, MessageButtons buttons,
+                   std::function<void(StandardButton)> answered) = 0;
+  // A message box that a command shows before it goes on (a file that
+  // cannot be read, the settings at start-up): returns once it is closed.
+  virtual StandardButton ShowMessage(const std::string& text, MessageButtons buttons) = 0;
+  // Runs an options dialog for a command: kOk when it ends with OK, after
+  // its controls' values have gone back into it; kCancel otherwise. On a
+  // screen the view then repaints what the dialog covered.
+  virtual StandardButton RunDialog(DialogModel& dialog) = 0;
 
-  // Timer ticks reach the view's OnTimer through the event loop only;
-  // arming a running timer starts its period afresh.
-  virtual void SetTimer(int id, int periodMs) = 0;
-  virtual void KillTimer(int id) = 0;
+  // A timer whose ticks call `timeout`; `name` tells it apart in tests.
+  virtual std::unique_ptr<Timer> CreateTimer(const std::string& name, TimerKind kind,
+                                             std::function<void()> timeout) = 0;
 
-  virtual void BeginWaitCursor() = 0;
-  virtual void EndWaitCursor() = 0;
+  // The busy cursor over the program while the computer thinks.
+  virtual void SetBusyCursor(bool busy) = 0;
 
   // Runs `work` away from the event loop, then `done` on it. `work` must
   // touch nothing the event loop uses.
@@ -82,8 +81,8 @@ class Platform {
   // callable from any thread. Tasks run in the order they were posted.
   virtual void Post(std::function<void()> task) = 0;
 
-  // The runtime's generator, never seeded.
-  virtual int Rand() = 0;
+  // The next number of the runtime's generator, never seeded.
+  virtual int RandomNumber() = 0;
 
   // At most the first `maxBytes` of the file, or nothing when it cannot be
   // read: absent, not a regular file, or a read error. Never waits.

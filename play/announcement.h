@@ -1,7 +1,8 @@
-// What a player who cannot see the board is told after the turn flow's
-// events, one utterance each: a move with how many discs it turned, a
-// pass, the result, the position that undo or redo went to; each followed by the counts and, while
-// the game goes on, whose turn it is. The shell puts it into words.
+// What a player who cannot see the board is told after the game's news,
+// one utterance each: a move with how many discs it turned, a pass, the
+// result, the position that undo or redo went to; each followed by the
+// counts and, while the game goes on, whose turn it is. The shell puts it
+// into words.
 #pragma once
 
 #include "game/cell.h"
@@ -23,12 +24,6 @@ struct Announcement {
   int count1 = 0;
   int count2 = 0;
   friend bool operator==(const Announcement&, const Announcement&) = default;
-};
-
-class Announcer {
- public:
-  virtual ~Announcer() = default;
-  virtual void Announce(const Announcement& announcement) = 0;
 };
 
 }  // namespace soribe

@@ -1,14 +1,26 @@
 #include "play/turn_flow.h"
 
+#include <algorithm>
+
 #include "game/computer.h"
 
 namespace soribe {
 
-TurnFlow::TurnFlow(Platform& platform, TurnEvents& events) : platform_(platform), events_(events) {}
+TurnFlow::TurnFlow(Platform& platform)
+    : platform_(platform),
+      thinkTimer_(
+          platform.CreateTimer(kThinkTimer, TimerKind::kPacing, [this] { ThinkTimeElapsed(); })) {}
 
-TurnFlow::~TurnFlow() {
-  stop_->store(true);
-  if (activity_ == Activity::kThinking) platform_.KillTimer(kThinkTimer);
+TurnFlow::~TurnFlow() { stop_->store(true); }
+
+void TurnFlow::AddListener(GameListener* listener) { listeners_.push_back(listener); }
+
+void TurnFlow::RemoveListener(GameListener* listener) { std::erase(listeners_, listener); }
+
+// By index: a listener may leave while it is told.
+template <typename... Params, typename... Args>
+void TurnFlow::Tell(void (GameListener::*event)(Params...), const Args&... args) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) (listeners_[i]->*event)(args...);
 }
 
 void TurnFlow::SetLevel(int level) {
@@ -16,28 +28,117 @@ void TurnFlow::SetLevel(int level) {
   depth_ = level;
 }
 
-// NewGame leaves the turn alone: the start routine sets it after asking.
-void TurnFlow::NewGame() {
+bool TurnFlow::MayPlay(Cell cell) const {
+  return phase_ == GamePhase::kPlaying && IsHuman(position_.SideToMove()) &&
+         position_.IsLegal(cell);
+}
+
+void TurnFlow::Start(bool twoPlayer) {
+  if (Busy()) return;
+  twoPlayer_ = twoPlayer;
+  Tell(&GameListener::InputTaken);
+  if (phase_ == GamePhase::kPlaying) {
+    Ask({Question::Kind::kStartOver});
+    return;
+  }
+  BeginNewGame();
+}
+
+void TurnFlow::Restart() {
+  if (Busy()) return;
+  Tell(&GameListener::InputTaken);
+  BeginNewGame();
+}
+
+// The new game keeps the side to move of the old one until the answer
+// says who begins.
+void TurnFlow::BeginNewGame() {
   position_ = Position::Start(position_.SideToMove());
   depth_ = level_;
   ForgetMoves();
+  phase_ = GamePhase::kPlaying;
+  Tell(&GameListener::GameStarted);
+  Ask({Question::Kind::kFirstMove});
+}
+
+void TurnFlow::Ask(Question question) {
+  activity_ = Activity::kAsking;
+  question_ = question;
+  Tell(&GameListener::QuestionAsked, question);
+}
+
+// Only No declines to start over and lets player 2 begin; only Yes to a
+// win starts a new game.
+void TurnFlow::Answer(StandardButton answer) {
+  if (activity_ != Activity::kAsking || !question_) return;
+  const Question question = *question_;
+  question_.reset();
+  activity_ = Activity::kIdle;
+  switch (question.kind) {
+    case Question::Kind::kStartOver:
+      AnswerStartOver(answer != StandardButton::kNo);
+      break;
+    case Question::Kind::kFirstMove:
+      AnswerFirstMove(answer != StandardButton::kNo);
+      break;
+    case Question::Kind::kNewGame:
+      if (answer == StandardButton::kYes)
+        BeginNewGame();
+      else
+        AwaitInput();
+      break;
+    case Question::Kind::kPass:
+      position_.Pass();
+      Tell(&GameListener::TurnPassed, question.player);
+      RunChecks();
+      break;
+    case Question::Kind::kDraw:
+      if (--drawsToTell_ > 0) {
+        Decide(Judge(position_));
+        break;
+      }
+      BeginNewGame();
+      break;
+  }
+}
+
+void TurnFlow::AnswerStartOver(bool yes) {
+  if (yes)
+    BeginNewGame();
+  else
+    AwaitInput();  // the game goes on as it was
+}
+
+// When player 2 begins, a click outside the board lets the computer open a
+// one-player game.
+void TurnFlow::AnswerFirstMove(bool yes) {
+  position_.SetSideToMove(yes ? kPlayer1 : kPlayer2);
+  Tell(&GameListener::FirstMoverChosen);
+  if (yes)
+    AwaitInput();
+  else
+    ClickLater(std::nullopt);
 }
 
 void TurnFlow::SetPosition(const Position& position) {
   position_ = position;
   ForgetMoves();
+  phase_ = GamePhase::kPlaying;
+  Tell(&GameListener::PositionSet);
 }
 
 void TurnFlow::ForgetMoves() {
-  ++gamesBegun_;
   moves_.clear();
   turns_.clear();
   shown_ = 0;
+  Tell(&GameListener::HistoryChanged);
 }
 
 // The depth before each of the computer's moves grows as the live game
 // grew it, from the level.
 void TurnFlow::Resume(const ReplayedGame& game) {
+  if (Busy()) return;
+  Tell(&GameListener::InputTaken);
   ForgetMoves();
   int depth = level_;
   for (std::size_t k = 0; k < game.moves.size(); ++k) {
@@ -50,6 +151,13 @@ void TurnFlow::Resume(const ReplayedGame& game) {
   position_ = game.positions.back();
   depth_ = depth;
   phase_ = GamePhase::kPlaying;
+  Tell(&GameListener::PositionSet);
+  Tell(&GameListener::HistoryChanged);
+  if (!IsHuman(position_.SideToMove()) && !Judge(position_).Over()) {
+    ClickLater(std::nullopt);  // the computer's turn
+    return;
+  }
+  AwaitInput();
 }
 
 MoveResult TurnFlow::Play(Cell cell) {
@@ -61,25 +169,39 @@ MoveResult TurnFlow::Play(Cell cell) {
   moves_.push_back(cell);
   turns_.push_back(before);
   ++shown_;
+  Tell(&GameListener::HistoryChanged);
   return move;
 }
 
 // Back to the turn of a human: in a one-player game the computer's replies
 // go with the player's move before them.
-bool TurnFlow::Undo() {
-  if (Busy() || phase_ != GamePhase::kPlaying || shown_ == 0) return false;
+std::size_t TurnFlow::UndoTurn() const {
   std::size_t turn = shown_ - 1;
   while (!IsHuman(turns_[turn].position.SideToMove())) {
-    if (turn == 0) return false;
+    if (turn == 0) return shown_;
     --turn;
   }
+  return turn;
+}
+
+bool TurnFlow::CanUndo() const {
+  return !Busy() && phase_ == GamePhase::kPlaying && shown_ > 0 && UndoTurn() != shown_;
+}
+
+bool TurnFlow::CanRedo() const {
+  return !Busy() && phase_ == GamePhase::kPlaying && shown_ < moves_.size();
+}
+
+bool TurnFlow::Undo() {
+  if (!CanUndo()) return false;
+  const std::size_t turn = UndoTurn();
   if (turns_.size() == moves_.size()) turns_.push_back({position_, depth_});
   Restore(turn);
   return true;
 }
 
 bool TurnFlow::Redo() {
-  if (Busy() || phase_ != GamePhase::kPlaying || shown_ == moves_.size()) return false;
+  if (!CanRedo()) return false;
   std::size_t turn = shown_ + 1;
   while (turn < moves_.size() && !IsHuman(turns_[turn].position.SideToMove())) ++turn;
   Restore(turn);
@@ -87,11 +209,12 @@ bool TurnFlow::Redo() {
 }
 
 void TurnFlow::Restore(std::size_t turn) {
-  events_.InputTaken();
+  Tell(&GameListener::InputTaken);
   position_ = turns_[turn].position;
   depth_ = turns_[turn].depth;
   shown_ = turn;
-  events_.PositionRestored();
+  Tell(&GameListener::PositionRestored);
+  Tell(&GameListener::HistoryChanged);
   AwaitInput();
 }
 
@@ -104,25 +227,21 @@ int TurnFlow::FirstPlayer() const {
 }
 
 void TurnFlow::Click(std::optional<Cell> cell) {
-  if (activity_ == Activity::kShowingMove && IsHuman(shownMover_)) waitingClicks_.push_back(cell);
+  if (activity_ == Activity::kShowingMove && IsHuman(shownMove_->player))
+    waitingClicks_.push_back(cell);
   if (Busy()) return;
-  events_.InputTaken();
+  Tell(&GameListener::InputTaken);
   if (phase_ != GamePhase::kPlaying) {
     AwaitInput();
     return;
   }
-  if (cell && IsHuman(position_.SideToMove())) {
-    const MoveResult move = Play(*cell);
-    if (move.Placed()) {
-      ShowMove(move);
-      return;
-    }
+  if (cell && MayPlay(*cell)) {
+    ShowMove(Play(*cell));
+    return;
   }
-  events_.ScoresChanged();
+  Tell(&GameListener::CountsChanged);
   RunChecks();
 }
-
-void TurnFlow::ClickOutsideLater() { ClickLater(std::nullopt); }
 
 void TurnFlow::ClickLater(std::optional<Cell> cell) {
   activity_ = Activity::kWaitingToStart;
@@ -135,31 +254,34 @@ void TurnFlow::ClickLater(std::optional<Cell> cell) {
 
 void TurnFlow::ShowMove(const MoveResult& move) {
   activity_ = Activity::kShowingMove;
-  shownMover_ = move.player;
-  events_.MoveMade(move);
+  shownMove_ = move;
+  Tell(&GameListener::MoveMade, move);
+  if (display_)
+    display_->Show(move);
+  else
+    MoveShown();
 }
 
 void TurnFlow::MoveShown() {
   if (activity_ != Activity::kShowingMove) return;
   activity_ = Activity::kIdle;
-  events_.ScoresChanged();
+  Tell(&GameListener::MoveShown, *shownMove_);
+  Tell(&GameListener::CountsChanged);
   RunChecks();
 }
 
-// Passes until a side to move can move; then a human waits for input and
-// the computer begins its move.
+// A decided game and a pass each wait for their box; otherwise a human
+// waits for input and the computer begins its move.
 void TurnFlow::RunChecks() {
-  for (;;) {
-    const Outcome outcome = Judge(position_);
-    if (outcome.Over()) {
-      Decide(outcome);
-      AwaitInput();
-      return;
-    }
-    if (!outcome.mustPass) break;
-    events_.MustPass(position_.SideToMove());
-    position_.Pass();
-    events_.TurnPassed();
+  const Outcome outcome = Judge(position_);
+  if (outcome.Over()) {
+    drawsToTell_ = outcome.winner == 0 && outcome.ending == Ending::kFullBoard ? 2 : 1;
+    Decide(outcome);
+    return;
+  }
+  if (outcome.mustPass) {
+    Ask({Question::Kind::kPass, position_.SideToMove()});
+    return;
   }
   if (IsHuman(position_.SideToMove())) {
     AwaitInput();
@@ -171,23 +293,22 @@ void TurnFlow::RunChecks() {
 // Clicks made while the last move was shown are played now, one after the
 // other, each from the event loop.
 void TurnFlow::AwaitInput() {
-  events_.InputAwaited();
+  Tell(&GameListener::InputAwaited);
   if (waitingClicks_.empty()) return;
   const std::optional<Cell> next = waitingClicks_.front();
   waitingClicks_.pop_front();
   ClickLater(next);
 }
 
-// A win asks for a new game; a draw starts one. A full board with equal
-// counts is also a board where nobody can move, so it is announced twice.
+// A win asks for a new game; a draw starts one once told. A full board
+// with equal counts is also a board where nobody can move, so it is told
+// twice.
 void TurnFlow::Decide(const Outcome& outcome) {
-  if (outcome.winner != 0) {
-    if (events_.AskNewGame(outcome.winner)) events_.RestartRequested();
-    return;
-  }
-  if (outcome.ending == Ending::kFullBoard) events_.AnnounceDraw();
-  events_.AnnounceDraw();
-  events_.RestartRequested();
+  Tell(&GameListener::GameOver, outcome);
+  if (outcome.winner != 0)
+    Ask({Question::Kind::kNewGame, outcome.winner});
+  else
+    Ask({Question::Kind::kDraw});
 }
 
 // Clicks made before the computer's reply would act on a board the player
@@ -196,14 +317,14 @@ void TurnFlow::BeginComputerTurn() {
   waitingClicks_.clear();
   activity_ = Activity::kThinking;
   depth_ = ScheduleDepth(depth_, position_.Discs());
-  progressTotal_ = events_.ProgressShown() ? CountProgress(position_) : 0;
+  progressTotal_ = progressShown_ ? CountProgress(position_) : 0;
   progressDone_ = 0;
   choice_.reset();
   thinkTimeElapsed_ = false;
-  events_.ThinkingStarted();
-  platform_.SetTimer(kThinkTimer, kMinThinkMs);
+  Tell(&GameListener::ThinkingStarted);
+  thinkTimer_->Start(kMinThinkMs);
   // The runtime's generator is asked only for an opening, as it always was.
-  StartSearch(position_.Discs() == kOpeningDiscs ? platform_.Rand() : 0);
+  StartSearch(position_.Discs() == kOpeningDiscs ? platform_.RandomNumber() : 0);
 }
 
 // The search reads its own copy of the position; its progress steps and
@@ -216,7 +337,8 @@ void TurnFlow::StartSearch(int random) {
   if (progressTotal_ > 0)
     control.progressStep = [this, alive] {
       platform_.Post([this, alive] {
-        if (!alive.expired()) events_.ThinkingProgress(progressDone_++, progressTotal_);
+        if (!alive.expired())
+          Tell(&GameListener::ThinkingProgress, progressDone_++, progressTotal_);
       });
     };
   platform_.RunInBackground(
@@ -229,14 +351,14 @@ void TurnFlow::StartSearch(int random) {
 }
 
 void TurnFlow::SearchDone(Cell choice) {
-  events_.SearchFinished();
+  Tell(&GameListener::SearchFinished);
   choice_ = choice;
   if (thinkTimeElapsed_) FinishComputerTurn();
 }
 
 void TurnFlow::ThinkTimeElapsed() {
   if (activity_ != Activity::kThinking) return;
-  platform_.KillTimer(kThinkTimer);
+  thinkTimer_->Stop();
   thinkTimeElapsed_ = true;
   if (choice_) FinishComputerTurn();
 }
@@ -244,7 +366,7 @@ void TurnFlow::ThinkTimeElapsed() {
 // The computer moves only where it can, so its move always places a disc;
 // the turn passes on whatever it did.
 void TurnFlow::FinishComputerTurn() {
-  events_.ThinkingFinished();
+  Tell(&GameListener::ThinkingFinished);
   const MoveResult move = Play(*choice_);
   activity_ = Activity::kIdle;
   if (move.Placed()) {
@@ -252,7 +374,7 @@ void TurnFlow::FinishComputerTurn() {
     return;
   }
   position_.Pass();
-  events_.ScoresChanged();
+  Tell(&GameListener::CountsChanged);
   RunChecks();
 }
 

@@ -1,12 +1,14 @@
-// The turn flow: what a click sets in motion. The human's move, then the
-// end-of-game checks, the passes and the computer's replies until a human
-// is to move again or the game is decided. It runs on events: clicks, the
-// end of a move's drawing, the computer's search finishing off the event
-// loop and its minimum thinking time on a timer. Clicks that come while a
-// human's move is shown wait for it, and are dropped if the computer
-// replies; clicks while the computer thinks or its move is shown are
-// ignored. The flow keeps the game's moves, so that they can be taken back
-// and played again.
+// The turn flow: the game as the window plays it, and the one source of
+// its news. A start command, a click or an answer sets it in motion: the
+// questions at a game's start, the human's move, then the end-of-game
+// checks, the passes and the computer's replies until a human is to move
+// again or the game is decided. It waits in a state for each thing it
+// cannot do itself: the display showing a move, the computer's search
+// finishing off the event loop and its minimum thinking time, the answer
+// to a question. Clicks that come while a human's move is shown wait for
+// it, and are dropped if the computer replies; other inputs while it waits
+// are ignored. The flow keeps the game's moves, so that they can be taken
+// back and played again.
 #pragma once
 
 #include <atomic>
@@ -20,19 +22,28 @@
 #include "game/position.h"
 #include "game/record_replay.h"
 #include "platform/platform.h"
-#include "play/turn_events.h"
+#include "play/game_listener.h"
+#include "play/question.h"
 
 namespace soribe {
 
 // The computer's move shows no sooner than this after it began thinking.
 inline constexpr int kMinThinkMs = 300;
+inline constexpr char kThinkTimer[] = "thinking";
 
 class TurnFlow {
  public:
-  TurnFlow(Platform& platform, TurnEvents& events);
+  explicit TurnFlow(Platform& platform);
   ~TurnFlow();
   TurnFlow(const TurnFlow&) = delete;
   TurnFlow& operator=(const TurnFlow&) = delete;
+
+  // Listeners hear every change, in the order they were added; each must
+  // stay until it is removed or the flow goes.
+  void AddListener(GameListener* listener);
+  void RemoveListener(GameListener* listener);
+  // Without a display a move counts as shown at once.
+  void SetMoveDisplay(MoveDisplay* display) { display_ = display; }
 
   const Position& position() const { return position_; }
   const GamePhase& phase() const { return phase_; }
@@ -42,22 +53,35 @@ class TurnFlow {
   int level() const { return level_; }
   // The search depth of the computer's next move, grown near the end.
   int depth() const { return depth_; }
-  // A move is being shown or the computer is thinking.
+  // A move is being shown, the computer is thinking or a question waits
+  // for its answer.
   bool Busy() const { return activity_ != Activity::kIdle; }
+  // The question waiting for its answer, if any.
+  const std::optional<Question>& question() const { return question_; }
+  // A human of this window may play `cell` now: a game goes on, nothing
+  // else is under way, a human is to move and the move is legal.
+  bool MayPlay(Cell cell) const;
 
+  // The mode applies from the next input on; a game in play goes on.
   void SetTwoPlayer(bool twoPlayer) { twoPlayer_ = twoPlayer; }
-  void SetPhase(GamePhase phase) { phase_ = phase; }
   // The level, and the depth starts from it again.
   void SetLevel(int level);
   void ResetDepth() { depth_ = level_; }
-  // The start position; the side to move and the phase stay as they were.
-  void NewGame();
-  void SetSideToMove(int player) { position_.SetSideToMove(player); }
-  // A position set up by hand, without the moves that led to it.
+  // Whether the computer's search reports its progress steps.
+  void SetProgressShown(bool shown) { progressShown_ = shown; }
+
+  // A start command in `twoPlayer` mode: asks before abandoning a game in
+  // play, then starts a new one and asks who begins; the computer opens
+  // when player 2 begins a one-player game.
+  void Start(bool twoPlayer);
+  // A new game without the question about the old one.
+  void Restart();
+  // A position set up by hand, without the moves that led to it, in play.
   void SetPosition(const Position& position);
   // Goes on with a game played so far, in the current mode and level: its
-  // last position, with its moves to take back. The computer's depth
-  // follows the moves it made, as if it had played them.
+  // last position, with its moves to take back; the computer moves if it
+  // is to. The computer's depth follows the moves it made, as if it had
+  // played them.
   void Resume(const ReplayedGame& game);
 
   // Takes back the last move; in a one-player game the player's last move
@@ -67,52 +91,64 @@ class TurnFlow {
   // they did something.
   bool Undo();
   bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
   // The moves on the board, from the start of the game.
   std::vector<Cell> MovesShown() const;
   // The player who moved first in the game.
   int FirstPlayer() const;
-  // Grows at each new game, position set up by hand or game resumed: what
-  // belonged to the last game (the keyboard's place on the board) goes.
-  int GamesBegun() const { return gamesBegun_; }
 
   // A click on `cell`, or outside the board.
   void Click(std::optional<Cell> cell);
-  // The same click outside the board once the current handler has
-  // returned: how the computer opens a game. Busy until then.
-  void ClickOutsideLater();
-  // The view has drawn the move of the last MoveMade.
+  // The answer to the question asked; ignored when none waits.
+  void Answer(StandardButton answer);
+  // The display has shown the move it was given.
   void MoveShown();
-  // The computer's minimum thinking time is over.
-  void ThinkTimeElapsed();
 
  private:
-  enum class Activity { kIdle, kWaitingToStart, kShowingMove, kThinking };
+  enum class Activity { kIdle, kWaitingToStart, kShowingMove, kThinking, kAsking };
 
+  template <typename... Params, typename... Args>
+  void Tell(void (GameListener::*event)(Params...), const Args&... args);
+  void Ask(Question question);
+  void AnswerStartOver(bool yes);
+  void AnswerFirstMove(bool yes);
+  void BeginNewGame();
+  void NewPosition();
   void RunChecks();
   void Decide(const Outcome& outcome);
+  void ThinkTimeElapsed();
   void BeginComputerTurn();
   void StartSearch(int random);
   void SearchDone(Cell choice);
   void FinishComputerTurn();
   void ShowMove(const MoveResult& move);
   void AwaitInput();
+  // The same click once the current handler has returned: how the
+  // computer opens a game. Busy until then.
   void ClickLater(std::optional<Cell> cell);
   // Plays the side to move's disc at `cell` and keeps the move, ending
   // what Redo could play.
   MoveResult Play(Cell cell);
   void ForgetMoves();
   void Restore(std::size_t turn);
+  std::size_t UndoTurn() const;
 
   Platform& platform_;
-  TurnEvents& events_;
+  std::vector<GameListener*> listeners_;
+  MoveDisplay* display_ = nullptr;
   Position position_;
   GamePhase phase_ = GamePhase::kNone;
   bool twoPlayer_ = false;
   int level_ = 4;
   int depth_ = 4;
+  bool progressShown_ = false;
   Activity activity_ = Activity::kIdle;
   std::deque<std::optional<Cell>> waitingClicks_;
-  int shownMover_ = kPlayer1;
+  std::optional<MoveResult> shownMove_;
+  std::optional<Question> question_;
+  // Draw boxes still to show for the game just decided.
+  int drawsToTell_ = 0;
 
   // A turn of the game: the position before a move, and the depth the
   // computer's search had then.
@@ -126,9 +162,9 @@ class TurnFlow {
   std::vector<Cell> moves_;
   std::vector<Turn> turns_;
   std::size_t shown_ = 0;
-  int gamesBegun_ = 0;
 
   // The computer's move under way.
+  std::unique_ptr<Timer> thinkTimer_;
   std::optional<Cell> choice_;
   bool thinkTimeElapsed_ = false;
   int progressDone_ = 0;

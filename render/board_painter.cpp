@@ -70,8 +70,8 @@ void BoardPainter::DrawScores() {
     std::snprintf(text, sizeof text, "%d", position_.Count(i + 1));
     // Cleared first, so that a shorter number leaves no trace of a longer one.
     Fill({kCountBox.l, kCountBox.t + k * i, kCountBox.r, kCountBox.b + k * i}, kBlack);
-    platform_.TextOut(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
-                      kCountText, kCountBackground);
+    platform_.DrawText(platform_.Window(), kCountBox.l, kCountBox.t + k * i, text, kCountFont,
+                       kCountText, kCountBackground);
   }
 }
 

@@ -62,7 +62,7 @@ SettingValues LoadSettingsFile(Platform& platform, bool* saveFailed) {
   if (bytes) {
     if (const auto values = DecodeSettings(*bytes)) return *values;
   }
-  platform.MessageBox(bytes ? kMsgSettingsDamaged : kMsgSettingsMissing, MessageButtons::kOk);
+  platform.ShowMessage(bytes ? kMsgSettingsDamaged : kMsgSettingsMissing, MessageButtons::kOk);
   const bool saved = SaveSettingsFile(platform, kDefaultSettings);
   if (saveFailed) *saveFailed = !saved;
   return kDefaultSettings;

@@ -49,19 +49,25 @@ Application::Application(const QString& settingsFolder, const QLocale& language)
   QApplication::setWindowIcon(AppIcon(SurfaceScaleFor(qApp->devicePixelRatio())));
 }
 
+Application::~Application() {
+  if (game_) game_->RemoveListener(this);
+}
+
 bool Application::Start(const QStringList& arguments) {
-  document_.OnNewDocument();
-  // The view loads the settings now, so their message comes before any
+  document_.MakeUntitled();
+  // The game loads the settings now, so their message comes before any
   // window of the program shows.
-  view_ = std::make_unique<BoardView>(platform_);
+  game_ = std::make_unique<Game>(platform_);
   BoardWidget* board = platform_.Board();
-  board->SetPaintHandler([this] { view_->Paint(); });
-  board->SetClickHandler([this](int, int x, int y) { view_->Click(Point{x, y}); });
-  new BoardCursor(*board, *view_);
-  platform_.SetTimerHandler([this](int id) { view_->TimerTick(id); });
-  window_ = std::make_unique<MainWindow>(board, [this](Command command) { OnCommand(command); });
-  view_->SetNewGameHandler([this] { NewDocument(); });
-  new BoardAnnouncer(*window_, *view_);
+  board->SetPaintHandler([this] { game_->Paint(); });
+  board->SetClickHandler([this](int x, int y) { game_->Click(Point{x, y}); });
+  // The cursor before the accessible board: the focus is the cursor's cell.
+  new BoardCursor(*board, *game_);
+  boardAccessibility_ = std::make_unique<BoardAccessibility>(*board, *game_);
+  window_ =
+      std::make_unique<MainWindow>(board, [this](Command command) { HandleCommand(command); });
+  game_->AddListener(this);
+  new BoardAnnouncer(*window_, *game_);
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;
@@ -70,85 +76,83 @@ bool Application::Start(const QStringList& arguments) {
   return true;
 }
 
-void Application::OnCommand(Command command) {
+void Application::HandleCommand(Command command) {
   switch (command) {
     case Command::kOnePlayerStart:
-      view_->StartOnePlayerGame();
+      game_->StartOnePlayerGame();
       break;
     case Command::kTwoPlayerStart:
-      view_->StartTwoPlayerGame();
+      game_->StartTwoPlayerGame();
       break;
     case Command::kOnePlayerOptions:
-      view_->EditOnePlayerOptions();
+      game_->EditOnePlayerOptions();
       break;
     case Command::kTwoPlayerOptions:
-      view_->EditTwoPlayerOptions();
+      game_->EditTwoPlayerOptions();
       break;
     case Command::kAbout:
-      OnAppAbout();
+      ShowAbout();
       break;
     case Command::kQuit:
       window_->close();
       break;
     case Command::kNew:
-      OnFileNew();
+      NewGame();
       break;
     case Command::kOpen:
-      OnFileOpen();
+      OpenGame();
       break;
     case Command::kSave:
-      OnFileSave();
+      SaveGame();
       break;
     case Command::kUndo:
-      if (!QApplication::activeModalWidget()) view_->Undo();
+      if (!QApplication::activeModalWidget()) game_->Undo();
       break;
     case Command::kRedo:
-      if (!QApplication::activeModalWidget()) view_->Redo();
+      if (!QApplication::activeModalWidget()) game_->Redo();
       break;
     default:
       break;  // commands without a handler do nothing
   }
 }
 
-void Application::OnAppAbout() {
+void Application::ShowAbout() {
   AboutDialog about(window_.get());
   about.exec();
 }
 
 // A new game in the current mode, as its start command begins one; the
 // document becomes untitled when the game begins.
-void Application::OnFileNew() {
-  if (!view_->flow().Busy()) view_->StartGame();
-}
+void Application::NewGame() { game_->StartGame(); }
 
-void Application::OnFileOpen() {
-  if (view_->flow().Busy()) return;
+void Application::OpenGame() {
+  if (game_->flow().Busy()) return;
   const QString path =
       QFileDialog::getOpenFileName(window_.get(), TrShell(shell_text::kOpenDialogTitle));
   if (!path.isEmpty()) OpenDocument(path);
 }
 
 // A game that has no file yet asks for one first.
-void Application::OnFileSave() {
-  if (view_->flow().phase() != GamePhase::kPlaying) return;
+void Application::SaveGame() {
+  if (game_->flow().phase() != GamePhase::kPlaying) return;
   QString path = document_.Path();
   if (path.isEmpty())
     path = QFileDialog::getSaveFileName(window_.get(), TrShell(shell_text::kSaveDialogTitle),
                                         document_.Title());
-  if (path.isEmpty() || !view_->SaveGame(FileName(path))) return;
+  if (path.isEmpty() || !game_->SaveGame(FileName(path))) return;
   document_.SetPath(path);
   window_->ShowDocumentTitle(document_.Title());
 }
 
 bool Application::OpenDocument(const QString& path) {
-  if (!view_->OpenGame(FileName(path))) return false;
+  if (!game_->OpenGame(FileName(path))) return false;
   document_.SetPath(path);
   window_->ShowDocumentTitle(document_.Title());
   return true;
 }
 
-void Application::NewDocument() {
-  document_.OnNewDocument();
+void Application::GameStarted() {
+  document_.MakeUntitled();
   window_->ShowDocumentTitle(document_.Title());
 }
 

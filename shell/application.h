@@ -1,6 +1,6 @@
-// The application: builds the document, the board view and the main window
-// in the framework's order, handles the application's own commands and
-// sends the game's commands to the view.
+// The application: builds the document, the game and the main window,
+// handles the application's own commands and sends the game's commands to
+// the game. A new game makes the document untitled again.
 #pragma once
 
 #include <QLocale>
@@ -8,8 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "play/board_view.h"
+#include "play/game.h"
 #include "res/command_ids.h"
+#include "shell/board_accessible.h"
 #include "shell/game_document.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -17,7 +18,7 @@
 
 namespace soribe {
 
-class Application {
+class Application : private GameListener {
  public:
   // "Set.ini" is kept in `settingsFolder`; empty is the current directory.
   // The program speaks `language` where it has a catalogue for it, else
@@ -29,22 +30,24 @@ class Application {
   // false when the program is to end at once.
   bool Start(const QStringList& arguments);
 
+  ~Application() override;
+
   // One command of the menu or the accelerators.
-  void OnCommand(Command command);
+  void HandleCommand(Command command);
 
   MainWindow* Window() { return window_.get(); }
-  BoardView* View() { return view_.get(); }
+  Game* GameShown() { return game_.get(); }
   QtPlatform& Platform() { return platform_; }
 
  private:
-  void OnAppAbout();
-  void OnFileNew();
-  void OnFileOpen();
-  void OnFileSave();
+  void ShowAbout();
+  void NewGame();
+  void OpenGame();
+  void SaveGame();
   // Goes on with the game saved in the file, which becomes the document;
   // false, with a message and nothing changed, when it cannot.
   bool OpenDocument(const QString& path);
-  void NewDocument();
+  void GameStarted() override;
 
   // Screen readers get the board's own interface, which has to be known
   // before the board widget exists.
@@ -53,13 +56,14 @@ class Application {
   };
 
   // Constructed in this order and destroyed in the reverse one: the frame
-  // goes before the view it shows, the view before the platform it draws
+  // goes before the game it shows, the game before the platform it draws
   // on.
   AccessibilityFirst accessibility_;
   AppLanguage language_;
   QtPlatform platform_;
   GameDocument document_;
-  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<BoardAccessibility> boardAccessibility_;
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "game/outcome.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "render/layout.h"
 #include "res/access_strings.h"
 #include "shell/board_cursor.h"
@@ -39,15 +39,10 @@ QString Counts(const TurnFlow& flow, int count1, int count2) {
       .arg(count2);
 }
 
-bool Decided(const TurnFlow& flow) { return Judge(flow.position()).Over(); }
-
-// A legal move of a player of this window, in a game that goes on; the
-// computer's choices are its own business.
-QString Describe(const TurnFlow& flow, Cell cell, bool decided) {
-  const Position& position = flow.position();
-  const bool legal = flow.phase() == GamePhase::kPlaying && !decided &&
-                     flow.IsHuman(position.SideToMove()) && position.IsLegal(cell);
-  return legal ? TrAccess(kLegalMove) : QString();
+// A legal move of a player of this window; the computer's choices are its
+// own business.
+QString Describe(const TurnFlow& flow, Cell cell) {
+  return flow.MayPlay(cell) ? TrAccess(kLegalMove) : QString();
 }
 
 // Whose turn it is, or the result of a game that is over.
@@ -125,13 +120,12 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   void Announce() {
     BoardCursor* cursor = Cursor();
     if (!cursor) return;
-    const TurnFlow& flow = cursor->View().flow();
-    const bool decided = Decided(flow);
+    const TurnFlow& flow = cursor->Flow();
     const Cell focus = cursor->At();
     for (int i = 0; i < kCells; ++i) {
       const Cell cell = CellOf(i);
-      const QString name = CellName(cursor->View(), cell);
-      const QString description = Describe(flow, cell, decided);
+      const QString name = CellName(cursor->Flow(), cell);
+      const QString description = Describe(flow, cell);
       if (name != names_[i]) {
         names_[i] = name;
         QAccessibleEvent event(CellInterface(cell), QAccessible::NameChanged);
@@ -146,7 +140,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
         QAccessible::updateAccessibility(&event);
       }
     }
-    const QString status = GameStatus(cursor->View());
+    const QString status = GameStatus(cursor->Flow());
     if (status != status_) {
       status_ = status;
       QAccessibleEvent event(widget(), QAccessible::DescriptionChanged);
@@ -184,7 +178,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
       case QAccessible::Name:
         return TrAccess(kBoard);
       case QAccessible::Description:
-        return cursor ? GameStatus(cursor->View()) : QString();
+        return cursor ? GameStatus(cursor->Flow()) : QString();
       default:
         return QAccessibleWidget::text(t);
     }
@@ -221,13 +215,12 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   void Remember() {
     BoardCursor* cursor = Cursor();
     if (!cursor) return;
-    const TurnFlow& flow = cursor->View().flow();
-    const bool decided = Decided(flow);
+    const TurnFlow& flow = cursor->Flow();
     for (int i = 0; i < kCells; ++i) {
-      names_[i] = CellName(cursor->View(), CellOf(i));
-      descriptions_[i] = Describe(flow, CellOf(i), decided);
+      names_[i] = CellName(flow, CellOf(i));
+      descriptions_[i] = Describe(flow, CellOf(i));
     }
-    status_ = GameStatus(cursor->View());
+    status_ = GameStatus(cursor->Flow());
   }
 
   std::array<QAccessible::Id, kCells> ids_{};
@@ -249,9 +242,9 @@ QString BoardCell::text(QAccessible::Text t) const {
   if (!cursor) return {};
   switch (t) {
     case QAccessible::Name:
-      return CellName(cursor->View(), cell_);
+      return CellName(cursor->Flow(), cell_);
     case QAccessible::Description:
-      return CellDescription(cursor->View(), cell_);
+      return CellDescription(cursor->Flow(), cell_);
     default:
       return {};
   }
@@ -317,9 +310,16 @@ void InstallBoardAccessibility() {
   (void)installed;
 }
 
-void BoardChanged(BoardWidget& board) {
+BoardAccessibility::BoardAccessibility(BoardWidget& board, Game& game)
+    : board_(board), game_(game) {
+  game_.AddListener(this);
+}
+
+BoardAccessibility::~BoardAccessibility() { game_.RemoveListener(this); }
+
+void BoardAccessibility::Changed() {
   if (!QAccessible::isActive()) return;
-  if (BoardTable* table = TableOf(board)) table->Announce();
+  if (BoardTable* table = TableOf(board_)) table->Announce();
 }
 
 void CursorMoved(BoardWidget& board) {
@@ -331,28 +331,23 @@ void CursorMoved(BoardWidget& board) {
   QAccessible::updateAccessibility(&event);
 }
 
-QString CellName(const BoardView& view, Cell cell) {
+QString CellName(const TurnFlow& flow, Cell cell) {
   const QString place = ColumnName(cell.x) + RowName(cell.y);
-  const TurnFlow& flow = view.flow();
   if (flow.phase() != GamePhase::kPlaying) return place;
   const int owner = flow.position().At(cell);
   return TrAccess(kCellName).arg(place,
                                  owner == kEmpty ? TrAccess(kEmptyCell) : SideName(flow, owner));
 }
 
-QString CellDescription(const BoardView& view, Cell cell) {
-  return Describe(view.flow(), cell, Decided(view.flow()));
-}
+QString CellDescription(const TurnFlow& flow, Cell cell) { return Describe(flow, cell); }
 
-QString GameStatus(const BoardView& view) {
-  const TurnFlow& flow = view.flow();
+QString GameStatus(const TurnFlow& flow) {
   if (flow.phase() != GamePhase::kPlaying) return TrAccess(kNoGame);
   const Position& p = flow.position();
   return TrAccess(kStatus).arg(Counts(flow, p.Count(kPlayer1), p.Count(kPlayer2)), Result(flow));
 }
 
-QString AnnouncementText(const BoardView& view, const Announcement& announcement) {
-  const TurnFlow& flow = view.flow();
+QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement) {
   const QString who = SideName(flow, announcement.player);
   QString news;
   switch (announcement.kind) {

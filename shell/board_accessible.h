@@ -2,38 +2,61 @@
 // by its place and what lies on it ("D3 プレイヤー１"), described as a
 // legal move when it is one, and played by its press action as a click on
 // it would. The board's description tells the counts and whose turn it is,
-// or the result. Changed cells and the game's state are announced as they
-// reach the screen; the keyboard's cursor cell is the focus.
+// or the result. Changed cells and the game's state are announced as the
+// game tells its news; the keyboard's cursor cell is the focus.
 #pragma once
 
 #include <QString>
 
 #include "game/cell.h"
 #include "play/announcement.h"
+#include "play/game_listener.h"
 
 class QObject;
 
 namespace soribe {
 
 class BoardWidget;
-class BoardView;
+class Game;
+class TurnFlow;
 
 // Lets Qt's accessibility ask the board for its table; done before the
 // board widget exists, so that no plain widget interface is kept for it.
 void InstallBoardAccessibility();
 
-// The board's state may have changed: changed cells and the state of the
-// game tell screen readers so.
-void BoardChanged(BoardWidget& board);
+// Tells screen readers of the board's changed cells and the game's state
+// after each piece of the game's news.
+class BoardAccessibility : private GameListener {
+ public:
+  BoardAccessibility(BoardWidget& board, Game& game);
+  ~BoardAccessibility() override;
+  BoardAccessibility(const BoardAccessibility&) = delete;
+  BoardAccessibility& operator=(const BoardAccessibility&) = delete;
+
+ private:
+  void GameStarted() override { Changed(); }
+  void PositionSet() override { Changed(); }
+  void FirstMoverChosen() override { Changed(); }
+  void MoveMade(const MoveResult&) override { Changed(); }
+  void MoveShown(const MoveResult&) override { Changed(); }
+  void TurnPassed(int) override { Changed(); }
+  void PositionRestored() override { Changed(); }
+  void InputAwaited() override { Changed(); }
+  void GameOver(const Outcome&) override { Changed(); }
+  void Changed();
+
+  BoardWidget& board_;
+  Game& game_;
+};
 // The keyboard's cursor moved: its cell becomes the focus.
 void CursorMoved(BoardWidget& board);
 
 // What a screen reader reads: a cell's name and description, and the
 // state of the game.
-QString CellName(const BoardView& view, Cell cell);
-QString CellDescription(const BoardView& view, Cell cell);
-QString GameStatus(const BoardView& view);
+QString CellName(const TurnFlow& flow, Cell cell);
+QString CellDescription(const TurnFlow& flow, Cell cell);
+QString GameStatus(const TurnFlow& flow);
 // What is said after a move, a pass or the end of a game.
-QString AnnouncementText(const BoardView& view, const Announcement& announcement);
+QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement);
 
 }  // namespace soribe

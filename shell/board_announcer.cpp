@@ -2,21 +2,22 @@
 
 #include <QWidget>
 
-#include "play/board_view.h"
+#include "play/game.h"
 #include "shell/board_accessible.h"
 #include "shell/spoken_notices.h"
 
 namespace soribe {
 
-BoardAnnouncer::BoardAnnouncer(QWidget& window, BoardView& view)
-    : QObject(&window), view_(view), notices_(new SpokenNotices(window)) {
-  view_.SetAnnouncer(this);
+BoardAnnouncer::BoardAnnouncer(QWidget& window, Game& game)
+    : QObject(&window),
+      game_(game),
+      notices_(new SpokenNotices(window)),
+      narrator_(game.flow(), [this](const Announcement& announcement) {
+        notices_->Say(AnnouncementText(game_.flow(), announcement));
+      }) {
+  game_.AddListener(&narrator_);
 }
 
-BoardAnnouncer::~BoardAnnouncer() { view_.SetAnnouncer(nullptr); }
-
-void BoardAnnouncer::Announce(const Announcement& announcement) {
-  notices_->Say(AnnouncementText(view_, announcement));
-}
+BoardAnnouncer::~BoardAnnouncer() { game_.RemoveListener(&narrator_); }
 
 }  // namespace soribe

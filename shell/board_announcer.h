@@ -4,27 +4,26 @@
 
 #include <QObject>
 
-#include "play/announcement.h"
+#include "play/narrator.h"
 
 class QWidget;
 
 namespace soribe {
 
-class BoardView;
+class Game;
 class SpokenNotices;
 
-class BoardAnnouncer : public QObject, public Announcer {
+class BoardAnnouncer : public QObject {
  public:
   // Becomes a child of the game's window, with the window's notices, and
-  // the view's announcer; the view must outlive it.
-  BoardAnnouncer(QWidget& window, BoardView& view);
+  // listens to the game, which must outlive it.
+  BoardAnnouncer(QWidget& window, Game& game);
   ~BoardAnnouncer() override;
 
-  void Announce(const Announcement& announcement) override;
-
  private:
-  BoardView& view_;
+  Game& game_;
   SpokenNotices* notices_;
+  Narrator narrator_;
 };
 
 }  // namespace soribe

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "game/computer.h"
 #include "game/outcome.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "render/layout.h"
 #include "res/access_strings.h"
 #include "shell/board_accessible.h"
@@ -29,13 +28,18 @@ constexpr int kBandWidth = 3;
 
 }  // namespace
 
-BoardCursor::BoardCursor(BoardWidget& board, BoardView& view)
-    : QObject(&board), board_(board), view_(view) {
+BoardCursor::BoardCursor(BoardWidget& board, Game& game)
+    : QObject(&board), board_(board), game_(game) {
   setObjectName(kObjectName);
   board.setFocusPolicy(Qt::StrongFocus);
   board.installEventFilter(this);
   board.SetOverlayPainter([this](QPainter& painter) { Paint(painter); });
+  game_.AddListener(this);
 }
+
+BoardCursor::~BoardCursor() { game_.RemoveListener(this); }
+
+const TurnFlow& BoardCursor::Flow() const { return game_.flow(); }
 
 BoardCursor* BoardCursor::Of(const QObject* board) {
   return board ? dynamic_cast<BoardCursor*>(
@@ -63,18 +67,6 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
       Hide();
       return false;
     }
-    case QEvent::Paint: {
-      // Every change of the game reaches the screen by a paint; the
-      // progress bar's come in the middle of the search, whose board is not
-      // the game's.
-      const layout::Rect& strip = layout::kProgressStrip;
-      const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect();
-      if (!QRect(QPoint(strip.l, strip.t), QPoint(strip.r - 1, strip.b - 1)).contains(painted)) {
-        GameChanged();
-        BoardChanged(board_);
-      }
-      return false;
-    }
     default:
       return false;
   }
@@ -83,7 +75,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
 // Before a game the view stays black: no key shows the cursor.
 bool BoardCursor::OnKey(const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  if (view_.flow().phase() != GamePhase::kPlaying) return false;
+  if (Flow().phase() != GamePhase::kPlaying) return false;
   Cell to = cell_;
   switch (key.key()) {
     case Qt::Key_Left:
@@ -134,17 +126,16 @@ void BoardCursor::Play(Cell cell) {
   placed_ = true;
   MoveTo(cell);
   const QRect r = CellRect(cell);
-  board_.Click(0, r.center().x(), r.center().y());
-  BoardChanged(board_);
+  board_.Click(r.center().x(), r.center().y());
 }
 
 // Only where a player of this window is to move does a key tell that no
 // disc can go; while the computer moves, keys are ignored as clicks are.
 void BoardCursor::Press() {
-  const TurnFlow& flow = view_.flow();
+  const TurnFlow& flow = Flow();
   const Position& position = flow.position();
   if (!flow.Busy() && flow.IsHuman(position.SideToMove()) && !Judge(position).Over() &&
-      !position.IsLegal(cell_)) {
+      !flow.MayPlay(cell_)) {
     QApplication::beep();
     if (SpokenNotices* notices = SpokenNotices::Of(&board_))
       notices->Say(TrAccess(access_text::kCannotPlace));
@@ -153,21 +144,17 @@ void BoardCursor::Press() {
   Play(cell_);
 }
 
-void BoardCursor::GameChanged() {
-  const int game = view_.flow().GamesBegun();
-  if (game != game_) {
-    game_ = game;
-    placed_ = false;
-    Hide();
-  }
-  if (!placed_) PlaceSensibly();
+void BoardCursor::Forget() {
+  placed_ = false;
+  Hide();
+  Follow();
 }
 
 // A legal cell of the player to move, the first in reading order, else the
 // cell the cursor already has.
-void BoardCursor::PlaceSensibly() {
-  const TurnFlow& flow = view_.flow();
-  if (flow.phase() != GamePhase::kPlaying) return;
+void BoardCursor::Follow() {
+  const TurnFlow& flow = Flow();
+  if (placed_ || flow.phase() != GamePhase::kPlaying) return;
   const std::vector<Cell> legal = flow.position().LegalCells();
   const auto first = std::min_element(legal.begin(), legal.end(), [](Cell a, Cell b) {
     return std::pair(a.y, a.x) < std::pair(b.y, b.x);

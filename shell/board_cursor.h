@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "game/cell.h"
+#include "play/game_listener.h"
 
 class QKeyEvent;
 class QPainter;
@@ -20,18 +21,20 @@ class QRect;
 namespace soribe {
 
 class BoardWidget;
-class BoardView;
+class Game;
+class TurnFlow;
 
-class BoardCursor : public QObject {
+class BoardCursor : public QObject, private GameListener {
  public:
-  // Becomes the board's child; the view must outlive it.
-  BoardCursor(BoardWidget& board, BoardView& view);
+  // Becomes the board's child and follows the game, which must outlive it.
+  BoardCursor(BoardWidget& board, Game& game);
+  ~BoardCursor() override;
 
   // The cursor of this board, or nullptr.
   static BoardCursor* Of(const QObject* board);
 
   BoardWidget& Board() const { return board_; }
-  BoardView& View() const { return view_; }
+  const TurnFlow& Flow() const;
   Cell At() const { return cell_; }
   bool Visible() const { return visible_; }
 
@@ -51,17 +54,24 @@ class BoardCursor : public QObject {
   void Press();
   void Show();
   void Hide();
-  // Follows the game: a new one forgets the old place.
-  void GameChanged();
-  void PlaceSensibly();
+  // GameListener: a new game forgets the old place; until the player puts
+  // the cursor somewhere it follows the legal cells.
+  void GameStarted() override { Forget(); }
+  void PositionSet() override { Forget(); }
+  void FirstMoverChosen() override { Follow(); }
+  void MoveShown(const MoveResult&) override { Follow(); }
+  void TurnPassed(int) override { Follow(); }
+  void PositionRestored() override { Follow(); }
+  void InputAwaited() override { Follow(); }
+  void Forget();
+  void Follow();
   void Paint(QPainter& painter) const;
   void Changed(Cell from);
 
   BoardWidget& board_;
-  BoardView& view_;
+  Game& game_;
   Cell cell_{3, 3};
   bool placed_ = false;  // the player has put the cursor somewhere
-  int game_ = -1;        // the flow's count of games begun, when last seen
   bool visible_ = false;
 };
 

@@ -8,27 +8,6 @@
 #include "shell/qt_image.h"
 
 namespace soribe {
-namespace {
-
-// Mouse flags as the click handler expects them.
-constexpr int MK_LBUTTON = 0x0001;
-constexpr int MK_RBUTTON = 0x0002;
-constexpr int MK_SHIFT = 0x0004;
-constexpr int MK_CONTROL = 0x0008;
-constexpr int MK_MBUTTON = 0x0010;
-
-int MouseFlags(const QMouseEvent& event) {
-  int flags = 0;
-  if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-  if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
-  if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
-  if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-  return flags;
-}
-
-}  // namespace
-
 BoardWidget::BoardWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   setFixedSize(surface.Width() / surface.Scale(), surface.Height() / surface.Scale());
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -127,11 +106,11 @@ void BoardWidget::RefreshShown() {
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  Click(MouseFlags(*event), p.x(), p.y());
+  Click(p.x(), p.y());
 }
 
-void BoardWidget::Click(int flags, int x, int y) {
-  if (clickHandler_) clickHandler_(flags, x, y);
+void BoardWidget::Click(int x, int y) {
+  if (clickHandler_) clickHandler_(x, y);
 }
 
 }  // namespace soribe

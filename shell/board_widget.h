@@ -29,9 +29,9 @@ class BoardWidget : public QWidget {
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
   // Has the paint handler redraw the surface once the event loop is back.
   void RequestRepaint();
-  // Called with the button and key flags and the client point of each left
-  // click, in logical pixels whatever the screen's density.
-  void SetClickHandler(std::function<void(int, int, int)> handler) {
+  // Called with the client point of each left click, in logical pixels
+  // whatever the screen's density.
+  void SetClickHandler(std::function<void(int, int)> handler) {
     clickHandler_ = std::move(handler);
   }
   // Called at the end of every paint, clipped to what is painted, to draw
@@ -42,7 +42,7 @@ class BoardWidget : public QWidget {
 
   // A left click at the client point, whether the mouse or another way of
   // playing a cell made it.
-  void Click(int flags, int x, int y);
+  void Click(int x, int y);
   // Shows the surface in the rectangle again, with the overlay as it is now.
   void ShowOverlayChange(const QRect& rect) { update(rect); }
 
@@ -61,7 +61,7 @@ class BoardWidget : public QWidget {
 
   Surface& surface_;
   std::function<void()> paintHandler_;
-  std::function<void(int, int, int)> clickHandler_;
+  std::function<void(int, int)> clickHandler_;
   std::function<void(QPainter&)> overlayPainter_;
   bool redrawQueued_ = false;
   // For screens whose ratio is not the surface's scale: the surface as an

@@ -7,7 +7,7 @@
 
 namespace soribe {
 
-void GameDocument::OnNewDocument() {
+void GameDocument::MakeUntitled() {
   path_.clear();
   title_ = TrShell(shell_text::kUntitled);
 }

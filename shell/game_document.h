@@ -10,7 +10,7 @@ namespace soribe {
 class GameDocument {
  public:
   // Back to the untitled new document.
-  void OnNewDocument();
+  void MakeUntitled();
   // The game is now the one in this file.
   void SetPath(const QString& path);
 

@@ -36,8 +36,12 @@ GameMessageBox::GameMessageBox(const QString& text, MessageButtons buttons, QWid
   KeepCaptionWhole();
 }
 
-StandardButton GameMessageBox::DoModal() {
+StandardButton GameMessageBox::Run() {
   exec();
+  return Answer();
+}
+
+StandardButton GameMessageBox::Answer() const {
   if (!question_) return soribe::StandardButton::kOk;
   return clickedButton() == yes_ ? soribe::StandardButton::kYes : soribe::StandardButton::kNo;
 }

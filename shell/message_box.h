@@ -17,8 +17,11 @@ class GameMessageBox : public QMessageBox {
  public:
   GameMessageBox(const QString& text, MessageButtons buttons, QWidget* parent = nullptr);
 
-  // Runs the box modally: kOk, kYes or kNo.
-  soribe::StandardButton DoModal();
+  // Runs the box application-modally until it is answered: kOk, kYes or
+  // kNo.
+  soribe::StandardButton Run();
+  // The answer of a box that has finished: kOk, kYes or kNo.
+  soribe::StandardButton Answer() const;
 
  protected:
   // A question cannot be dismissed without an answer: Escape and the close

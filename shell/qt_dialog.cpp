@@ -267,7 +267,7 @@ QAbstractButton* QtDialog::Button(int id) const {
   return qobject_cast<QAbstractButton*>(Control(id));
 }
 
-StandardButton QtDialog::DoModal() {
+StandardButton QtDialog::Run() {
   ExchangeValues(DialogExchange::Direction::kToControls);
   TabToCheckedRadios();
   NamePictures();

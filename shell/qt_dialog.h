@@ -35,7 +35,7 @@ class QtDialog : public QDialog, private DialogControls {
   // Moves the model's values into the controls, runs the dialog modally
   // and, when it ends with OK, moves them back: kOk or kCancel. Escape and
   // the close box cancel.
-  StandardButton DoModal();
+  StandardButton Run();
 
   // The control with this id, or nullptr.
   QWidget* Control(int id) const;

@@ -75,8 +75,8 @@ QFont FontOf(const TextFont& face) {
   return font;
 }
 
-void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& face,
-              Rgb color, Rgb background) {
+void DrawSurfaceText(Surface& target, int x, int y, const std::string& text, const TextFont& face,
+                     Rgb color, Rgb background) {
   const int scale = target.Scale();
   const QFont font = FontOf({face.lineHeight * scale, face.bold});
   const QFontMetrics metrics(font);

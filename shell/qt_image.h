@@ -43,7 +43,7 @@ QFont FontOf(const TextFont& font);
 // Opaque two-colour text with its top-left corner at logical (x, y), one
 // line of the face's height, copied onto the surface in one step; on a
 // surface of scale 2 the face is twice the size.
-void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
-              Rgb color, Rgb background);
+void DrawSurfaceText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                     Rgb color, Rgb background);
 
 }  // namespace soribe

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QSaveFile>
+#include <QTimer>
 #include <cerrno>
 
 #include "shell/language.h"
@@ -38,9 +39,33 @@ QtPlatform::QtPlatform() : window_(kClientWidth, kClientHeight), board_(new Boar
 // Deletes the board widget unless a window that owned it has done so.
 QtPlatform::~QtPlatform() { delete board_.data(); }
 
-void QtPlatform::TextOut(Surface& target, int x, int y, const std::string& text,
-                         const TextFont& font, Rgb color, Rgb background) {
-  DrawText(target, x, y, text, font, color, background);
+// The timer's ticks come through the event loop as QTimer's timeouts. The
+// QTimer is a child of the platform's object under the name it was made
+// with, and goes with whichever goes first.
+class QtTimer : public Timer {
+ public:
+  QtTimer(QObject& parent, const std::string& name, TimerKind kind, std::function<void()> timeout)
+      : timer_(new QTimer(&parent)) {
+    timer_->setObjectName(QString::fromStdString(name));
+    timer_->setTimerType(kind == TimerKind::kPacing ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(timer_, &QTimer::timeout, std::move(timeout));
+  }
+  ~QtTimer() override { delete timer_.data(); }
+  void Start(int intervalMs) override {
+    if (timer_) timer_->start(intervalMs);
+  }
+  void Stop() override {
+    if (timer_) timer_->stop();
+  }
+  bool IsActive() const override { return timer_ && timer_->isActive(); }
+
+ private:
+  QPointer<QTimer> timer_;
+};
+
+void QtPlatform::DrawText(Surface& target, int x, int y, const std::string& text,
+                          const TextFont& font, Rgb color, Rgb background) {
+  DrawSurfaceText(target, x, y, text, font, color, background);
 }
 
 // Once a window has taken the board in, every box and dialog stands over
@@ -50,46 +75,47 @@ QWidget* QtPlatform::MainWindow() const {
   return board_->window();
 }
 
-StandardButton QtPlatform::MessageBox(const std::string& text, MessageButtons buttons) {
-  return GameMessageBox(TrMessage(text.c_str()), buttons, MainWindow()).DoModal();
+// Window-modal over the game, so that the event loop goes on (timers,
+// paints, screen readers) while the question waits for its answer.
+void QtPlatform::Ask(const std::string& text, MessageButtons buttons,
+                     std::function<void(StandardButton)> answered) {
+  auto* box = new GameMessageBox(TrMessage(text.c_str()), buttons, MainWindow());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box,
+                   [box, answered = std::move(answered)] { answered(box->Answer()); });
+  box->open();
+}
+
+StandardButton QtPlatform::ShowMessage(const std::string& text, MessageButtons buttons) {
+  return GameMessageBox(TrMessage(text.c_str()), buttons, MainWindow()).Run();
 }
 
 // When a dialog over the window closes, the part it covered needs painting,
 // as on a screen where nothing keeps what a window showed: the board then
 // shows what the dialog changed (board style, disc colours).
-StandardButton QtPlatform::DoModal(DialogModel& dialog) {
-  const StandardButton result = QtDialog(dialog, MainWindow()).DoModal();
+StandardButton QtPlatform::RunDialog(DialogModel& dialog) {
+  const StandardButton result = QtDialog(dialog, MainWindow()).Run();
   if (board_) board_->RequestRepaint();
   return result;
 }
 
-void QtPlatform::SetTimer(int id, int periodMs) {
-  std::unique_ptr<QTimer>& timer = timers_[id];
-  if (!timer) {
-    timer = std::make_unique<QTimer>();
-    QObject::connect(timer.get(), &QTimer::timeout, [this, id] {
-      if (timerHandler_) timerHandler_(id);
-    });
+std::unique_ptr<Timer> QtPlatform::CreateTimer(const std::string& name, TimerKind kind,
+                                               std::function<void()> timeout) {
+  return std::make_unique<QtTimer>(tasks_, name, kind, std::move(timeout));
+}
+
+bool QtPlatform::TimerActive(const std::string& name) const {
+  const auto* timer = tasks_.findChild<QTimer*>(QString::fromStdString(name));
+  return timer && timer->isActive();
+}
+
+void QtPlatform::SetBusyCursor(bool busy) {
+  if (busy) {
+    ++waitCursorsShown_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (QApplication::overrideCursor()) {
+    QApplication::restoreOverrideCursor();
   }
-  timer->start(periodMs);  // a running timer starts its period afresh
-}
-
-void QtPlatform::KillTimer(int id) {
-  if (const auto it = timers_.find(id); it != timers_.end()) it->second->stop();
-}
-
-bool QtPlatform::TimerActive(int id) const {
-  const auto it = timers_.find(id);
-  return it != timers_.end() && it->second->isActive();
-}
-
-void QtPlatform::BeginWaitCursor() {
-  ++waitCursorsShown_;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void QtPlatform::EndWaitCursor() {
-  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void QtPlatform::RunInBackground(std::function<void()> work, std::function<void()> done) {

@@ -1,15 +1,12 @@
 // The platform services on Qt Widgets: the window surface shown by a board
-// widget, message boxes, timers delivered by the event loop, work on a
-// thread pool, the wait cursor and files in one folder, the current
-// directory unless another is set.
+// widget, message boxes, QTimers, work on a thread pool, the busy cursor
+// and files in one folder, the current directory unless another is set.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "platform/platform.h"
@@ -29,25 +26,25 @@ class QtPlatform : public Platform {
   // Files are read and written in `folder`; empty is the current directory.
   // A name that starts with '/' is a path of its own.
   void SetFileFolder(const std::string& folder) { folder_ = folder; }
-  // Ticks of every timer go to this handler, with the timer's id.
-  void SetTimerHandler(std::function<void(int)> handler) { timerHandler_ = std::move(handler); }
 
   Surface& Window() override { return window_; }
-  void TextOut(Surface& target, int x, int y, const std::string& text, const TextFont& font,
-               Rgb color, Rgb background) override;
-  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override;
-  StandardButton DoModal(DialogModel& dialog) override;
-  void SetTimer(int id, int periodMs) override;
-  void KillTimer(int id) override;
-  bool TimerActive(int id) const;
-  void BeginWaitCursor() override;
-  // How often the wait cursor has been shown: once for each of the
+  void DrawText(Surface& target, int x, int y, const std::string& text, const TextFont& font,
+                Rgb color, Rgb background) override;
+  void Ask(const std::string& text, MessageButtons buttons,
+           std::function<void(StandardButton)> answered) override;
+  StandardButton ShowMessage(const std::string& text, MessageButtons buttons) override;
+  StandardButton RunDialog(DialogModel& dialog) override;
+  std::unique_ptr<Timer> CreateTimer(const std::string& name, TimerKind kind,
+                                     std::function<void()> timeout) override;
+  void SetBusyCursor(bool busy) override;
+  // How often the busy cursor has been shown: once for each of the
   // computer's moves.
   int WaitCursorsShown() const { return waitCursorsShown_; }
-  void EndWaitCursor() override;
+  // Whether the timer made with this name is running.
+  bool TimerActive(const std::string& name) const;
   void RunInBackground(std::function<void()> work, std::function<void()> done) override;
   void Post(std::function<void()> task) override;
-  int Rand() override { return rand_(); }
+  int RandomNumber() override { return rand_(); }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override;
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
@@ -55,8 +52,6 @@ class QtPlatform : public Platform {
  private:
   Surface window_;
   QPointer<BoardWidget> board_;
-  std::function<void(int)> timerHandler_;
-  std::map<int, std::unique_ptr<QTimer>> timers_;
   // Receives the posted tasks on the event loop's thread; gone with the
   // platform, so tasks posted late are dropped.
   QObject tasks_;

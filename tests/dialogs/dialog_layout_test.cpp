@@ -144,7 +144,7 @@ TEST(QtPlatformDialog, RunsTheDialogModally) {
     SetChecked(*open, kHintsCheckBoxId, true);
     ClickOk(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kOk);
+  EXPECT_EQ(platform.RunDialog(dlg), StandardButton::kOk);
   EXPECT_EQ(dlg.LevelIndex(), 3);
   EXPECT_EQ(dlg.Hints(), 1);
 
@@ -154,7 +154,7 @@ TEST(QtPlatformDialog, RunsTheDialogModally) {
     SetChecked(*open, kLevel1ButtonId, true);
     CloseBox(*open);
   });
-  EXPECT_EQ(platform.DoModal(dlg), StandardButton::kCancel);
+  EXPECT_EQ(platform.RunDialog(dlg), StandardButton::kCancel);
   EXPECT_EQ(dlg.LevelIndex(), 3);
 }
 

@@ -278,7 +278,7 @@ TEST_F(Keyboard, TheFocusedArrowTellsWhatItsStepperNowShows) {
 // The control that has the focus at the dialog's opening looks as it does
 // once Tab has moved the focus there and back.
 TEST_F(Keyboard, FocusShowsFromTheFirstMoment) {
-  for (auto open : {&BoardView::EditOnePlayerOptions, &BoardView::EditTwoPlayerOptions}) {
+  for (auto open : {&Game::EditOnePlayerOptions, &Game::EditTwoPlayerOptions}) {
     QImage atOpening, afterTab;
     dialogs_.Then([&](QtDialog& dlg) {
       QApplication::setActiveWindow(&dlg);

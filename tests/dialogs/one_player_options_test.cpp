@@ -82,7 +82,7 @@ TEST_F(OptionsTest, OptionsChangedDuringAGameAskNothing) {
   EXPECT_EQ(StripPixel(*platform_), MakeRgb(0, 0, 0));
   // The sprites carry the new board style at once: the composite tile of
   // player 1 stands on tile 3.
-  const Surface& tiles = view_->painter().sprites().tiles;
+  const Surface& tiles = view_->presenter().painter().sprites().tiles;
   EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 3, 0));
 }
 
@@ -107,7 +107,7 @@ TEST_F(OptionsTest, NoStripOutsideAGame) {
 TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   StartGameAndMove();
   const Surface withoutMarkers = platform_->Window();
-  view_->TimerTick(kHintTimer);  // the markers show
+  platform_->FireTimer(kHintTimer);  // the markers show
   ASSERT_NE(platform_->Window(), withoutMarkers);
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, kHintsCheckBoxId, false);
@@ -115,7 +115,7 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
   });
   view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->HintsOnBoard(), false);
+  EXPECT_EQ(view_->presenter().HintsOnBoard(), false);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
   EXPECT_EQ(platform_->TimerLog().back(), (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
 }
@@ -124,9 +124,9 @@ TEST_F(OptionsTest, HintsOffEraseTheMarkersAndStopTheTimer) {
 // markers are drawn that no later tick would take away.
 TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   StartGameAndMove();
-  view_->TimerTick(kHintTimer);
-  view_->TimerTick(kHintTimer);
-  ASSERT_EQ(view_->HintsOnBoard(), false);
+  platform_->FireTimer(kHintTimer);
+  platform_->FireTimer(kHintTimer);
+  ASSERT_EQ(view_->presenter().HintsOnBoard(), false);
   const Surface withoutMarkers = platform_->Window();
   dialogs_.Then([](QtDialog& dlg) {
     SetChecked(dlg, kHintsCheckBoxId, false);
@@ -134,7 +134,7 @@ TEST_F(OptionsTest, HintsOffBetweenTicksDrawNoMarkers) {
   });
   view_->EditOnePlayerOptions();
   EXPECT_EQ(platform_->Window(), withoutMarkers);
-  EXPECT_EQ(view_->HintsOnBoard(), false);
+  EXPECT_EQ(view_->presenter().HintsOnBoard(), false);
   EXPECT_FALSE(platform_->TimerArmed(kHintTimer));
 }
 
@@ -170,6 +170,7 @@ TEST_F(OptionsTest, LevelChangeDuringAGameNoThenYes) {
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
+  platform_->RunUntilSettled();
 
   ASSERT_EQ(dialogs_.Opened().size(), 2u);
   EXPECT_EQ(dialogs_.Opened()[0], dialogs_.Opened()[1]) << "one dialog object";
@@ -210,7 +211,7 @@ TEST_F(OptionsTest, LevelChangeNoThenCancelKeepsTheLevelAndTheOtherChoices) {
 
 // Two-player games are asked too, and Yes starts a two-player game.
 TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
-  StartGameAndMove(&BoardView::StartTwoPlayerGame);
+  StartGameAndMove(&Game::StartTwoPlayerGame);
   platform_->QueueAnswer(StandardButton::kYes);
   platform_->QueueAnswer(StandardButton::kYes);
   dialogs_.Then([](QtDialog& dlg) {
@@ -218,6 +219,7 @@ TEST_F(OptionsTest, LevelChangeDuringATwoPlayerGameRestartsIt) {
     ClickOk(dlg);
   });
   view_->EditOnePlayerOptions();
+  platform_->RunUntilSettled();
   const auto texts = MessageTexts();
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], shown::kLevelChanged);
@@ -236,6 +238,7 @@ TEST_P(QuietLevelChange, AppliesAtOnce) {
   if (gameStarted) {
     platform_->QueueAnswer(StandardButton::kYes);
     view_->StartOnePlayerGame();
+    platform_->RunUntilSettled();
   }
   const size_t boxes = platform_->MessageBoxes().size();
   dialogs_.Then([](QtDialog& dlg) {

@@ -39,7 +39,7 @@ TEST_F(OptionsTest, TwoPlayerOkAppliesAndSavesTheLevelNotTheDepth) {
   EXPECT_EQ(position().Discs(), discs);
   EXPECT_EQ(platform_->MessageBoxes().size(), boxes);
   EXPECT_EQ(platform_->TimerLog().size(), timerCalls);
-  const Surface& tiles = view_->painter().sprites().tiles;
+  const Surface& tiles = view_->presenter().painter().sprites().tiles;
   EXPECT_EQ(tiles.GetPixel(59 * 10, 0), tiles.GetPixel(59 * 1, 0));
 }
 

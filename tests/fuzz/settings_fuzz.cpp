@@ -29,22 +29,26 @@ void Check(bool condition) {
 class FilePlatform : public Platform {
  public:
   Surface& Window() override { return window_; }
-  void TextOut(Surface&, int, int, const std::string&, const TextFont&, Rgb, Rgb) override {}
-  StandardButton MessageBox(const std::string& text, MessageButtons) override {
+  void DrawText(Surface&, int, int, const std::string&, const TextFont&, Rgb, Rgb) override {}
+  void Ask(const std::string& text, MessageButtons, std::function<void(StandardButton)>) override {
+    boxes.push_back(text);
+  }
+  StandardButton ShowMessage(const std::string& text, MessageButtons) override {
     boxes.push_back(text);
     return StandardButton::kOk;
   }
-  StandardButton DoModal(DialogModel&) override { return StandardButton::kCancel; }
-  void SetTimer(int, int) override {}
-  void KillTimer(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
+  StandardButton RunDialog(DialogModel&) override { return StandardButton::kCancel; }
+  std::unique_ptr<Timer> CreateTimer(const std::string&, TimerKind,
+                                     std::function<void()>) override {
+    return nullptr;
+  }
+  void SetBusyCursor(bool) override {}
   void RunInBackground(std::function<void()> work, std::function<void()> done) override {
     work();
     done();
   }
   void Post(std::function<void()> task) override { task(); }
-  int Rand() override { return 0; }
+  int RandomNumber() override { return 0; }
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override {
     Check(name == "Set.ini");

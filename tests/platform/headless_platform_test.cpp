@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,57 +24,83 @@ TEST(HeadlessPlatform, WindowIsTheViewClientArea) {
 
 // Each tick of a timer, with the time it came at.
 struct Tick {
-  int id;
+  std::string timer;
   long at;
   friend bool operator==(const Tick&, const Tick&) = default;
 };
 
 struct TimedPlatform : ::testing::Test {
-  TimedPlatform() {
-    p.SetTimerHandler([this](int id) { ticks.push_back({id, p.Now()}); });
+  // A timer that logs its ticks; `once` stops it at its first.
+  std::unique_ptr<Timer> Make(const std::string& name, TimerKind kind, bool once = false) {
+    auto timer = std::make_shared<Timer*>(nullptr);
+    std::unique_ptr<Timer> made = p.CreateTimer(name, kind, [this, name, timer, once] {
+      ticks.push_back({name, p.Now()});
+      if (once) (*timer)->Stop();
+    });
+    *timer = made.get();
+    return made;
   }
   HeadlessPlatform p;
   std::vector<Tick> ticks;
 };
 
 TEST_F(TimedPlatform, TimersTickInTheOrderTheyFallDueAndTimeJumpsToEach) {
-  p.SetTimer(kRippleTimer, 3);
-  p.SetTimer(kThinkTimer, 7);
+  const auto ripple = Make("ripple", TimerKind::kPacing);
+  const auto think = Make("think", TimerKind::kPacing);
+  ripple->Start(3);
+  think->Start(7);
   p.RunFor(10);
-  const std::vector<Tick> expected = {
-      {kRippleTimer, 3}, {kRippleTimer, 6}, {kThinkTimer, 7}, {kRippleTimer, 9}};
+  const std::vector<Tick> expected = {{"ripple", 3}, {"ripple", 6}, {"think", 7}, {"ripple", 9}};
   EXPECT_EQ(ticks, expected);
   EXPECT_EQ(p.Now(), 10);
 }
 
-TEST_F(TimedPlatform, SettlingRunsUntilOnlyTheHintTimerIsLeft) {
-  p.SetTimer(kHintTimer, 500);
-  p.SetTimer(kThinkTimer, 300);
-  p.SetTimerHandler([this](int id) {
-    ticks.push_back({id, p.Now()});
-    p.KillTimer(id);
-  });
+TEST_F(TimedPlatform, SettlingRunsUntilOnlyBlinkingTimersAreLeft) {
+  const auto hints = Make("hints", TimerKind::kBlinking);
+  const auto think = Make("think", TimerKind::kPacing, true);
+  hints->Start(500);
+  think->Start(300);
   p.RunUntilSettled();
-  const std::vector<Tick> expected = {{kThinkTimer, 300}};
+  const std::vector<Tick> expected = {{"think", 300}};
   EXPECT_EQ(ticks, expected);
-  EXPECT_TRUE(p.TimerArmed(kHintTimer));
+  EXPECT_TRUE(p.TimerArmed("hints"));
+  EXPECT_FALSE(p.TimerArmed("think"));
 }
 
 TEST_F(TimedPlatform, SettlingGivesUpOnATimerThatNeverStops) {
-  p.SetTimer(kRippleTimer, 3);
+  const auto ripple = Make("ripple", TimerKind::kPacing);
+  ripple->Start(3);
   p.RunUntilSettled(30);
   EXPECT_EQ(ticks.size(), 10u);
-  EXPECT_TRUE(p.TimerArmed(kRippleTimer));
+  EXPECT_TRUE(p.TimerArmed("ripple"));
 }
 
-TEST_F(TimedPlatform, RearmingStartsThePeriodAfresh) {
-  p.SetTimer(kThinkTimer, 300);
+TEST_F(TimedPlatform, RestartingStartsTheIntervalAfresh) {
+  const auto think = Make("think", TimerKind::kPacing, true);
+  think->Start(300);
   p.RunFor(200);
-  p.SetTimer(kThinkTimer, 300);
+  think->Start(300);
   p.RunFor(200);
   EXPECT_TRUE(ticks.empty());
   p.RunFor(100);
-  const std::vector<Tick> expected = {{kThinkTimer, 500}};
+  const std::vector<Tick> expected = {{"think", 500}};
+  EXPECT_EQ(ticks, expected);
+}
+
+// A timer that goes is forgotten: it neither ticks nor counts as armed.
+TEST_F(TimedPlatform, ATimerGoneTicksNoMore) {
+  auto ripple = Make("ripple", TimerKind::kPacing);
+  ripple->Start(3);
+  ripple.reset();
+  p.RunFor(10);
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_FALSE(p.TimerArmed("ripple"));
+}
+
+TEST_F(TimedPlatform, AFiredTimerRunsItsCallbackNow) {
+  const auto hints = Make("hints", TimerKind::kBlinking);
+  p.FireTimer("hints");
+  const std::vector<Tick> expected = {{"hints", 0}};
   EXPECT_EQ(ticks, expected);
 }
 
@@ -92,12 +119,12 @@ TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {
   p.QueueAnswer(StandardButton::kYes);
   p.QueueAnswer(StandardButton::kNo);
   p.QueueAnswer(StandardButton::kYes);
-  EXPECT_EQ(p.MessageBox("a", MessageButtons::kYesNo), StandardButton::kYes);
+  EXPECT_EQ(p.ShowMessage("a", MessageButtons::kYesNo), StandardButton::kYes);
   // An OK box leaves the script alone.
-  EXPECT_EQ(p.MessageBox("b", MessageButtons::kOk), StandardButton::kOk);
-  EXPECT_EQ(p.MessageBox("c", MessageButtons::kYesNo), StandardButton::kNo);
-  EXPECT_EQ(p.MessageBox("d", MessageButtons::kYesNo), StandardButton::kYes);
-  EXPECT_EQ(p.MessageBox("e", MessageButtons::kYesNo), StandardButton::kNo);
+  EXPECT_EQ(p.ShowMessage("b", MessageButtons::kOk), StandardButton::kOk);
+  EXPECT_EQ(p.ShowMessage("c", MessageButtons::kYesNo), StandardButton::kNo);
+  EXPECT_EQ(p.ShowMessage("d", MessageButtons::kYesNo), StandardButton::kYes);
+  EXPECT_EQ(p.ShowMessage("e", MessageButtons::kYesNo), StandardButton::kNo);
   EXPECT_TRUE(p.PendingAnswers().empty());
   const std::vector<Call> expected = {{"a", MessageButtons::kYesNo},
                                       {"b", MessageButtons::kOk},
@@ -107,31 +134,48 @@ TEST(HeadlessMessageBox, YesNoAnswersComeFromTheScriptThenNo) {
   EXPECT_EQ(p.MessageBoxes(), expected);
 }
 
-TEST(HeadlessTimer, RecordsArmingAndStopping) {
+// A question returns at once; its answer comes when the posted tasks run.
+TEST(HeadlessMessageBox, AQuestionIsAnsweredThroughTheEventLoop) {
   HeadlessPlatform p;
-  EXPECT_FALSE(p.TimerArmed(kHintTimer));
-  p.SetTimer(kHintTimer, 500);
-  EXPECT_TRUE(p.TimerArmed(kHintTimer));
-  p.KillTimer(kHintTimer);
-  EXPECT_FALSE(p.TimerArmed(kHintTimer));
-  const std::vector<HeadlessPlatform::TimerCall> expected = {{true, 1, 500}, {false, 1, 0}};
+  p.QueueAnswer(StandardButton::kYes);
+  std::vector<StandardButton> answers;
+  p.Ask("a", MessageButtons::kYesNo, [&](StandardButton b) { answers.push_back(b); });
+  p.Ask("b", MessageButtons::kOk, [&](StandardButton b) { answers.push_back(b); });
+  EXPECT_TRUE(answers.empty());
+  p.RunPosted();
+  EXPECT_EQ(answers, (std::vector<StandardButton>{StandardButton::kYes, StandardButton::kOk}));
+  EXPECT_EQ(p.MessageBoxes(),
+            (std::vector<Call>{{"a", MessageButtons::kYesNo}, {"b", MessageButtons::kOk}}));
+}
+
+TEST(HeadlessTimer, RecordsStartingAndStopping) {
+  HeadlessPlatform p;
+  const auto timer = p.CreateTimer("hints", TimerKind::kBlinking, [] {});
+  EXPECT_FALSE(p.TimerArmed("hints"));
+  timer->Start(500);
+  EXPECT_TRUE(p.TimerArmed("hints"));
+  EXPECT_TRUE(timer->IsActive());
+  timer->Stop();
+  EXPECT_FALSE(p.TimerArmed("hints"));
+  const std::vector<HeadlessPlatform::TimerCall> expected = {{true, "hints", 500},
+                                                             {false, "hints", 0}};
   EXPECT_EQ(p.TimerLog(), expected);
 }
 
 TEST(HeadlessWaitCursor, CountsBeginsAndEnds) {
   HeadlessPlatform p;
-  p.BeginWaitCursor();
-  p.BeginWaitCursor();
-  p.EndWaitCursor();
+  p.SetBusyCursor(true);
+  p.SetBusyCursor(true);
+  p.SetBusyCursor(false);
   EXPECT_EQ(p.WaitCursorBegins(), 2);
   EXPECT_EQ(p.WaitCursorEnds(), 1);
 }
 
 TEST(HeadlessRand, IsTheUnseededRuntimeGenerator) {
   HeadlessPlatform p;
-  EXPECT_EQ(p.Rand(), 41);
-  EXPECT_EQ(p.Rand(), 18467);
-  EXPECT_EQ(p.Rand(), 6334);
+  EXPECT_EQ(p.RandomNumber(), 41);
+  EXPECT_EQ(p.RandomNumber(), 18467);
+  EXPECT_EQ(p.RandomNumber(), 6334);
 }
 
 TEST(HeadlessFiles, ReadWhatWasWrittenAndNothingWhenAbsent) {
@@ -167,7 +211,7 @@ constexpr int kCellHeight = 12;
 TEST(HeadlessText, OpaqueCellsOfFixedSize) {
   HeadlessPlatform p;
   Surface s(40, 20, MakeRgb(0, 0, 255));
-  p.TextOut(s, 2, 3, "10", kLine12, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
+  p.DrawText(s, 2, 3, "10", kLine12, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
   int white = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -188,7 +232,7 @@ TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
   std::vector<Surface> pictures;
   for (char d = '0'; d <= '9'; ++d) {
     Surface s(kCellWidth, kCellHeight);
-    p.TextOut(s, 0, 0, std::string(1, d), kLine12, 0xffffff, 0);
+    p.DrawText(s, 0, 0, std::string(1, d), kLine12, 0xffffff, 0);
     for (const Surface& earlier : pictures) EXPECT_NE(s, earlier) << d;
     pictures.push_back(s);
   }
@@ -197,7 +241,7 @@ TEST(HeadlessText, DistinctDigitsDrawDistinctPictures) {
 TEST(HeadlessText, EachCharacterTakesOneCellWhateverItsEncoding) {
   HeadlessPlatform p;
   Surface s(100, 20, MakeRgb(1, 1, 1));
-  p.TextOut(s, 0, 0, "ソリベ", kLine12, 0xffffff, 0);  // three characters of three bytes each
+  p.DrawText(s, 0, 0, "ソリベ", kLine12, 0xffffff, 0);  // three characters of three bytes each
   EXPECT_EQ(s.GetPixel(3 * kCellWidth - 1, 0), 0u);
   EXPECT_EQ(s.GetPixel(3 * kCellWidth, 0), MakeRgb(1, 1, 1));
 }
@@ -218,8 +262,8 @@ std::array<int, 4> InkBounds(const Surface& s) {
 TEST(HeadlessText, TallerLinesScaleTheGlyphsAndBoldWidensTheStrokes) {
   HeadlessPlatform p;
   Surface regular(32, 20), bold(32, 20);
-  p.TextOut(regular, 0, 0, "8", {20, false}, 0xffffff, 0);
-  p.TextOut(bold, 0, 0, "8", {20, true}, 0xffffff, 0);
+  p.DrawText(regular, 0, 0, "8", {20, false}, 0xffffff, 0);
+  p.DrawText(bold, 0, 0, "8", {20, true}, 0xffffff, 0);
   EXPECT_EQ(InkBounds(regular), (std::array<int, 4>{2, 2, 11, 15}));
   EXPECT_EQ(InkBounds(bold), (std::array<int, 4>{2, 2, 12, 15}));
   EXPECT_EQ(bold.GetPixel(4, 2), 0xffffffu);  // the top bar's left end grows to the right
@@ -229,7 +273,7 @@ TEST(HeadlessText, TallerLinesScaleTheGlyphsAndBoldWidensTheStrokes) {
   EXPECT_EQ(bold.GetPixel(4, 4), 0xffffffu);
 
   Surface two(40, 24, MakeRgb(0, 0, 255));
-  p.TextOut(two, 0, 0, "88", {20, true}, 0xffffff, 0);
+  p.DrawText(two, 0, 0, "88", {20, true}, 0xffffff, 0);
   EXPECT_EQ(two.GetPixel(27, 19), 0u);                 // the second cell's corner
   EXPECT_EQ(two.GetPixel(28, 0), MakeRgb(0, 0, 255));  // and nothing beyond it
   EXPECT_EQ(two.GetPixel(0, 20), MakeRgb(0, 0, 255));

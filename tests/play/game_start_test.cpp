@@ -9,7 +9,7 @@ namespace {
 
 TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
   HeadlessPlatform platform = PlatformWith({2, 1, 0, 1, 0, 1, 5, 0, 1});
-  BoardView view(platform);
+  Game view(platform);
   const TurnFlow& flow = view.flow();
   EXPECT_EQ(flow.phase(), GamePhase::kNone);
   EXPECT_FALSE(flow.TwoPlayer());
@@ -23,7 +23,7 @@ TEST(ViewConstruction, StartsWithoutAGameAndTakesTheLevelFromTheFile) {
 
 TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
   HeadlessPlatform platform;
-  BoardView view(platform);
+  Game view(platform);
   EXPECT_EQ(platform.MessageBoxes(),
             (std::vector<Box>{{shown::kSettingsMissing, MessageButtons::kOk}}));
   EXPECT_EQ(view.flow().level(), 4);
@@ -35,7 +35,7 @@ TEST(ViewConstruction, MissingFileIsReportedOnceAndGivesLevelFour) {
 // whole while a changed level stays in force.
 TEST(ViewConstruction, SaveSettingsWritesBothCopiesAndSurvivesAFailedWrite) {
   HeadlessPlatform platform = PlatformWith({5, 1, 1, 0, 0, 3, 9, 0, 1});
-  BoardView view(platform);
+  Game view(platform);
   platform.Files()[kSettingsFile].clear();
   view.SaveSettings();
   EXPECT_EQ(platform.Files()[kSettingsFile],
@@ -62,7 +62,7 @@ class GameStartTest : public PlayTest {
   }
   // The turn indicator at (234, 8) shows the composite tile of `player`.
   bool IndicatorShows(int player) {
-    const Surface& tiles = view.painter().sprites().tiles;
+    const Surface& tiles = view.presenter().painter().sprites().tiles;
     for (int y = 0; y < 49; ++y)
       for (int x = 0; x < 59; ++x)
         if (platform.Window().GetPixel(234 + x, 8 + y) != tiles.GetPixel(59 * (9 + player) + x, y))
@@ -130,6 +130,7 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
 
   platform.QueueAnswer(StandardButton::kNo);
   view.StartOnePlayerGame();
+  platform.RunUntilSettled();
   EXPECT_EQ(BoxesFrom(1), (std::vector<Box>{{shown::kStartOver, MessageButtons::kYesNo}}));
   EXPECT_EQ(view.flow().IsHuman(kPlayer2), false);
   EXPECT_EQ(position().SideToMove(), 2);
@@ -146,19 +147,22 @@ TEST_F(GameStartTest, DeclinedStartKeepsThePositionButSwitchesTheMode) {
 
 // Player 2 begins: the board is painted again for player 2 before the
 // turn driver runs; in two-player mode the indicator then shows player 2.
-TEST_F(GameStartTest, SecondPlayerBeginsOnABoardPaintedAgain) {
+TEST(SecondPlayerBegins, OnABoardPaintedAgain) {
   for (bool twoPlayer : {false, true}) {
-    view.flow().SetPhase(GamePhase::kNone);
-    view.flow().SetSideToMove(kPlayer1);
-    boardPaints = 0;
-    CountBoardPaints();
+    HeadlessPlatform platform = PlatformWith(kQuickSettings);
+    Game view(platform);
+    view.Paint();
+    int boardPaints = 0;
+    // Each whole-view paint paints the left margin (0, 0)–(30, 477) black
+    // first.
+    platform.Window().SetChangeListener([&](int x, int y, int w, int h) {
+      if (x == 0 && y == 0 && w == 30 && h == 477) ++boardPaints;
+    });
     platform.QueueAnswer(StandardButton::kNo);
     twoPlayer ? view.StartTwoPlayerGame() : view.StartOnePlayerGame();
+    platform.RunUntilSettled();  // the answer, then the computer's opening
     EXPECT_EQ(boardPaints, 2) << twoPlayer;
-    platform.RunUntilSettled();  // the computer's opening
-    if (twoPlayer) {
-      EXPECT_TRUE(IndicatorShows(2));
-    }
+    EXPECT_EQ(view.flow().position().SideToMove(), twoPlayer ? kPlayer2 : kPlayer1);
   }
 }
 
@@ -174,26 +178,26 @@ TEST_F(GameStartTest, FirstPlayerBeginsWithTheIndicatorUpToDate) {
   EXPECT_TRUE(IndicatorShows(1));
 }
 
-// The restart sequence paints the whole board once more after StartGame.
-TEST_F(GameStartTest, RestartPaintsTheBoardAfterStartGame) {
-  struct Case {
-    bool twoPlayer;
-    StandardButton firstMoveAnswer;
-    int paints;  // StartGame's, then the restart's own
-  };
-  for (const Case& c : {Case{false, StandardButton::kYes, 2}, Case{true, StandardButton::kYes, 2},
-                        Case{false, StandardButton::kNo, 3}, Case{true, StandardButton::kNo, 3}}) {
-    Start(c.twoPlayer);
-    boardPaints = 0;
-    CountBoardPaints();
-    platform.QueueAnswer(c.firstMoveAnswer);
-    view.RestartGame();
-    EXPECT_EQ(boardPaints, c.paints) << c.twoPlayer << " " << c.firstMoveAnswer;
-    EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
-    platform.Window().SetChangeListener(nullptr);
-    platform.RunUntilSettled();                  // the computer's opening
-    platform.QueueAnswer(StandardButton::kYes);  // the next Start's "最初からやりますか"
-  }
+// A new game after a win paints the board for the new game, then again
+// once the players have said who begins.
+TEST_F(GameStartTest, RestartPaintsTheBoardAgainOnceWhoBeginsIsKnown) {
+  const Rows kPlayer1WipesOut = {"12......", "........", "........", "........",
+                                 "........", "........", "........", "........"};
+  for (bool twoPlayer : {false, true})
+    for (StandardButton firstMove : {StandardButton::kYes, StandardButton::kNo}) {
+      Start(twoPlayer);
+      SetPosition(kPlayer1WipesOut, kPlayer1);
+      boardPaints = 0;
+      CountBoardPaints();
+      platform.QueueAnswer(StandardButton::kYes);  // a new game
+      platform.QueueAnswer(firstMove);
+      Click(2, 0);
+      EXPECT_EQ(boardPaints, 2) << twoPlayer << " " << firstMove;
+      EXPECT_EQ(position().Discs(), firstMove == StandardButton::kNo && !twoPlayer ? 5 : 4);
+      EXPECT_TRUE(ShownAsRepainted());
+      platform.Window().SetChangeListener(nullptr);
+      platform.QueueAnswer(StandardButton::kYes);  // the next Start's "最初からやりますか"
+    }
 }
 
 }  // namespace

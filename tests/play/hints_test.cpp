@@ -24,13 +24,13 @@ class HintsTest : public PlayTest {
   }
   // The marker of the player to move's disc type, or of `type`.
   bool MarkerAt(Cell cell, int type = -1) {
-    const Sprites& sprites = view.painter().sprites();
+    const Sprites& sprites = view.presenter().painter().sprites();
     if (type < 0) type = view.settings().styles[position().SideToMove()];
     return WindowShows(sprites.hint, kHintWidth * type, 0, layout::HintLeft(cell.x),
                        layout::HintTop(cell.y), layout::kHintCopyWidth, kHintHeight);
   }
   bool PlainTileAt(Cell cell) {
-    const Sprites& sprites = view.painter().sprites();
+    const Sprites& sprites = view.presenter().painter().sprites();
     return WindowShows(sprites.tiles, layout::kCellWidth * view.settings().styles[0], 0,
                        layout::CellLeft(cell.x), layout::CellTop(cell.y), layout::kCellWidth,
                        layout::kCellHeight);
@@ -46,13 +46,13 @@ class HintsTest : public PlayTest {
 
 TEST_F(HintsTest, TicksDrawAndEraseTheMarkersOfThePlayerToMove) {
   Start(false);
-  ASSERT_EQ(view.HintsOnBoard(), false);
-  view.TimerTick(kHintTimer);
-  EXPECT_EQ(view.HintsOnBoard(), true);
+  ASSERT_EQ(view.presenter().HintsOnBoard(), false);
+  platform.FireTimer(kHintTimer);
+  EXPECT_EQ(view.presenter().HintsOnBoard(), true);
   for (Cell cell : position().LegalCells()) EXPECT_TRUE(MarkerAt(cell));
   EXPECT_EQ(MarkersShown(), 4);
-  view.TimerTick(kHintTimer);
-  EXPECT_EQ(view.HintsOnBoard(), false);
+  platform.FireTimer(kHintTimer);
+  EXPECT_EQ(view.presenter().HintsOnBoard(), false);
   for (Cell cell : position().LegalCells()) EXPECT_TRUE(PlainTileAt(cell));
 }
 
@@ -65,7 +65,7 @@ TEST_F(HintsTest, MarkersStandAt44Plus59XAnd82Plus49Y) {
   platform.Window().SetChangeListener([&](int x, int y, int w, int h) {
     changed.insert({x, y, w, h});
   });
-  view.TimerTick(kHintTimer);
+  platform.FireTimer(kHintTimer);
   std::set<std::array<int, 4>> expected;
   for (Cell cell : position().LegalCells())
     expected.insert({44 + 59 * cell.x, 82 + 49 * cell.y, 31, 24});
@@ -82,21 +82,18 @@ class HintColours : public HintsTest {
 };
 
 TEST_F(HintColours, MarkerColourFollowsTheDiscTypeOfThePlayerToMove) {
-  Start(true);
-  view.TimerTick(kHintTimer);
-  view.TimerTick(kHintTimer);
-  view.flow().SetSideToMove(kPlayer2);
-  view.TimerTick(kHintTimer);
+  StartAnswering(true, StandardButton::kNo);  // player 2 begins
+  platform.FireTimer(kHintTimer);
   EXPECT_EQ(MarkersShown(0), 4);
   EXPECT_EQ(MarkersShown(3), 0);  // not player 1's colour
 }
 
 TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   Start(false);
-  view.TimerTick(kHintTimer);
+  platform.FireTimer(kHintTimer);
   const std::vector<Cell> hinted = position().LegalCells();
   Click(hinted[0].x, hinted[0].y);
-  EXPECT_EQ(view.HintsOnBoard(), false);
+  EXPECT_EQ(view.presenter().HintsOnBoard(), false);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
       if (position().At(x, y) == kEmpty) {
@@ -105,7 +102,7 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
   // Stopped at the start of the click, armed again at its end.
   std::vector<HeadlessPlatform::TimerCall> log;
   for (const auto& call : platform.TimerLog())
-    if (call.id == kHintTimer) log.push_back(call);
+    if (call.name == kHintTimer) log.push_back(call);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], (HeadlessPlatform::TimerCall{false, kHintTimer, 0}));
   EXPECT_EQ(log.back(), (HeadlessPlatform::TimerCall{true, kHintTimer, 500}));
@@ -115,12 +112,12 @@ TEST_F(HintsTest, ClickErasesTheMarkersBeforeTheMoveAndRearmsTheTimer) {
 // draws nothing before the move and leaves the blink phase alone.
 TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
   Start(false);
-  view.TimerTick(kHintTimer);
-  view.TimerTick(kHintTimer);
-  ASSERT_EQ(view.HintsOnBoard(), false);
+  platform.FireTimer(kHintTimer);
+  platform.FireTimer(kHintTimer);
+  ASSERT_EQ(view.presenter().HintsOnBoard(), false);
   const Cell cell = position().LegalCells()[0];
   Click(cell.x, cell.y);
-  EXPECT_EQ(view.HintsOnBoard(), false);
+  EXPECT_EQ(view.presenter().HintsOnBoard(), false);
   EXPECT_EQ(MarkersShown(), 0);
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
@@ -130,8 +127,8 @@ TEST_F(HintsTest, ClickWithoutMarkersShowingDrawsNoneOfThem) {
 }
 
 TEST_F(HintsTest, NoLegalCellStillFlipsThePhase) {
-  view.TimerTick(kHintTimer);  // no game yet
-  EXPECT_EQ(view.HintsOnBoard(), true);
+  platform.FireTimer(kHintTimer);  // no game yet
+  EXPECT_EQ(view.presenter().HintsOnBoard(), true);
   EXPECT_EQ(MarkersShown(), 0);
 }
 
@@ -143,11 +140,13 @@ class PlayerTwoHints : public HintsTest {
 
 TEST_F(PlayerTwoHints, TwoPlayerMarkersFollowEachPlayersFlag) {
   Start(true);
-  view.TimerTick(kHintTimer);
+  platform.FireTimer(kHintTimer);
   EXPECT_EQ(MarkersShown(), 0);
-  view.TimerTick(kHintTimer);
-  view.flow().SetSideToMove(kPlayer2);
-  view.TimerTick(kHintTimer);
+  platform.FireTimer(kHintTimer);
+  SetPosition({"........", "........", "........", "...12...", "...21...", "........", "........",
+               "........"},
+              kPlayer2);
+  platform.FireTimer(kHintTimer);
   EXPECT_EQ(MarkersShown(), 4);
 }
 
@@ -158,7 +157,7 @@ class NoPlayerOneHints : public HintsTest {
 
 TEST_F(NoPlayerOneHints, OnePlayerModeIgnoresThePlayerFlags) {
   Start(false);
-  view.TimerTick(kHintTimer);
+  platform.FireTimer(kHintTimer);
   EXPECT_EQ(MarkersShown(), 4);
 }
 
@@ -172,16 +171,17 @@ TEST_F(HintsOff, LeaveTheTimerAloneOnClicks) {
   Click(position().LegalCells()[0]);
   EXPECT_FALSE(platform.TimerArmed(kHintTimer));
   for (const auto& call : platform.TimerLog()) {
-    if (call.id == kHintTimer) {
-      EXPECT_FALSE(call.set);
+    if (call.name == kHintTimer) {
+      EXPECT_FALSE(call.started);
     }
   }
 }
 
 TEST_F(HintsTest, OtherTimersDrawNothing) {
   Start(false);
-  view.TimerTick(2);
-  EXPECT_EQ(view.HintsOnBoard(), false);
+  platform.FireTimer(kThinkTimer);
+  platform.FireTimer(kRippleTimer);
+  EXPECT_EQ(view.presenter().HintsOnBoard(), false);
   EXPECT_EQ(MarkersShown(), 0);
 }
 

@@ -46,7 +46,7 @@ TEST(SaveFailure, IsReportedOnceARunAndTheSettingsStayInForce) {
     if (c.file) platform.Files()[kSettingsFile] = *c.file;
     platform.SetWritesFail(true);
     platform.SetDialogHandler(NextBoardStyle);
-    BoardView view(platform);
+    Game view(platform);
     view.Paint();
     EXPECT_EQ(Texts(platform.MessageBoxes()), c.atStart) << c.name;
     const int style = view.settings().styles[0];
@@ -67,7 +67,7 @@ TEST(SaveFailure, SavesThatSucceedSayNothing) {
   HeadlessPlatform platform;
   platform.Files()[kSettingsFile] = EncodeSettings(kQuickSettings);
   platform.SetDialogHandler(NextBoardStyle);
-  BoardView view(platform);
+  Game view(platform);
   view.EditTwoPlayerOptions();
   view.EditOnePlayerOptions();
   EXPECT_TRUE(platform.MessageBoxes().empty());

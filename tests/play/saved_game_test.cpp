@@ -81,7 +81,7 @@ TEST_F(SavedGameTest, ASavedGameOpensAgainAsTheSameGame) {
   SettingValues level2 = kQuickSettings;
   level2[kLevel] = 2;
   platform.Files()[kSettingsFile] = EncodeSettings(level2);
-  BoardView other(platform);
+  Game other(platform);
   ASSERT_EQ(other.flow().level(), 2);
   ASSERT_TRUE(other.OpenGame("/games/saved.txt"));
   EXPECT_EQ(other.flow().position(), position());

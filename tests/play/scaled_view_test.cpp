@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "settings/settings_file.h"
 #include "tests/support/play_fixture.h"
 
@@ -24,8 +24,7 @@ using Change = std::tuple<int, int, int, int, long>;
 struct ScaledView {
   explicit ScaledView(int scale) : platform(scale) {
     platform.Files()[kSettingsFile] = EncodeSettings(kAnimatedHints);
-    view = std::make_unique<BoardView>(platform);
-    DeliverTicks(platform, *view);
+    view = std::make_unique<Game>(platform);
     platform.Window().SetChangeListener(
         [this](int x, int y, int w, int h) { changes.emplace_back(x, y, w, h, platform.Now()); });
   }
@@ -43,7 +42,7 @@ struct ScaledView {
   }
 
   HeadlessPlatform platform;
-  std::unique_ptr<BoardView> view;
+  std::unique_ptr<Game> view;
   std::vector<Change> changes;
 };
 

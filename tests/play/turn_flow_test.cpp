@@ -206,7 +206,7 @@ TEST_F(TurnFlowTest, AfterAPassTheIndicatorShowsThePlayerToMove) {
       {"player_one_passes", true, kPlayer1MustPass, {5, 5}, 2},
       {"computer_passes", false, kComputerMustPass, {2, 0}, 1},
   };
-  const Surface& tiles = view.painter().sprites().tiles;
+  const Surface& tiles = view.presenter().painter().sprites().tiles;
   for (const PassCase& c : cases) {
     Start(c.twoPlayer);
     SetPosition(c.rows, 1);
@@ -290,57 +290,91 @@ TEST_F(TurnFlowTest, BlockedDrawRestartsWithoutAQuestion) {
   EXPECT_EQ(view.flow().phase(), GamePhase::kPlaying);
 }
 
-// The flow's events, one line each, as the view would receive them. Moves
-// are shown at once unless `holdMoves`; a won game is not restarted.
-class EventLog : public TurnEvents {
+// The flow's news, one line each, as the window's listeners would hear
+// it. Moves are shown at once unless `holdMoves`; questions are answered
+// through the event loop: a pass and a draw with OK, a win with No, who
+// begins with `firstMove` (left open when none).
+class EventLog : public GameListener, public MoveDisplay {
  public:
+  EventLog(HeadlessPlatform& platform, TurnFlow& flow) : platform_(platform), flow_(flow) {}
+
   void InputTaken() override { lines.push_back("taken"); }
   void InputAwaited() override { lines.push_back("awaited"); }
+  void GameStarted() override { lines.push_back("new game"); }
+  void FirstMoverChosen() override {
+    lines.push_back("first " + std::to_string(flow_.position().SideToMove()));
+  }
   void MoveMade(const MoveResult& move) override {
     lines.push_back("moved " + std::to_string(move.placed.x) + "," + std::to_string(move.placed.y) +
                     " by " + std::to_string(move.player));
-    if (!holdMoves) flow->MoveShown();
   }
-  void ScoresChanged() override { lines.push_back("scores"); }
-  void MustPass(int player) override { lines.push_back("must pass " + std::to_string(player)); }
-  void TurnPassed() override { lines.push_back("passed"); }
+  void Show(const MoveResult&) override {
+    if (!holdMoves) flow_.MoveShown();
+  }
+  void MoveShown(const MoveResult&) override { lines.push_back("shown"); }
+  void CountsChanged() override { lines.push_back("scores"); }
+  void TurnPassed(int player) override { lines.push_back("passed " + std::to_string(player)); }
   void PositionRestored() override { lines.push_back("restored"); }
-  bool ProgressShown() const override { return false; }
   void ThinkingStarted() override { lines.push_back("thinking"); }
   void ThinkingProgress(int, int) override { lines.push_back("progress"); }
   void SearchFinished() override { lines.push_back("search done"); }
   void ThinkingFinished() override { lines.push_back("think over"); }
-  bool AskNewGame(int winner) override {
-    lines.push_back("ask " + std::to_string(winner));
-    return false;
+  void GameOver(const Outcome& outcome) override {
+    lines.push_back("over " + std::to_string(outcome.winner));
   }
-  void AnnounceDraw() override { lines.push_back("draw"); }
-  void RestartRequested() override { lines.push_back("restart"); }
+  void QuestionAsked(const Question& question) override {
+    using Kind = Question::Kind;
+    std::optional<StandardButton> answer;
+    switch (question.kind) {
+      case Kind::kStartOver:
+        lines.push_back("start over?");
+        answer = startOver;
+        break;
+      case Kind::kFirstMove:
+        lines.push_back("who begins?");
+        answer = firstMove;
+        break;
+      case Kind::kNewGame:
+        lines.push_back("new game? " + std::to_string(question.player));
+        answer = StandardButton::kNo;
+        break;
+      case Kind::kPass:
+        lines.push_back("must pass " + std::to_string(question.player));
+        answer = StandardButton::kOk;
+        break;
+      case Kind::kDraw:
+        lines.push_back("draw");
+        answer = StandardButton::kOk;
+        break;
+    }
+    if (answer) platform_.Post([this, a = *answer] { flow_.Answer(a); });
+  }
 
-  TurnFlow* flow = nullptr;
   bool holdMoves = false;
+  std::optional<StandardButton> startOver = StandardButton::kYes;
+  std::optional<StandardButton> firstMove = StandardButton::kYes;
   std::vector<std::string> lines;
+
+ private:
+  HeadlessPlatform& platform_;
+  TurnFlow& flow_;
 };
 
 // The turn flow alone, its minimum thinking time on the fake clock.
 class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {
-    events.flow = &flow;
-    platform.SetTimerHandler([this](int id) {
-      if (id == kThinkTimer) flow.ThinkTimeElapsed();
-    });
+    flow.AddListener(&events);
+    flow.SetMoveDisplay(&events);
   }
 
   void Play(bool twoPlayer, const Rows& rows, int turn) {
     flow.SetTwoPlayer(twoPlayer);
     flow.SetPosition(FromRows(rows, turn));
-    flow.SetPhase(GamePhase::kPlaying);
   }
   void Begin(bool twoPlayer) {
     flow.SetTwoPlayer(twoPlayer);
-    flow.NewGame();
-    flow.SetPhase(GamePhase::kPlaying);
+    flow.SetPosition(Position::Start());
   }
   // Lines logged from `first` on.
   std::vector<std::string> LinesFrom(std::size_t first) const {
@@ -348,8 +382,8 @@ class FlowTest : public ::testing::Test {
   }
 
   HeadlessPlatform platform;
-  EventLog events;
-  TurnFlow flow{platform, events};
+  TurnFlow flow{platform};
+  EventLog events{platform, flow};
 };
 
 using Lines = std::vector<std::string>;
@@ -370,38 +404,39 @@ std::vector<FlowCase> FlowCases() {
        kComputerMustPass,
        1,
        Cell{2, 0},
-       {"taken", "moved 2,0 by 1", "scores", "must pass 2", "passed", "awaited"}},
+       {"taken", "moved 2,0 by 1", "shown", "scores", "must pass 2", "passed 2", "awaited"}},
       {"human_passes_and_the_computer_wins",
        false,
        kPlayer1MustPass,
        1,
        std::nullopt,
-       {"taken", "scores", "must pass 1", "passed", "thinking", "search done", "think over",
-        "moved 3,0 by 2", "scores", "ask 2", "awaited"}},
+       {"taken", "scores", "must pass 1", "passed 1", "thinking", "search done", "think over",
+        "moved 3,0 by 2", "shown", "scores", "over 2", "new game? 2", "awaited"}},
       {"player_one_wipes_out",
        true,
        kPlayer1WipesOut,
        1,
        Cell{2, 0},
-       {"taken", "moved 2,0 by 1", "scores", "ask 1", "awaited"}},
+       {"taken", "moved 2,0 by 1", "shown", "scores", "over 1", "new game? 1", "awaited"}},
       {"full_even",
        true,
        kFullEven,
        1,
        Cell{3, 3},
-       {"taken", "scores", "draw", "draw", "restart", "awaited"}},
+       {"taken", "scores", "over 0", "draw", "over 0", "draw", "new game", "who begins?", "first 1",
+        "awaited"}},
       {"blocked_even",
        true,
        kBlockedEven,
        2,
        std::nullopt,
-       {"taken", "scores", "draw", "restart", "awaited"}},
+       {"taken", "scores", "over 0", "draw", "new game", "who begins?", "first 1", "awaited"}},
       {"blocked_uneven",
        true,
        kBlockedPlayer1Ahead,
        2,
        std::nullopt,
-       {"taken", "scores", "ask 1", "awaited"}},
+       {"taken", "scores", "over 1", "new game? 1", "awaited"}},
       {"illegal_cell", true, kComputerMustPass, 1, Cell{5, 5}, {"taken", "scores", "awaited"}},
   };
 }
@@ -415,19 +450,67 @@ TEST_P(FlowEvents, ComeInOrder) {
   platform.RunUntilSettled();
   EXPECT_EQ(events.lines, c.lines);
   EXPECT_FALSE(flow.Busy());
+  EXPECT_FALSE(flow.question());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FlowEvents, ::testing::ValuesIn(FlowCases()),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FlowTest, ClickOutsideAGameOnlyTakesAndAwaitsInput) {
-  for (GamePhase phase : {GamePhase::kNone, GamePhase::kSetup}) {
-    events.lines.clear();
-    flow.SetPhase(phase);
-    flow.Click(Cell{3, 2});
-    EXPECT_EQ(events.lines, (Lines{"taken", "awaited"}));
-    EXPECT_EQ(flow.position().Discs(), 0);
-  }
+  flow.Click(Cell{3, 2});
+  EXPECT_EQ(events.lines, (Lines{"taken", "awaited"}));
+  EXPECT_EQ(flow.position().Discs(), 0);
+}
+
+// A question is a state: the flow waits in it, takes no click, and goes
+// on once, with the first answer only.
+TEST_F(FlowTest, AQuestionWaitsForItsAnswerAndTakesItOnce) {
+  events.firstMove.reset();
+  flow.Start(false);
+  ASSERT_EQ(flow.question(), (Question{Question::Kind::kFirstMove}));
+  EXPECT_TRUE(flow.Busy());
+  const std::size_t logged = events.lines.size();
+  flow.Click(Cell{3, 2});
+  flow.Start(true);
+  platform.RunUntilSettled();
+  EXPECT_EQ(LinesFrom(logged), Lines{});
+  EXPECT_EQ(flow.position().Discs(), 4);
+  flow.Answer(StandardButton::kYes);
+  EXPECT_FALSE(flow.question());
+  EXPECT_EQ(flow.position().SideToMove(), kPlayer1);
+  flow.Answer(StandardButton::kNo);
+  platform.RunUntilSettled();
+  EXPECT_EQ(flow.position().SideToMove(), kPlayer1);
+  EXPECT_EQ(flow.position().Discs(), 4);
+  EXPECT_EQ(LinesFrom(logged), (Lines{"first 1", "awaited"}));
+}
+
+// The start commands' questions, by their answers.
+TEST_F(FlowTest, StartAsksBeforeAbandoningAGameAndWhoBegins) {
+  Begin(false);
+  flow.Click(flow.position().LegalCells()[0]);
+  platform.RunUntilSettled();
+  const Position played = flow.position();
+  events.lines.clear();
+  events.startOver.reset();
+  events.firstMove.reset();
+  flow.Start(true);
+  ASSERT_EQ(flow.question(), (Question{Question::Kind::kStartOver}));
+  flow.Answer(StandardButton::kNo);
+  EXPECT_EQ(flow.position(), played);
+  EXPECT_TRUE(flow.TwoPlayer());
+  EXPECT_EQ(events.lines, (Lines{"taken", "start over?", "awaited"}));
+  events.lines.clear();
+  flow.Start(true);
+  flow.Answer(StandardButton::kYes);
+  EXPECT_EQ(flow.position().Discs(), 4);
+  ASSERT_EQ(flow.question(), (Question{Question::Kind::kFirstMove}));
+  flow.Answer(StandardButton::kNo);
+  platform.RunUntilSettled();
+  EXPECT_EQ(events.lines, (Lines{"taken", "start over?", "new game", "who begins?", "first 2",
+                                 "taken", "scores", "awaited"}));
+  EXPECT_EQ(flow.position().SideToMove(), kPlayer2);
+  EXPECT_EQ(flow.position().Discs(), 4);
 }
 
 // In a two-player game a click made while a move is shown waits for it and
@@ -466,28 +549,45 @@ TEST_F(FlowTest, ClicksWhileTheComputerThinksAreIgnored) {
   platform.RunUntilSettled();
   EXPECT_EQ(flow.position().Discs(), 6);
   const Lines after = LinesFrom(logged);
-  ASSERT_EQ(after.size(), 5u) << ::testing::PrintToString(after);
+  ASSERT_EQ(after.size(), 6u) << ::testing::PrintToString(after);
   EXPECT_EQ(after[0], "search done");
   EXPECT_EQ(after[1], "think over");
   EXPECT_TRUE(after[2].starts_with("moved ") && after[2].ends_with(" by 2")) << after[2];
-  EXPECT_EQ(after[3], "scores");
-  EXPECT_EQ(after[4], "awaited");
+  EXPECT_EQ(after[3], "shown");
+  EXPECT_EQ(after[4], "scores");
+  EXPECT_EQ(after[5], "awaited");
 }
 
-// The computer's opening waits for the handler that asked for it to
-// return; until then the flow is busy and takes no click.
+// The computer's opening waits for the answer's handler to return; until
+// then the flow is busy and takes no click.
 TEST_F(FlowTest, TheComputersOpeningComesOnceTheHandlerHasReturned) {
-  Begin(false);
-  flow.SetSideToMove(kPlayer2);
-  flow.ClickOutsideLater();
+  events.firstMove.reset();
+  flow.Start(false);
+  flow.Answer(StandardButton::kNo);
   EXPECT_TRUE(flow.Busy());
+  const std::size_t logged = events.lines.size();
   flow.Click(Cell{3, 2});
-  EXPECT_EQ(events.lines, Lines{});
+  EXPECT_EQ(LinesFrom(logged), Lines{});
   platform.RunUntilSettled();
   EXPECT_EQ(flow.position().Discs(), 5);
   EXPECT_EQ(flow.position().SideToMove(), kPlayer1);
-  EXPECT_EQ(events.lines.front(), "taken");
+  EXPECT_EQ(events.lines[logged], "taken");
   EXPECT_EQ(events.lines.back(), "awaited");
+}
+
+// Every listener hears every piece of news, in the order they were added;
+// one removed hears no more.
+TEST_F(FlowTest, EveryListenerHearsTheNewsUntilItLeaves) {
+  EventLog second(platform, flow);
+  second.firstMove.reset();
+  flow.AddListener(&second);
+  Begin(true);
+  flow.Click(flow.position().LegalCells()[0]);
+  EXPECT_EQ(second.lines, events.lines);
+  flow.RemoveListener(&second);
+  flow.Click(flow.position().LegalCells()[0]);
+  EXPECT_NE(second.lines, events.lines);
+  EXPECT_EQ(second.lines.size(), 5u);
 }
 
 // Level 1, progress off, animation on, hints on; disc types 3 and 2.
@@ -512,9 +612,9 @@ class WatchedPlatform : public HeadlessPlatform {
             discs.push_back({{cx, cy}, Now(), Crop(Window(), x, y, w, h)});
     });
   }
-  void BeginWaitCursor() override {
-    waitBegins.push_back(Now());
-    HeadlessPlatform::BeginWaitCursor();
+  void SetBusyCursor(bool busy) override {
+    if (busy) waitBegins.push_back(Now());
+    HeadlessPlatform::SetBusyCursor(busy);
   }
 
   // The drawings of the disc of `cell`.
@@ -535,7 +635,6 @@ class PacedView : public ::testing::Test {
  protected:
   explicit PacedView(const SettingValues& settings = kAnimated)
       : platform(settings), view(platform) {
-    DeliverTicks(platform, view);
     view.Paint();
   }
   void Start(bool twoPlayer) {
@@ -552,16 +651,17 @@ class PacedView : public ::testing::Test {
     ASSERT_TRUE(done());
   }
   Surface DiscSprite(int type) {
-    return Crop(view.painter().sprites().discs, kDiscWidth * type, 0, kDiscWidth, kDiscHeight);
+    return Crop(view.presenter().painter().sprites().discs, kDiscWidth * type, 0, kDiscWidth,
+                kDiscHeight);
   }
   Surface FlipFrame(int from, int to, int f) {
     const FlipFrames frames = FlipFramesFor(from, to);
-    return Crop(view.painter().sprites().flip, kDiscWidth * frames.Column(f),
+    return Crop(view.presenter().painter().sprites().flip, kDiscWidth * frames.Column(f),
                 kDiscHeight * frames.row, kDiscWidth, kDiscHeight);
   }
 
   WatchedPlatform platform;
-  BoardView view;
+  Game view;
 };
 
 // A flipped disc shows frames 0–10 and then its final disc, one pass every

@@ -56,7 +56,7 @@ class UndoTest : public PlayTest {
     const auto& log = platform.TimerLog();
     return std::any_of(
         log.begin() + static_cast<std::ptrdiff_t>(fromLogEntry), log.end(),
-        [](const HeadlessPlatform::TimerCall& c) { return c.set && c.id == kRippleTimer; });
+        [](const HeadlessPlatform::TimerCall& c) { return c.started && c.name == kRippleTimer; });
   }
 
   int moves = 0;

@@ -105,7 +105,7 @@ TEST_F(BoardPaint, SidePanelSlotsAre215PixelsApart) {
   HeadlessPlatform reference;
   for (auto [text, y] : {std::pair{"12", 130}, {"7", 345}}) {
     reference.Window().FillRect(558, y, 590, y + 20, kBlack);
-    reference.TextOut(reference.Window(), 558, y, text, {20, true}, kWhite, kBlack);
+    reference.DrawText(reference.Window(), 558, y, text, {20, true}, kWhite, kBlack);
     EXPECT_EQ(WindowArea(558, y, 32, 20), Crop(reference.Window(), 558, y, 32, 20)) << text;
   }
   // The digits stand 14 pixels tall within the box.

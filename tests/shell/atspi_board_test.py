@@ -96,6 +96,8 @@ def main():
 
             choose(start, "the start item")
             answer_box(app, "はい(Y)")  # the player begins
+            # The board takes no move while the question is open.
+            wait_for("the question to close", lambda: find(app, "push button", "はい(Y)") is None)
             wait_for("the start position",
                      lambda: sum(not c.name.endswith("空き") for c in cells(table)) == 4)
             names = [c.name for c in cells(table)]

@@ -20,7 +20,7 @@
 #include "options/one_player_options_dialog.h"
 #include "options/two_player_options_dialog.h"
 #include "platform/headless_platform.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "render/board_painter.h"
 #include "render/layout.h"
 #include "res/resources.h"
@@ -238,7 +238,7 @@ TEST_F(HighDensity, EveryGridLineKeepsItsDarkness) {
 
 TEST_F(HighDensity, ClicksArriveInLogicalCoordinates) {
   QPoint clicked;
-  board->SetClickHandler([&](int, int x, int y) { clicked = QPoint(x, y); });
+  board->SetClickHandler([&](int x, int y) { clicked = QPoint(x, y); });
   QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(CellLeft(7) + 3, CellTop(7) + 4));
   EXPECT_EQ(clicked, QPoint(CellLeft(7) + 3, CellTop(7) + 4));
 }
@@ -431,20 +431,16 @@ TEST(HighDensityPlay, AfterEachReplyTheScreenIsAFullRepaint) {
   }
   QtPlatform platform;
   platform.SetFileFolder(folder.path().string());
-  BoardView view(platform);
+  soribe::Game view(platform);
   BoardWidget* board = platform.Board();
   board->SetPaintHandler([&] { view.Paint(); });
-  board->SetClickHandler([&](int, int x, int y) { view.Click({x, y}); });
-  platform.SetTimerHandler([&](int id) { view.TimerTick(id); });
+  board->SetClickHandler([&](int x, int y) { view.Click({x, y}); });
   board->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
   if (board->devicePixelRatioF() <= 1.0) GTEST_SKIP() << "the screen is not denser than 1";
 
-  TurnFlow& flow = view.flow();
-  flow.SetTwoPlayer(false);
-  flow.NewGame();
-  flow.SetPhase(GamePhase::kPlaying);
-  flow.SetSideToMove(kPlayer1);
+  const TurnFlow& flow = view.flow();
+  view.PlayFrom(Position::Start(kPlayer1));
   view.Paint();
   board->repaint();
   if (OnScreen(board).isNull())

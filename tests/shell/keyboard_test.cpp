@@ -19,6 +19,7 @@
 #include "game/outcome.h"
 #include "render/layout.h"
 #include "res/command_ids.h"
+#include "settings/settings_file.h"
 #include "shell/application.h"
 #include "shell/board_accessible.h"
 #include "shell/board_cursor.h"
@@ -80,7 +81,7 @@ class Keyboard : public ::testing::Test {
   bool english_ = false;
 
   Application& App() { return *app_; }
-  BoardView& View() { return *app_->View(); }
+  soribe::Game& View() { return *app_->GameShown(); }
   const Position& Game() { return View().flow().position(); }
   // Lets the event loop run until the computer has replied.
   void Settle() {
@@ -94,7 +95,7 @@ class Keyboard : public ::testing::Test {
       for (int y = 0; y < 8; ++y) p.Set({x, y}, x < 5 ? kPlayer1 : kPlayer2);
     p.SetCount(kPlayer1, count1);
     p.SetCount(kPlayer2, count2);
-    View().flow().SetPosition(p);
+    View().PlayFrom(p);
   }
   BoardWidget* Board() { return app_->Platform().Board(); }
   BoardCursor& Cursor() { return *BoardCursor::Of(Board()); }
@@ -103,9 +104,11 @@ class Keyboard : public ::testing::Test {
   // A one-player game at level 1 without animation, the player first,
   // started from the menu by keys.
   void StartByKeys() {
-    View().flow().SetLevel(1);
-    View().settings().animation = 0;
-    View().settings().hints = 0;
+    SettingValues values = ToSettingValues(View().flow().level(), View().settings());
+    values[kLevel] = 1;
+    values[kAnimation] = 0;
+    values[kHints] = 0;
+    View().ApplySettings(values);
     // F10 opens ゲーム; Down and Return open 一人プレイ, whose first item
     // スタート Return chooses.
     QTest::keyClick(App().Window(), Qt::Key_F10);
@@ -117,8 +120,9 @@ class Keyboard : public ::testing::Test {
     ASSERT_NE(onePlayer, game);
     KeyAnswers answers;
     QTest::keyClick(onePlayer, Qt::Key_Return);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return View().flow().phase() == GamePhase::kPlaying; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return View().flow().phase() == GamePhase::kPlaying && !View().flow().Busy(); },
+        5000));
     EXPECT_EQ(answers.texts,
               QStringList{english_ ? "Do you want to move first?" : "あなたが先手になりますか。"});
     QApplication::setActiveWindow(App().Window());
@@ -262,8 +266,9 @@ TEST_F(Keyboard, CursorAndFocusStartOnTheFirstLegalCellOfEachGame) {
     ArrowsTo({0, 0});
     ASSERT_EQ(Cursor().At(), (Cell{0, 0}));
     {
-      KeyAnswers answers;
-      View().RestartGame();
+      KeyAnswers answers;  // start over, and player 1 begins
+      View().StartGame();
+      Settle();
     }
     EXPECT_EQ(Cursor().At(), first) << "moved: " << moved;
     EXPECT_FALSE(Cursor().Visible());
@@ -325,10 +330,10 @@ TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
   EXPECT_EQ(m.captured(4).toInt(), Game().Count(kPlayer1));
   EXPECT_EQ(m.captured(5).toInt(), Game().Count(kPlayer2));
 
-  View().flow().SetTwoPlayer(true);
   {
-    KeyAnswers answers;
-    View().RestartGame();
+    KeyAnswers answers;  // start over, and player 1 begins
+    View().StartTwoPlayerGame();
+    Settle();
   }
   const Cell first = FirstLegal(Game());
   Key(Qt::Key_Right);
@@ -357,7 +362,7 @@ TEST_F(Keyboard, PassAndResultInWords) {
        "ドロー。あなた：32、コンピューター：32。"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(AnnouncementText(View(), c.announcement), QString(c.said)) << c.said;
+    EXPECT_EQ(AnnouncementText(View().flow(), c.announcement), QString(c.said)) << c.said;
 }
 
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
@@ -532,7 +537,12 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
   SetSplitBoard(32, 32);
   EXPECT_EQ(Text(board, QAccessible::Description), "You: 32, Computer: 32. Draw");
 
-  View().flow().SetTwoPlayer(true);
+  {
+    KeyAnswers answers;  // start over, and player 1 begins
+    View().StartTwoPlayerGame();
+    Settle();
+  }
+  SetSplitBoard(32, 32);
   EXPECT_EQ(Text(board, QAccessible::Description), "Player 1: 32, Player 2: 32. Draw");
   EXPECT_EQ(Text(table->cellAt(0, 0), QAccessible::Name), "A1 Player 1");
   EXPECT_EQ(Text(table->cellAt(7, 7), QAccessible::Name), "H8 Player 2");

@@ -81,7 +81,7 @@ TEST_P(QtMessageBox, AnswersOnlyAsTheUserMeansIt) {
       openAfter.push_back(box->isVisible());
     }
   });
-  EXPECT_EQ(platform.MessageBox("パスしてください。", c.style), c.expected);
+  EXPECT_EQ(platform.ShowMessage("パスしてください。", c.style), c.expected);
   EXPECT_EQ(caption, QString::fromUtf8("ソリベ"));
   EXPECT_EQ(text, QString::fromUtf8("パスしてください。"));
   const QStringList expectedButtons =
@@ -133,7 +133,7 @@ TEST(QtMessageBoxSize, RoomForTheCaptionAndTheWholeText) {
         ButtonWithText(modal, style == MessageButtons::kOk ? "OK" : QString::fromUtf8("はい(Y)"))
             ->click();
       });
-      platform.MessageBox(text, style);
+      platform.ShowMessage(text, style);
       EXPECT_GE(width, 155) << text << " " << style << " width " << width;
       EXPECT_TRUE(textWhole) << text << " " << style;
     }
@@ -202,8 +202,8 @@ TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
   QtPlatform platform;
   BoardWidget* board = platform.Board();
   EXPECT_EQ(board->size(), QSize(610, 477));
-  std::vector<std::tuple<int, int, int>> clicks;
-  board->SetClickHandler([&](int flags, int x, int y) { clicks.emplace_back(flags, x, y); });
+  std::vector<std::tuple<int, int>> clicks;
+  board->SetClickHandler([&](int x, int y) { clicks.emplace_back(x, y); });
   board->show();
   const QPointF at(100, 200);
   QMouseEvent left(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
@@ -212,7 +212,7 @@ TEST(QtBoard, HasTheViewClientSizeAndForwardsLeftClicks) {
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(board, &left);
   QApplication::sendEvent(board, &right);
-  const std::vector<std::tuple<int, int, int>> expected = {{0x0001 | 0x0008, 100, 200}};
+  const std::vector<std::tuple<int, int>> expected = {{100, 200}};
   EXPECT_EQ(clicks, expected);
 }
 
@@ -234,42 +234,74 @@ TEST(QtBoard, PaintsOnlyShowTheSurface) {
   EXPECT_EQ(board->grab(QRect(0, 0, 10, 10)).toImage().pixelColor(5, 5), QColor(200, 0, 0));
 }
 
-TEST(QtTimer, TicksReachTheHandlerThroughTheEventLoopUntilKilled) {
+TEST(QtTimer, TicksReachTheCallbackThroughTheEventLoopUntilStopped) {
   QtPlatform platform;
   int ticks = 0;
   QEventLoop loop;
-  platform.SetTimerHandler([&](int id) {
-    EXPECT_EQ(id, kHintTimer);
+  std::unique_ptr<Timer> timer;
+  timer = platform.CreateTimer("hints", TimerKind::kBlinking, [&] {
     if (++ticks == 2) {
-      platform.KillTimer(kHintTimer);
+      timer->Stop();
       loop.quit();
     }
   });
-  platform.SetTimer(kHintTimer, 5);
-  EXPECT_EQ(ticks, 0);  // never from inside SetTimer
+  timer->Start(5);
+  EXPECT_EQ(ticks, 0);  // never from inside Start
+  EXPECT_TRUE(platform.TimerActive("hints"));
   loop.exec();
   QApplication::processEvents();
   EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(timer->IsActive());
+  EXPECT_FALSE(platform.TimerActive("hints"));
+}
+
+// A timer that outlives the platform (a game torn down late) is inert.
+TEST(QtTimer, OutlivingThePlatformDoesNoHarm) {
+  std::unique_ptr<Timer> timer;
+  {
+    QtPlatform platform;
+    timer = platform.CreateTimer("ripple", TimerKind::kPacing, [] {});
+    timer->Start(5);
+  }
+  EXPECT_FALSE(timer->IsActive());
+  timer->Start(5);
+  timer->Stop();
+}
+
+// A question opens window-modal and returns at once; the answer comes
+// through the event loop when the box is closed.
+TEST(QtQuestion, IsAnsweredThroughTheEventLoop) {
+  QtPlatform platform;
+  std::vector<StandardButton> answers;
+  platform.Ask("最初からやりますか", MessageButtons::kYesNo,
+               [&](StandardButton answer) { answers.push_back(answer); });
+  EXPECT_TRUE(answers.empty());
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  ASSERT_NE(box, nullptr);
+  testing::ButtonWithText(box, QString::fromUtf8("いいえ(N)"))->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
+  EXPECT_EQ(answers, std::vector<StandardButton>{StandardButton::kNo});
 }
 
 TEST(QtWaitCursor, BeginAndEndNest) {
   QtPlatform platform;
-  platform.BeginWaitCursor();
-  platform.BeginWaitCursor();
+  platform.SetBusyCursor(true);
+  platform.SetBusyCursor(true);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  platform.EndWaitCursor();
+  platform.SetBusyCursor(false);
   EXPECT_NE(QApplication::overrideCursor(), nullptr);
-  platform.EndWaitCursor();
+  platform.SetBusyCursor(false);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  platform.EndWaitCursor();  // one too many does no harm
+  platform.SetBusyCursor(false);  // one too many does no harm
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(QtRuntime, RandIsTheRuntimeGenerator) {
+TEST(QtRuntime, RandomNumbersAreTheRuntimeGenerator) {
   QtPlatform platform;
-  EXPECT_EQ(platform.Rand(), 41);
-  EXPECT_EQ(platform.Rand(), 18467);
+  EXPECT_EQ(platform.RandomNumber(), 41);
+  EXPECT_EQ(platform.RandomNumber(), 18467);
 }
 
 // The work runs on another thread; its end, like every posted task, comes
@@ -329,7 +361,7 @@ TEST(QtText, CountsInABoldFaceThatFillsTheirBox) {
   QtPlatform platform;
   const auto draw = [&](const char* text, bool bold) {
     Surface s(80, 40, MakeRgb(0, 0, 255));
-    platform.TextOut(s, 5, 4, text, {20, bold}, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
+    platform.DrawText(s, 5, 4, text, {20, bold}, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0));
     return s;
   };
   const Surface s = draw("88", true);

@@ -117,15 +117,14 @@ TEST_F(SettingsFolder, InstalledGameWritesTheDefaultsOnceUnderTheConfigurationHo
 
 TEST_F(SettingsFolder, InstalledGameSavesTheOptionsThere) {
   Start(UserSettingsFolder());
-  BoardView& view = *app_->View();
-  view.flow().SetLevel(2);
-  view.settings() = Settings{0, 0, 0, {9, 3, 2}, {0, 0}};
+  soribe::Game& view = *app_->GameShown();
+  view.ApplySettings({2, 0, 0, 0, 3, 2, 9, 0, 0});
   view.SaveSettings();
   EXPECT_EQ(Bytes(config_ + "/soribe/Set.ini"),
             (std::vector<std::uint8_t>{2, 0, 0, 0, 3, 2, 9, 0, 0, 2, 0, 0, 0, 9, 0, 0, 3, 2}));
   Stop();
   EXPECT_EQ(Start(UserSettingsFolder()), QStringList{});
-  EXPECT_EQ(app_->View()->flow().level(), 2);
+  EXPECT_EQ(app_->GameShown()->flow().level(), 2);
 }
 
 TEST_F(SettingsFolder, WithoutXdgConfigHomeItIsDotConfigInTheHomeFolder) {
@@ -140,7 +139,7 @@ TEST_F(SettingsFolder, InstalledGameTakesARelativeFileNameFromTheStartFolder) {
   Start(UserSettingsFolder(), {"game.txt"});
   ASSERT_TRUE(started_);
   EXPECT_EQ(app_->Window()->windowTitle(), "ソリベ - game.txt");
-  EXPECT_EQ(app_->View()->flow().position().Discs(), 6);
+  EXPECT_EQ(app_->GameShown()->flow().position().Discs(), 6);
 }
 
 TEST_F(SettingsFolder, GameInTheBuildTreeKeepsTheStartFolder) {

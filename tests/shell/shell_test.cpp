@@ -26,6 +26,7 @@
 #include "game/record_replay.h"
 #include "res/command_ids.h"
 #include "res/dialog_templates.h"
+#include "settings/settings_file.h"
 #include "shell/app_icon.h"
 #include "shell/application.h"
 #include "shell/qt_dialog.h"
@@ -68,17 +69,23 @@ class Shell : public ::testing::Test {
   Application& App() { return *app_; }
   MainWindow& Frame() { return *app_->Window(); }
   QString Path(const char* name) const { return dir_.filePath(name); }
-  BoardView& View() { return *app_->View(); }
+  soribe::Game& View() { return *app_->GameShown(); }
   const Position& Game() { return View().flow().position(); }
   // Lets the event loop run until the computer has replied and every move
   // has been shown.
   void Settle() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !View().flow().Busy(); }, 10000));
   }
+  // One setting changed, as if "Set.ini" had held it.
+  void ChangeSetting(int setting, int value) {
+    SettingValues values = ToSettingValues(View().flow().level(), View().settings());
+    values[setting] = value;
+    View().ApplySettings(values);
+  }
   // The 59 × 49 cell (x, y) of the window shows tile `tile` of the view's
   // tile sprites.
   bool CellShowsTile(int x, int y, int tile) {
-    const Surface& tiles = View().painter().sprites().tiles;
+    const Surface& tiles = View().presenter().painter().sprites().tiles;
     const Surface& window = app_->Platform().Window();
     for (int dy = 0; dy < 49; ++dy)
       for (int dx = 0; dx < 59; ++dx)
@@ -102,13 +109,13 @@ class Shell : public ::testing::Test {
   // which player 1 has moved by a click on the board and the computer has
   // answered.
   void PlayAMove() {
-    View().flow().SetLevel(1);
-    View().settings().animation = 0;
+    ChangeSetting(kLevel, 1);
+    ChangeSetting(kAnimation, 0);
     std::vector<BoxAnswers::Step> yes(View().flow().phase() == GamePhase::kPlaying ? 2 : 1,
                                       {QString::fromUtf8("はい(Y)"), nullptr});
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
-    App().OnCommand(Command::kOnePlayerStart);
-    ASSERT_TRUE(answers.Done());
+    App().HandleCommand(Command::kOnePlayerStart);
+    ASSERT_TRUE(answers.Finish());
     const Cell cell = Game().LegalCells()[0];
     const Point at = testing::CellCentre(cell.x, cell.y);
     QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
@@ -252,7 +259,7 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk) {
     for (QPushButton* b : modal->findChildren<QPushButton*>()) texts << b->text();
     ButtonWithText(modal, "OK")->click();
   });
-  App().OnCommand(Command::kAbout);
+  App().HandleCommand(Command::kAbout);
   EXPECT_EQ(caption, "ソリベのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(texts, (QStringList{"ソリベ Version 1.0", "OK"}));
   EXPECT_TRUE(hasIcon);
@@ -311,7 +318,7 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
   BoxAnswers answers(
       {{QString::fromUtf8("はい(Y)"), nullptr}, {QString::fromUtf8("はい(Y)"), nullptr}});
   PressKeys(Qt::CTRL | Qt::Key_N);  // start over? who begins?
-  EXPECT_TRUE(answers.Done());
+  EXPECT_TRUE(answers.Finish());
   EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
   EXPECT_EQ(Game().Discs(), 4);
 
@@ -380,10 +387,10 @@ TEST_F(Shell, AFileThatIsNoGameIsNeverWritten) {
 TEST_F(Shell, UndoAndRedoKeysStepThroughATwoPlayerGame) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().animation = 0;
+  ChangeSetting(kAnimation, 0);
   BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});
-  App().OnCommand(Command::kTwoPlayerStart);
-  ASSERT_TRUE(answers.Done());
+  App().HandleCommand(Command::kTwoPlayerStart);
+  ASSERT_TRUE(answers.Finish());
   std::vector<Position> turns{Game()};
   for (int i = 0; i < 3; ++i) {
     const Cell cell = Game().LegalCells()[0];
@@ -416,11 +423,12 @@ TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
   PlayAMove();
   const Position played = Game();
   WhenModalOpens([&](QWidget* modal) {
-    App().OnCommand(Command::kUndo);
+    App().HandleCommand(Command::kUndo);
     EXPECT_EQ(Game(), played);
     ButtonWithText(modal, QString::fromUtf8("いいえ(N)"))->click();
   });
-  App().OnCommand(Command::kOnePlayerStart);  // start over? no
+  App().HandleCommand(Command::kOnePlayerStart);  // start over? no
+  Settle();
   EXPECT_EQ(Game(), played);
   PressKeys(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(Game(), Position::Start(kPlayer1));
@@ -437,7 +445,7 @@ TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  App().OnCommand(Command::kQuit);
+  App().HandleCommand(Command::kQuit);
   EXPECT_FALSE(Frame().isVisible());
 }
 
@@ -458,7 +466,7 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
   for (Command command : {Command::kOnePlayerOptions, Command::kTwoPlayerOptions}) {
     WriteSettings();
     ASSERT_TRUE(Start());
-    View().settings().hints = 0;
+    ChangeSetting(kHints, 0);
     PlayAMove();
     ASSERT_TRUE(BoardShownAsItIs());
     const int style = View().settings().styles[0];
@@ -471,7 +479,7 @@ TEST_F(Shell, OptionsOkRepaintsTheBoardInTheNewStyles) {
         QTest::mouseClick(static_cast<Stepper*>(dlg->Control(id))->LeftArrow(), Qt::LeftButton);
       QTest::mouseClick(static_cast<QAbstractButton*>(dlg->Control(kOkButtonId)), Qt::LeftButton);
     });
-    App().OnCommand(command);
+    App().HandleCommand(command);
     ASSERT_NE(View().settings().styles[0], style);
     ASSERT_NE(View().settings().styles[1], disc1);
     ASSERT_NE(View().settings().styles[2], disc2);
@@ -491,8 +499,7 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   PlayAMove();
   QtPlatform& platform = App().Platform();
   ASSERT_TRUE(platform.TimerActive(kHintTimer));
-  View().TimerTick(kHintTimer);
-  ASSERT_TRUE(View().HintsOnBoard());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return View().presenter().HintsOnBoard(); }, 2000));
   ASSERT_FALSE(BoardShownAsItIs());
 
   std::vector<std::pair<QString, bool>> seen;  // text; timer still running or markers shown
@@ -502,8 +509,8 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   {
     BoxAnswers answers(
         {{QString::fromUtf8("はい(Y)"), look}, {QString::fromUtf8("はい(Y)"), look}});
-    App().OnCommand(Command::kOnePlayerStart);
-    ASSERT_TRUE(answers.Done());
+    App().HandleCommand(Command::kOnePlayerStart);
+    ASSERT_TRUE(answers.Finish());
   }
   const std::vector<std::pair<QString, bool>> quiet = {
       {QString::fromUtf8("最初からやりますか"), false},
@@ -512,13 +519,12 @@ TEST_F(Shell, NoMarkersWhileAStartCommandAsks) {
   EXPECT_TRUE(platform.TimerActive(kHintTimer));
 
   PlayAMove();
-  View().TimerTick(kHintTimer);
-  ASSERT_TRUE(View().HintsOnBoard());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return View().presenter().HintsOnBoard(); }, 2000));
   seen.clear();
   {
     BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), look}});
-    App().OnCommand(Command::kTwoPlayerStart);
-    ASSERT_TRUE(answers.Done());
+    App().HandleCommand(Command::kTwoPlayerStart);
+    ASSERT_TRUE(answers.Finish());
   }
   EXPECT_EQ(
       seen,
@@ -539,7 +545,7 @@ namespace {
 TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().hints = 0;
+  ChangeSetting(kHints, 0);
   PlayAMove();
   QueueClicksOnEveryCell();
   const Cell cell = Game().LegalCells()[0];
@@ -567,12 +573,12 @@ TEST_F(Shell, ClicksMadeWhileTheComputerRepliesAreIgnored) {
 TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().hints = 0;
+  ChangeSetting(kHints, 0);
   // The clicks come as the player answers that the computer begins.
   BoxAnswers answers(
       {{QString::fromUtf8("いいえ(N)"), [this](QMessageBox*) { QueueClicksOnEveryCell(); }}});
-  App().OnCommand(Command::kOnePlayerStart);
-  ASSERT_TRUE(answers.Done());
+  App().HandleCommand(Command::kOnePlayerStart);
+  ASSERT_TRUE(answers.Finish());
   Settle();
   EXPECT_EQ(Game().Discs(), 5);
   QApplication::processEvents();
@@ -584,10 +590,10 @@ TEST_F(Shell, ClicksMadeWhileTheComputerOpensAreIgnored) {
 TEST_F(Shell, TwoPlayerClicksWaitingInTheQueueArePlayed) {
   WriteSettings();
   ASSERT_TRUE(Start());
-  View().settings().hints = 0;
+  ChangeSetting(kHints, 0);
   BoxAnswers answers({{QString::fromUtf8("はい(Y)"), nullptr}});  // player 1 begins
-  App().OnCommand(Command::kTwoPlayerStart);
-  ASSERT_TRUE(answers.Done());
+  App().HandleCommand(Command::kTwoPlayerStart);
+  ASSERT_TRUE(answers.Finish());
   QueueClicksOnEveryCell();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Game().Discs() > 6 && !View().flow().Busy(); }, 10000))
       << Game().Discs() << " discs";
@@ -666,7 +672,7 @@ TEST_F(Shell, SettingsThatCannotBeSavedAreReportedOnce) {
     const int style = View().settings().styles[0];
     for (int change = 0; change < 2; ++change) {
       StepBoardStyleInOptions();
-      App().OnCommand(Command::kTwoPlayerOptions);
+      App().HandleCommand(Command::kTwoPlayerOptions);
     }
     EXPECT_EQ(boxes.Texts(), (folder ? QStringList{missing, failed} : QStringList{failed}))
         << folder;
@@ -689,16 +695,18 @@ TEST_F(Shell, BoxesCarryTheGamesIconAndStandOverTheWindow) {
   EXPECT_EQ(boxes.seen[0].parent, nullptr);
 
   View().Click({0, 0});  // no game yet: no box
-  View().flow().SetPhase(GamePhase::kPlaying);
-  View().flow().SetTwoPlayer(true);
+  App().HandleCommand(Command::kTwoPlayerStart);
+  Settle();
   // Nobody can move on an empty board: a draw, then a new game.
   Position empty;
   empty.SetCount(kPlayer1, 1);
   empty.SetCount(kPlayer2, 1);
-  View().flow().SetPosition(empty);
+  View().PlayFrom(empty);
   View().Click({0, 0});
-  ASSERT_EQ(boxes.Texts(), (QStringList{boxes.seen[0].text, QString::fromUtf8("ドロー"),
-                                        QString::fromUtf8("プレイヤー１が先手になりますか。")}));
+  Settle();
+  const QString playerOneFirst = QString::fromUtf8("プレイヤー１が先手になりますか。");
+  ASSERT_EQ(boxes.Texts(), (QStringList{boxes.seen[0].text, playerOneFirst,
+                                        QString::fromUtf8("ドロー"), playerOneFirst}));
   for (std::size_t i = 1; i < boxes.seen.size(); ++i) {
     EXPECT_TRUE(boxes.seen[i].gameIcon) << i;
     EXPECT_EQ(boxes.seen[i].parent, &Frame()) << i;

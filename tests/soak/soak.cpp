@@ -13,7 +13,7 @@
 #include "options/one_player_options_dialog.h"
 #include "options/two_player_options_dialog.h"
 #include "platform/headless_platform.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "play/hints.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
@@ -48,11 +48,11 @@ class SoakPlatform : public HeadlessPlatform {
                std::function<void()> afterTask)
       : random_(random), onBox_(std::move(onBox)), afterTask_(std::move(afterTask)) {}
 
-  StandardButton MessageBox(const std::string& text, MessageButtons buttons) override {
+  StandardButton ShowMessage(const std::string& text, MessageButtons buttons) override {
     if (buttons == MessageButtons::kYesNo)
       QueueAnswer(random_() % 2 ? StandardButton::kYes : StandardButton::kNo);
     onBox_(text);
-    return HeadlessPlatform::MessageBox(text, buttons);
+    return HeadlessPlatform::ShowMessage(text, buttons);
   }
 
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
@@ -82,11 +82,8 @@ class Session {
             [this] { Look("a posted task ends"); }) {
     platform_.Files()[kSettingsFile] = RandomSettingsFile();
     platform_.SetDialogHandler([this](DialogModel& dialog) { return AnswerDialog(dialog); });
-    view_ = std::make_unique<BoardView>(platform_);
-    platform_.SetTimerHandler([this](int id) {
-      view_->TimerTick(id);
-      Look("a timer tick ends");
-    });
+    view_ = std::make_unique<soribe::Game>(platform_);
+    platform_.SetTickObserver([this] { Look("a timer tick ends"); });
     seen_ = Game();
   }
 
@@ -207,11 +204,14 @@ class Session {
   }
 
   // The window shows what a full repaint shows; blinking hints aside,
-  // which a repaint leaves off.
+  // which a repaint leaves off, and the turn indicator after a wipe-out,
+  // which the move's drawing leaves on the player next in rotation while
+  // the turn stays with the mover.
   void CheckShownAsRepainted(const char* when) {
-    if (view_->HintsOnBoard()) return;
+    if (view_->presenter().HintsOnBoard()) return;
+    if (Judge(Game()).ending == Ending::kWipeOut) return;
     const Surface shown = platform_.Window();
-    view_->painter().DrawBoard();
+    view_->Paint();
     const Surface& repainted = platform_.Window();
     if (shown == repainted) return;
     for (int y = 0; y < shown.Height(); ++y)
@@ -326,7 +326,7 @@ class Session {
 
   std::mt19937 random_;
   SoakPlatform platform_;
-  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<soribe::Game> view_;
   Position seen_;  // the game at the last look
   bool directClick_ = false;
   int queuedClicks_ = 0;  // clicks made while a move was shown, not yet played

@@ -61,7 +61,7 @@ StandardButton DialogDriver::Run(DialogModel& model) {
       dlg.reject();
     }
   });
-  return dlg.DoModal();
+  return dlg.Run();
 }
 
 void ClickLeftArrow(QtDialog& dlg, int id) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -47,6 +48,11 @@ class BoxAnswers {
     timer_.start(1);
   }
   bool Done() const { return next_ == steps_.size(); }
+  // Lets the event loop run until every step has been taken: the game's
+  // questions open while the event loop goes on.
+  bool Finish(int timeoutMs = 5000) {
+    return QTest::qWaitFor([this] { return Done(); }, timeoutMs);
+  }
 
  private:
   void Poll() {

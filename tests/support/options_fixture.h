@@ -1,6 +1,6 @@
-// A board view on the headless platform whose options dialogs are the real
-// Qt dialogs, driven by scripts, with every write of "Set.ini" recorded.
-// Timer ticks reach the view on the platform's fake clock.
+// The game on the headless platform whose options dialogs are the real Qt
+// dialogs, driven by scripts, with every write of "Set.ini" recorded.
+// Timers tick on the platform's fake clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
@@ -40,14 +40,13 @@ class OptionsTest : public ::testing::Test {
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->Files()[kSettingsFile] = EncodeSettings(values);
     platform_->SetDialogHandler([this](DialogModel& model) { return dialogs_.Run(model); });
-    view_ = std::make_unique<BoardView>(*platform_);
-    platform_->SetTimerHandler([this](int id) { view_->TimerTick(id); });
+    view_ = std::make_unique<Game>(*platform_);
     view_->Paint();
   }
 
   // A game where player 1 has made the first move (and in one-player mode
   // the computer has replied).
-  void StartGameAndMove(void (BoardView::*start)() = &BoardView::StartOnePlayerGame) {
+  void StartGameAndMove(void (Game::*start)() = &Game::StartOnePlayerGame) {
     platform_->QueueAnswer(StandardButton::kYes);  // player 1 begins
     (view_.get()->*start)();
     platform_->RunUntilSettled();
@@ -62,8 +61,7 @@ class OptionsTest : public ::testing::Test {
   void GrowDepth() {
     const Rows nearTheEnd = {"22222222", "22222222", "22222222", "11111111",
                              "11111111", "11111111", "1.......", "........"};
-    view_->flow().SetPosition(FromRows(nearTheEnd, kPlayer2));
-    view_->painter().DrawBoard();
+    view_->PlayFrom(FromRows(nearTheEnd, kPlayer2));
     view_->Click(Point{0, 0});
     platform_->RunUntilSettled();
     ASSERT_GT(flow().depth(), flow().level());
@@ -80,7 +78,7 @@ class OptionsTest : public ::testing::Test {
   }
 
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<Game> view_;
   DialogDriver dialogs_;
 };
 

@@ -1,8 +1,8 @@
-// A board view on the headless platform, with a settings file of the
-// test's choice and helpers to set up positions and click cells. Timer
-// ticks reach the view on the platform's fake clock; a click returns once
-// the turn it started has settled, the ripple and the computer's reply
-// included.
+// The game on the headless platform, with a settings file of the test's
+// choice and helpers to set up positions and click cells. Timers tick on
+// the platform's fake clock; a click returns once the turn it started has
+// settled, the ripple and the computer's reply included, and the boxes it
+// opened have been answered from the script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "engine/position_text.h"
 #include "game/position.h"
 #include "platform/headless_platform.h"
-#include "play/board_view.h"
+#include "play/game.h"
 #include "render/layout.h"
 #include "settings/settings_file.h"
 #include "tests/support/board_points.h"
@@ -34,11 +34,6 @@ inline HeadlessPlatform PlatformWith(const SettingValues& settings) {
   return platform;
 }
 
-// Timer ticks go to the view, as the event loop delivers them.
-inline void DeliverTicks(HeadlessPlatform& platform, BoardView& view) {
-  platform.SetTimerHandler([&view](int id) { view.TimerTick(id); });
-}
-
 // Counts and disc total agree with the board.
 inline void ExpectConsistent(const Position& p) {
   int counts[2] = {0, 0};
@@ -54,7 +49,6 @@ class PlayTest : public ::testing::Test {
  protected:
   explicit PlayTest(const SettingValues& settings = kQuickSettings)
       : platform(PlatformWith(settings)), view(platform) {
-    DeliverTicks(platform, view);
     view.Paint();
   }
 
@@ -88,9 +82,7 @@ class PlayTest : public ::testing::Test {
   void SetPosition(const Rows& rows, int turn) {
     Position p;
     ASSERT_EQ(ReadRows(rows, turn, p), "") << PositionText(rows, turn);
-    view.flow().SetPosition(p);
-    view.flow().SetPhase(GamePhase::kPlaying);
-    view.painter().DrawBoard();
+    view.PlayFrom(p);
   }
 
   // The window shows what a full repaint of the same state shows: every
@@ -98,7 +90,7 @@ class PlayTest : public ::testing::Test {
   // side panel as the game has them.
   ::testing::AssertionResult ShownAsRepainted() {
     const Surface shown = platform.Window();
-    view.painter().DrawBoard();
+    view.Paint();
     const Surface& repainted = platform.Window();
     int differ = 0;
     Point first{-1, -1};
@@ -112,7 +104,7 @@ class PlayTest : public ::testing::Test {
   }
 
   HeadlessPlatform platform;
-  BoardView view;
+  Game view;
 };
 
 }  // namespace soribe::testing
