@@ -93,6 +93,31 @@ TEST_F(SavedGameTest, ASavedGameOpensAgainAsTheSameGame) {
   EXPECT_EQ(other.flow().position(), position());
 }
 
+// A game opened again goes on at the depths the live game had: at each of
+// the player's turns, taken back one by one from the end, the same depth
+// as when it was played, also past 47 discs, where the search deepens.
+TEST_F(SavedGameTest, AResumedGameSearchesAtTheDepthsOfTheLiveGame) {
+  Start(false);
+  std::vector<std::pair<Position, int>> turns{{position(), view.flow().depth()}};
+  while (!Judge(position()).Over()) {
+    Click(position().LegalCells().back());
+    turns.emplace_back(position(), view.flow().depth());
+  }
+  ASSERT_GT(turns.back().first.Discs(), 56);
+  ASSERT_GT(turns.back().second, 3) << "the search deepened near the end";
+  ASSERT_TRUE(view.SaveGame("/games/whole.txt"));
+
+  Game other(platform);
+  ASSERT_TRUE(other.OpenGame("/games/whole.txt"));
+  platform.RunUntilSettled();
+  for (std::size_t k = turns.size(); k-- > 0;) {
+    const int discs = turns[k].first.Discs();
+    ASSERT_EQ(other.flow().position(), turns[k].first) << discs << " discs";
+    EXPECT_EQ(other.flow().depth(), turns[k].second) << discs << " discs";
+    if (k > 0) other.Undo();
+  }
+}
+
 // A saved game where the computer is to move: it moves once the game is
 // open, and the player has the turn.
 TEST_F(SavedGameTest, TheComputerMovesWhenTheGameOpensOnItsTurn) {
