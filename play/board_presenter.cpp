@@ -1,7 +1,5 @@
 #include "play/board_presenter.h"
 
-#include "render/flip_animation.h"
-
 namespace soribe {
 
 BoardPresenter::BoardPresenter(Platform& platform, TurnFlow& flow, const Settings& settings)
@@ -9,17 +7,11 @@ BoardPresenter::BoardPresenter(Platform& platform, TurnFlow& flow, const Setting
       flow_(flow),
       settings_(settings),
       painter_(platform, flow.position(), flow.phase(), settings),
-      hintTimer_(platform.CreateTimer(kHintTimer, TimerKind::kBlinking, [this] { HintTick(); })),
-      rippleTimer_(
-          platform.CreateTimer(kRippleTimer, TimerKind::kPacing, [this] { RipplePass(); })) {
+      hintTimer_(platform.CreateTimer(kHintTimer, TimerKind::kBlinking, [this] { HintTick(); })) {
   flow_.AddListener(this);
-  flow_.SetMoveDisplay(this);
 }
 
-BoardPresenter::~BoardPresenter() {
-  flow_.SetMoveDisplay(nullptr);
-  flow_.RemoveListener(this);
-}
+BoardPresenter::~BoardPresenter() { flow_.RemoveListener(this); }
 
 void BoardPresenter::Paint() { painter_.OnPaint(); }
 
@@ -57,28 +49,14 @@ void BoardPresenter::StopHints() {
   hintTimer_->Stop();
 }
 
-void BoardPresenter::Show(const MoveResult& move) {
+// Without animation the flipped discs show their final colour at once.
+void BoardPresenter::MoveMade(const MoveResult& move) {
   painter_.DrawMoveStart(move);
-  if (!settings_.animation || move.flips.empty()) {
-    FinishMove(move);
-    return;
-  }
-  ripple_.emplace(move);
-  rippleTimer_->Start(kRipplePassMs);
+  if (settings_.animation) ripple_.emplace(move);
 }
 
-void BoardPresenter::RipplePass() {
-  if (!ripple_) return;
-  if (ripple_->DrawNextPass(painter_)) return;
-  rippleTimer_->Stop();
-  const MoveResult move = ripple_->move();
-  ripple_.reset();
-  FinishMove(move);
-}
-
-void BoardPresenter::FinishMove(const MoveResult& move) {
-  painter_.DrawMoveEnd(move);
-  flow_.MoveShown();
+void BoardPresenter::RippleStep() {
+  if (ripple_ && !ripple_->DrawNextPass(painter_)) ripple_.reset();
 }
 
 void BoardPresenter::TurnPassed(int) {

@@ -1,7 +1,7 @@
 // The board as the window shows it: the one place that turns the game's
-// state into pixels. It paints the whole view, shows each move with its
-// flip ripple, paced by its own timer, blinks the hint markers on theirs
-// and draws the computer's progress, all as the turn flow tells it.
+// state into pixels. It paints the whole view, draws each move and the
+// steps of its flip ripple, blinks the hint markers on its own timer and
+// draws the computer's progress, all as the turn flow tells it.
 #pragma once
 
 #include <memory>
@@ -18,12 +18,10 @@
 namespace soribe {
 
 inline constexpr char kHintTimer[] = "hints";
-inline constexpr char kRippleTimer[] = "ripple";
 
-class BoardPresenter : private GameListener, private MoveDisplay {
+class BoardPresenter : private GameListener {
  public:
-  // Listens to `flow` and shows its moves, with `settings` as they are at
-  // each drawing.
+  // Listens to `flow`, with `settings` as they are at each drawing.
   BoardPresenter(Platform& platform, TurnFlow& flow, const Settings& settings);
   ~BoardPresenter() override;
   BoardPresenter(const BoardPresenter&) = delete;
@@ -54,9 +52,9 @@ class BoardPresenter : private GameListener, private MoveDisplay {
   void ThinkingProgress(int done, int total) override;
   void SearchFinished() override;
   void ThinkingFinished() override;
-  // MoveDisplay: with animation on, the ripple's passes come one timer
-  // tick apart.
-  void Show(const MoveResult& move) override;
+  void MoveMade(const MoveResult& move) override;
+  void RippleStep() override;
+  void MoveShown(const MoveResult& move) override { painter_.DrawMoveEnd(move); }
 
   bool ProgressShown() const { return settings_.showProgress == 1; }
   // Arms the hint timer when hints are on, unless the flow is busy.
@@ -66,8 +64,6 @@ class BoardPresenter : private GameListener, private MoveDisplay {
   void HideHints();
   void StopHints();
   void HintTick();
-  void RipplePass();
-  void FinishMove(const MoveResult& move);
 
   Platform& platform_;
   TurnFlow& flow_;
@@ -76,7 +72,6 @@ class BoardPresenter : private GameListener, private MoveDisplay {
   Hints hints_;
   std::optional<Ripple> ripple_;
   std::unique_ptr<Timer> hintTimer_;
-  std::unique_ptr<Timer> rippleTimer_;
 };
 
 }  // namespace soribe

@@ -24,7 +24,13 @@ Game::Game(Platform& platform)
 void Game::ApplySettings(const SettingValues& values) {
   flow_.SetLevel(values[kLevel]);
   FromSettingValues(values, settings_);
+  PaceFlow();
+}
+
+// The flow paces the game by the settings that change its pace.
+void Game::PaceFlow() {
   flow_.SetProgressShown(settings_.showProgress == 1);
+  flow_.SetAnimated(settings_.animation == 1);
 }
 
 void Game::SaveSettings() {
@@ -81,7 +87,7 @@ void Game::EditOnePlayerOptions() {
     dlg.SetLevelIndex(flow_.depth() - 1);
     if (platform_.RunDialog(dlg) != StandardButton::kOk) return;
     dlg.ToSettings(settings_);
-    flow_.SetProgressShown(settings_.showProgress == 1);
+    PaceFlow();
   } while (!ApplyOnePlayerOptions(dlg.LevelIndex() + 1));
 }
 
@@ -110,6 +116,7 @@ void Game::EditTwoPlayerOptions() {
   dlg.FromSettings(settings_);
   if (platform_.RunDialog(dlg) != StandardButton::kOk) return;
   dlg.ToSettings(settings_);
+  PaceFlow();
   // The sprites first: a message about the save lets the board repaint.
   presenter_.ShowNewStyles();
   SaveSettings();

@@ -72,6 +72,7 @@ class Game {
   // Applies one OK of the one-player options; false when the player chose
   // to see the dialog again.
   bool ApplyOnePlayerOptions(int newLevel);
+  void PaceFlow();
   void ReportSaveFailure();
 
   Platform& platform_;

@@ -26,10 +26,11 @@ class GameListener {
   // The side to move was chosen at the start of a game.
   virtual void FirstMoverChosen() {}
 
-  // A move was played: the position already holds it, and the display
-  // shows it now.
+  // A move was played: the position already holds it. With the animation
+  // on, the steps of its flip ripple follow, one each tick of the flow's
+  // ripple timer; then the move is shown as it stays.
   virtual void MoveMade(const MoveResult&) {}
-  // The move is on the board as it stays.
+  virtual void RippleStep() {}
   virtual void MoveShown(const MoveResult&) {}
   // The counts may have changed.
   virtual void CountsChanged() {}
@@ -54,14 +55,6 @@ class GameListener {
   // The game waits for the answer to `question`, given with
   // TurnFlow::Answer.
   virtual void QuestionAsked(const Question&) {}
-};
-
-// Shows each move and says when it is done, with TurnFlow::MoveShown: the
-// game waits for it before it goes on.
-class MoveDisplay {
- public:
-  virtual ~MoveDisplay() = default;
-  virtual void Show(const MoveResult& move) = 0;
 };
 
 }  // namespace soribe

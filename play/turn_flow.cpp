@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "game/computer.h"
+#include "render/flip_animation.h"
 
 namespace soribe {
 
 TurnFlow::TurnFlow(Platform& platform)
     : platform_(platform),
+      rippleTimer_(
+          platform.CreateTimer(kRippleTimer, TimerKind::kPacing, [this] { RippleStep(); })),
       thinkTimer_(
           platform.CreateTimer(kThinkTimer, TimerKind::kPacing, [this] { ThinkTimeElapsed(); })) {}
 
@@ -252,18 +255,28 @@ void TurnFlow::ClickLater(std::optional<Cell> cell) {
   });
 }
 
+// With the animation on, the ripple's steps come one timer tick apart.
 void TurnFlow::ShowMove(const MoveResult& move) {
   activity_ = Activity::kShowingMove;
   shownMove_ = move;
   Tell(&GameListener::MoveMade, move);
-  if (display_)
-    display_->Show(move);
-  else
+  rippleStepsLeft_ = animated_ ? RipplePasses(move) : 0;
+  if (rippleStepsLeft_ == 0) {
     MoveShown();
+    return;
+  }
+  rippleTimer_->Start(kRipplePassMs);
+}
+
+void TurnFlow::RippleStep() {
+  if (activity_ != Activity::kShowingMove) return;
+  Tell(&GameListener::RippleStep);
+  if (--rippleStepsLeft_ > 0) return;
+  rippleTimer_->Stop();
+  MoveShown();
 }
 
 void TurnFlow::MoveShown() {
-  if (activity_ != Activity::kShowingMove) return;
   activity_ = Activity::kIdle;
   Tell(&GameListener::MoveShown, *shownMove_);
   Tell(&GameListener::CountsChanged);

@@ -2,10 +2,10 @@
 // its news. A start command, a click or an answer sets it in motion: the
 // questions at a game's start, the human's move, then the end-of-game
 // checks, the passes and the computer's replies until a human is to move
-// again or the game is decided. It waits in a state for each thing it
-// cannot do itself: the display showing a move, the computer's search
-// finishing off the event loop and its minimum thinking time, the answer
-// to a question. Clicks that come while a human's move is shown wait for
+// again or the game is decided. It paces the game and waits in a state
+// for what it cannot do at once: a move's flip ripple on its timer, the
+// computer's search finishing off the event loop and its minimum thinking
+// time, the answer to a question. Clicks that come while a human's move is shown wait for
 // it, and are dropped if the computer replies; other inputs while it waits
 // are ignored. The flow keeps the game's moves, so that they can be taken
 // back and played again.
@@ -30,6 +30,7 @@ namespace soribe {
 // The computer's move shows no sooner than this after it began thinking.
 inline constexpr int kMinThinkMs = 300;
 inline constexpr char kThinkTimer[] = "thinking";
+inline constexpr char kRippleTimer[] = "ripple";
 
 class TurnFlow {
  public:
@@ -42,8 +43,6 @@ class TurnFlow {
   // stay until it is removed or the flow goes.
   void AddListener(GameListener* listener);
   void RemoveListener(GameListener* listener);
-  // Without a display a move counts as shown at once.
-  void SetMoveDisplay(MoveDisplay* display) { display_ = display; }
 
   const Position& position() const { return position_; }
   const GamePhase& phase() const { return phase_; }
@@ -69,6 +68,8 @@ class TurnFlow {
   void ResetDepth() { depth_ = level_; }
   // Whether the computer's search reports its progress steps.
   void SetProgressShown(bool shown) { progressShown_ = shown; }
+  // Whether moves flip with a ripple, or at once.
+  void SetAnimated(bool animated) { animated_ = animated; }
 
   // A start command in `twoPlayer` mode: asks before abandoning a game in
   // play, then starts a new one and asks who begins; the computer opens
@@ -102,8 +103,6 @@ class TurnFlow {
   void Click(std::optional<Cell> cell);
   // The answer to the question asked; ignored when none waits.
   void Answer(StandardButton answer);
-  // The display has shown the move it was given.
-  void MoveShown();
 
  private:
   enum class Activity { kIdle, kWaitingToStart, kShowingMove, kThinking, kAsking };
@@ -123,6 +122,8 @@ class TurnFlow {
   void SearchDone(Cell choice);
   void FinishComputerTurn();
   void ShowMove(const MoveResult& move);
+  void RippleStep();
+  void MoveShown();
   void AwaitInput();
   // The same click once the current handler has returned: how the
   // computer opens a game. Busy until then.
@@ -136,16 +137,19 @@ class TurnFlow {
 
   Platform& platform_;
   std::vector<GameListener*> listeners_;
-  MoveDisplay* display_ = nullptr;
   Position position_;
   GamePhase phase_ = GamePhase::kNone;
   bool twoPlayer_ = false;
   int level_ = 4;
   int depth_ = 4;
   bool progressShown_ = false;
+  bool animated_ = false;
   Activity activity_ = Activity::kIdle;
   std::deque<std::optional<Cell>> waitingClicks_;
+  // The move being shown, and the ripple steps still to come.
   std::optional<MoveResult> shownMove_;
+  int rippleStepsLeft_ = 0;
+  std::unique_ptr<Timer> rippleTimer_;
   std::optional<Question> question_;
   // Draw boxes still to show for the game just decided.
   int drawsToTell_ = 0;

@@ -1,15 +1,10 @@
 #include "render/ripple.h"
 
-#include <algorithm>
-
 #include "render/flip_animation.h"
 
 namespace soribe {
 
-Ripple::Ripple(MoveResult move) : move_(std::move(move)) {
-  for (const Flip& f : move_.flips)
-    lastPass_ = std::max(lastPass_, kPassesPerDistance * f.distance + kFinalDiscCounter);
-}
+Ripple::Ripple(MoveResult move) : move_(std::move(move)), lastPass_(RipplePasses(move_) - 1) {}
 
 bool Ripple::DrawNextPass(BoardPainter& painter) {
   for (const Flip& f : move_.flips)

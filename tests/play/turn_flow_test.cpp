@@ -291,10 +291,10 @@ TEST_F(TurnFlowTest, BlockedDrawRestartsWithoutAQuestion) {
 }
 
 // The flow's news, one line each, as the window's listeners would hear
-// it. Moves are shown at once unless `holdMoves`; questions are answered
-// through the event loop: a pass and a draw with OK, a win with No, who
-// begins with `firstMove` (left open when none).
-class EventLog : public GameListener, public MoveDisplay {
+// it. Questions are answered through the event loop: a pass and a draw
+// with OK, a win with No, who begins with `firstMove` (left open when
+// none).
+class EventLog : public GameListener {
  public:
   EventLog(HeadlessPlatform& platform, TurnFlow& flow) : platform_(platform), flow_(flow) {}
 
@@ -308,9 +308,7 @@ class EventLog : public GameListener, public MoveDisplay {
     lines.push_back("moved " + std::to_string(move.placed.x) + "," + std::to_string(move.placed.y) +
                     " by " + std::to_string(move.player));
   }
-  void Show(const MoveResult&) override {
-    if (!holdMoves) flow_.MoveShown();
-  }
+  void RippleStep() override { ++rippleSteps; }
   void MoveShown(const MoveResult&) override { lines.push_back("shown"); }
   void CountsChanged() override { lines.push_back("scores"); }
   void TurnPassed(int player) override { lines.push_back("passed " + std::to_string(player)); }
@@ -350,7 +348,7 @@ class EventLog : public GameListener, public MoveDisplay {
     if (answer) platform_.Post([this, a = *answer] { flow_.Answer(a); });
   }
 
-  bool holdMoves = false;
+  int rippleSteps = 0;
   std::optional<StandardButton> startOver = StandardButton::kYes;
   std::optional<StandardButton> firstMove = StandardButton::kYes;
   std::vector<std::string> lines;
@@ -363,10 +361,7 @@ class EventLog : public GameListener, public MoveDisplay {
 // The turn flow alone, its minimum thinking time on the fake clock.
 class FlowTest : public ::testing::Test {
  protected:
-  FlowTest() {
-    flow.AddListener(&events);
-    flow.SetMoveDisplay(&events);
-  }
+  FlowTest() { flow.AddListener(&events); }
 
   void Play(bool twoPlayer, const Rows& rows, int turn) {
     flow.SetTwoPlayer(twoPlayer);
@@ -513,24 +508,44 @@ TEST_F(FlowTest, StartAsksBeforeAbandoningAGameAndWhoBegins) {
   EXPECT_EQ(flow.position().Discs(), 4);
 }
 
-// In a two-player game a click made while a move is shown waits for it and
-// is played after it, as the next player meant.
+// In a two-player game a click made while a move's ripple runs waits for
+// it and is played after it, as the next player meant.
 TEST_F(FlowTest, ClicksWhileAMoveIsShownWaitForIt) {
   Begin(true);
-  events.holdMoves = true;
+  flow.SetAnimated(true);
   flow.Click(flow.position().LegalCells()[0]);
   ASSERT_TRUE(flow.Busy());
   const Position shown = flow.position();
   const Cell next = shown.LegalCells()[0];
   const std::size_t logged = events.lines.size();
   flow.Click(next);
-  platform.RunUntilSettled();
+  platform.RunPosted();
   EXPECT_EQ(flow.position(), shown);
   EXPECT_EQ(LinesFrom(logged), Lines{});
-  flow.MoveShown();
-  platform.RunPosted();
+  platform.RunUntilSettled();
   EXPECT_EQ(flow.position().At(next), kPlayer2);
   EXPECT_EQ(flow.position().Discs(), 6);
+}
+
+// The flow paces the ripple: a step each 3 ms until the disc furthest out
+// shows its final colour, then the move is shown; none without animation.
+TEST_F(FlowTest, TheRippleTakesOneStepPerTickUntilTheFurthestDiscTurns) {
+  for (const bool animated : {true, false}) {
+    Play(true,
+         {"........", "........", "........", "........", "........", "........", "........",
+          "1222222."},
+         kPlayer1);
+    flow.SetAnimated(animated);
+    events.rippleSteps = 0;
+    const long start = platform.Now();
+    flow.Click(Cell{7, 7});
+    platform.RunUntilSettled();
+    // Six discs turn, the furthest five steps out: 5·5 + 11 + 1 passes.
+    const int steps = animated ? 37 : 0;
+    EXPECT_EQ(events.rippleSteps, steps) << animated;
+    EXPECT_EQ(platform.Now() - start, 3 * steps) << animated;
+    EXPECT_EQ(events.lines.back(), "awaited");
+  }
 }
 
 // While the computer thinks a click changes nothing: no second search, no
