@@ -14,13 +14,9 @@ namespace bitboard_detail {
 // left out.
 constexpr Bitboard Ray(int index, int dx, int dy) {
   Bitboard ray = 0;
-  int x = IndexX(index) + dx;
-  int y = IndexY(index) + dy;
-  while (x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
-    ray |= CellBit(x, y);
-    x += dx;
-    y += dy;
-  }
+  const Cell from = CellOfBit(index);
+  for (Cell c{from.x + dx, from.y + dy}; OnBoard(c.x, c.y); c = {c.x + dx, c.y + dy})
+    ray |= CellBit(c);
   return ray;
 }
 

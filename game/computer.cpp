@@ -1,7 +1,6 @@
 #include "game/computer.h"
 
 #include "game/bitboard_moves.h"
-#include "game/move_code.h"
 
 namespace soribe {
 namespace {
@@ -31,10 +30,7 @@ int CountProgress(const Position& p) {
 }
 
 Cell ChooseMove(const Position& p, int depth, int random, const SearchControl& control) {
-  if (p.Discs() == kOpeningDiscs) {
-    const int code = kOpenings[random % 4];
-    return {CodeX(code), CodeY(code)};
-  }
+  if (p.Discs() == kOpeningDiscs) return kOpenings[random % 4];
   return Think(p, depth, control);
 }
 

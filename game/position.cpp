@@ -64,7 +64,7 @@ Bitboard Position::DiscsOf(int player) const {
   Bitboard b = 0;
   for (int x = 0; x < kBoardSize; ++x)
     for (int y = 0; y < kBoardSize; ++y)
-      if (board_[x][y] == player) b |= CellBit(x, y);
+      if (board_[x][y] == player) b |= CellBit({x, y});
   return b;
 }
 

@@ -112,7 +112,7 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CellOf(bestIndex);
+    return CellOfBit(bestIndex);
   }
 
   // With no ply to search, the root takes the leaf rule's best cell.
@@ -127,10 +127,9 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CellOf(bestIndex);
+    return CellOfBit(bestIndex);
   }
 
-  static Cell CellOf(int index) { return {IndexX(index), IndexY(index)}; }
   bool Stopped() const { return control_.stop && control_.stop->load(std::memory_order_relaxed); }
 
   // Fail-soft alpha-beta: exact when alpha < value < beta, otherwise a

@@ -48,7 +48,7 @@ TEST(SearchBitboard, MovesFlipsAndScoresMatchThePosition) {
         for (int y = 0; y < kBoardSize; ++y) {
           Position after = p;
           const int score = after.Play({x, y}).score;
-          const int index = CellIndex(x, y);
+          const int index = BitIndex({x, y});
           ASSERT_EQ((legal & CellBit(index)) != 0, score != 0) << x << "," << y;
           if (score == 0) continue;
           const Bitboard flips = Flips(index, own, opp);
@@ -81,7 +81,7 @@ std::uint64_t LiteralPerft(const Position& p, int depth) {
 TEST(SearchBitboard, PerftMatchesTheLegalCells) {
   const Position start = Position::Start(kPlayer2);
   EXPECT_EQ(LegalMoves(start.DiscsOf(2), start.DiscsOf(1)),
-            CellBit(3, 2) | CellBit(2, 3) | CellBit(5, 4) | CellBit(4, 5));
+            CellBit({3, 2}) | CellBit({2, 3}) | CellBit({5, 4}) | CellBit({4, 5}));
   for (int depth = 0; depth <= 7; ++depth)
     EXPECT_EQ(Perft(start.DiscsOf(2), start.DiscsOf(1), depth), LiteralPerft(start, depth))
         << depth;
