@@ -1,5 +1,5 @@
-// The move score computed from a move's flip mask, for the search: the
-// same value TryMove returns for the same move.
+// The computer's move score, computed from a move's flip mask: the one
+// scorer of the position and the search.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "game/bitboard_moves.h"
 #include "game/bitboard_score.h"
+#include "game/turn_order.h"
 
 namespace soribe {
 namespace {
@@ -21,10 +22,9 @@ struct Node {
   int turn;
 };
 
-// AdvanceTurn for two players: the other player moves unless its count is
-// 0, and then the mover moves again.
+// The game's turn order on the search's own counts.
 Node PassTurn(const Node& n) {
-  if (n.oppCount == 0) return n;
+  if (SkipsTurn(n.oppCount)) return n;
   return {n.opp, n.own, n.oppCount, n.ownCount, 3 - n.turn};
 }
 
