@@ -1,5 +1,8 @@
-// Move generation and flipping on bitboards: all legal cells at once by
-// shifts and masks, and the discs one move flips, ray by ray.
+// The move rules on bitboards. A disc may go on an empty cell from which,
+// along at least one of the eight lines, an unbroken run of the other
+// player's discs ends at one of the mover's own; those runs turn over.
+// LegalMoves finds every such cell at once by shifts and masks, Flips the
+// discs one move turns, ray by ray, and DiscsAfter makes the move.
 #pragma once
 
 #include <array>
@@ -53,6 +56,12 @@ inline Bitboard MovesAlong(Bitboard own, Bitboard mask, Bitboard empty) {
 
 }  // namespace bitboard_detail
 
+// Both players' discs after a move.
+struct Sides {
+  Bitboard mover;
+  Bitboard other;
+};
+
 // Every cell where the player owning `own` may place a disc.
 inline Bitboard LegalMoves(Bitboard own, Bitboard opp) {
   using bitboard_detail::MovesAlong;
@@ -82,6 +91,11 @@ inline Bitboard Flips(int index, Bitboard own, Bitboard opp) {
     if (closer & own & ray) flips |= ray & (0 - (closer << 1));
   }
   return flips;
+}
+
+// The player owning `own` places a disc on `index` and turns `flips`.
+constexpr Sides DiscsAfter(int index, Bitboard flips, Bitboard own, Bitboard opp) {
+  return {own | flips | CellBit(index), opp & ~flips};
 }
 
 }  // namespace soribe

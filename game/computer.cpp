@@ -24,7 +24,8 @@ int CountProgress(const Position& p) {
   for (Bitboard left = LegalMoves(own, opp); left; left &= left - 1) {
     const int index = LowestIndex(left);
     const Bitboard flips = Flips(index, own, opp);
-    total += 1 + PopCount(LegalMoves(opp & ~flips, own | flips | CellBit(index)));
+    const Sides after = DiscsAfter(index, flips, own, opp);
+    total += 1 + PopCount(LegalMoves(after.other, after.mover));
   }
   return total;
 }

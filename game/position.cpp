@@ -77,8 +77,9 @@ MoveResult Position::Play(Cell c) {
   const Bitboard flips = Flips(index, own, opp);
   MoveResult result{c, mover, MoveScorer(discs_).Score(index, flips, own, opp),
                     RippleOrder(c, flips, other)};
-  boards_[mover - 1] = own | flips | CellBit(index);
-  boards_[other - 1] = opp & ~flips;
+  const Sides after = DiscsAfter(index, flips, own, opp);
+  boards_[mover - 1] = after.mover;
+  boards_[other - 1] = after.other;
   counts_[mover - 1] += PopCount(flips) + 1;
   counts_[other - 1] -= PopCount(flips);
   ++discs_;

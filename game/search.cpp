@@ -42,8 +42,8 @@ struct Move {
 
 Node AfterMove(const Node& n, const Move& m) {
   const int flipped = PopCount(m.flips);
-  return PassTurn({n.own | m.flips | CellBit(m.index), n.opp & ~m.flips, n.ownCount + flipped,
-                   n.oppCount - flipped, n.turn});
+  const Sides after = DiscsAfter(m.index, m.flips, n.own, n.opp);
+  return PassTurn({after.mover, after.other, n.ownCount + flipped, n.oppCount - flipped, n.turn});
 }
 
 // The legal moves of the player to move, in cell order, with their scores.

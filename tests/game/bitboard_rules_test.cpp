@@ -45,7 +45,7 @@ Bitboard FlipMask(const MoveResult& move) {
 // score rules change: the position plays exactly as the literal rules do
 // (legality, score, flips in ripple order, counts and turn), and the
 // bitboard moves and scorer agree with them.
-TEST(SearchBitboard, MovesFlipsAndScoresMatchTheLiteralRules) {
+TEST(BitboardRules, MovesFlipsAndScoresMatchTheLiteralRules) {
   for (Position p : Boards()) {
     const int turn = p.SideToMove();
     const Bitboard own = p.DiscsOf(turn);
@@ -99,7 +99,7 @@ std::uint64_t LiteralPerft(const Position& p, int depth) {
   return passed.LegalCells().empty() ? 1 : LiteralPerft(passed, depth - 1);
 }
 
-TEST(SearchBitboard, PerftMatchesTheLegalCells) {
+TEST(BitboardRules, PerftMatchesTheLegalCells) {
   const Position start = Position::Start(kPlayer2);
   EXPECT_EQ(LegalMoves(start.DiscsOf(2), start.DiscsOf(1)),
             CellBit({3, 2}) | CellBit({2, 3}) | CellBit({5, 4}) | CellBit({4, 5}));
