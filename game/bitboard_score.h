@@ -23,7 +23,6 @@ struct CellRule {
   Bitboard cOwn = 0;     // ... and the edge cell that must hold an own disc
 };
 
-constexpr bool IsEdge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }
 constexpr bool IsCorner(int x, int y) { return (x == 0 || x == 7) && (y == 0 || y == 7); }
 constexpr int Toward(int v) { return v == 0 ? 1 : -1; }  // from a corner coordinate inwards
 
@@ -32,7 +31,7 @@ constexpr std::array<CellRule, 64> MakeCellRules() {
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
       CellRule& r = rules[BitIndex({x, y})];
-      if (IsEdge(x, y)) r.bonus += kEdgeBonus;
+      if (OnEdge(x, y)) r.bonus += kEdgeBonus;
       if (x >= 2 && x <= 5 && y >= 2 && y <= 5) r.bonus += kCentreBonus;
       if (IsCorner(x, y)) r.bonus += kCornerBonus;
     }

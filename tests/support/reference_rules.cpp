@@ -40,6 +40,8 @@ constexpr CSquarePattern kCSquarePatterns[8] = {
     {{7, 7}, {7, 6}, {{7, 5}, {7, 4}, {7, 3}}, {7, 2}},
 };
 
+bool Inside(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
+bool Edge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }
 bool IsCorner(Cell c) { return (c.x == 0 || c.x == 7) && (c.y == 0 || c.y == 7); }
 bool InCentre(Cell c) { return c.x >= 2 && c.x <= 5 && c.y >= 2 && c.y <= 5; }
 
@@ -49,12 +51,12 @@ int Bracketed(const Position& p, Cell from, Direction d, int player) {
   int n = 0;
   int x = from.x + d.dx;
   int y = from.y + d.dy;
-  while (OnBoard(x, y) && p.At(x, y) != kEmpty && p.At(x, y) != player) {
+  while (Inside(x, y) && p.At(x, y) != kEmpty && p.At(x, y) != player) {
     ++n;
     x += d.dx;
     y += d.dy;
   }
-  if (!OnBoard(x, y) || p.At(x, y) == kEmpty) return 0;
+  if (!Inside(x, y) || p.At(x, y) == kEmpty) return 0;
   return n;
 }
 
@@ -64,12 +66,12 @@ int Score(const Position& p, Cell c, int player) {
   for (const Direction& d : kDirections) {
     const int n = Bracketed(p, c, d, player);
     for (int i = 1; i <= n; ++i) {
-      const bool edge = OnEdge(c.x + d.dx * i, c.y + d.dy * i);
+      const bool edge = Edge(c.x + d.dx * i, c.y + d.dy * i);
       score += (p.Discs() < kEdgeFlipsUntil && edge) ? kFlipOnEdge : kFlip;
     }
   }
   if (score == 0 || p.Discs() >= kAdjustmentsUntil) return score;
-  if (OnEdge(c.x, c.y)) score += kEdgeBonus;
+  if (Edge(c.x, c.y)) score += kEdgeBonus;
   for (const XSquare& s : kXSquares)
     if (s.cell == c && p.At(s.corner) == kEmpty) score += kXSquarePenalty;
   for (const CSquarePattern& s : kCSquarePatterns) {
