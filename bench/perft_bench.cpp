@@ -10,8 +10,8 @@ namespace {
 
 void BM_Perft(benchmark::State& state) {
   const int depth = static_cast<int>(state.range(0));
-  const Bitboard own = CellBit(3, 3) | CellBit(4, 4);
-  const Bitboard opp = CellBit(3, 4) | CellBit(4, 3);
+  const Bitboard own = CellBit({3, 3}) | CellBit({4, 4});
+  const Bitboard opp = CellBit({3, 4}) | CellBit({4, 3});
   std::uint64_t leaves = 0;
   for (auto _ : state) {
     leaves = Perft(own, opp, depth);

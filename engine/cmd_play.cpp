@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/commands.h"
-#include "game/move_code.h"
+#include "engine/move_code.h"
 #include "platform/headless_platform.h"
 #include "platform/runtime_rand.h"
 #include "play/saved_game.h"
@@ -56,7 +56,7 @@ class Transcript : public GameListener {
   void InputTaken() override { humanToMove_ = false; }
   void InputAwaited() override { humanToMove_ = !decided_; }
   void MoveMade(const MoveResult& move) override {
-    if (!quiet_) std::printf("%d %d\n", move.player, MoveCode(move.placed.x, move.placed.y));
+    if (!quiet_) std::printf("%d %d\n", move.player, MoveCode(move.placed));
   }
   void GameOver(const Outcome&) override { decided_ = true; }
   void QuestionAsked(const Question& question) override {

@@ -1,9 +1,9 @@
 #include "engine/think.h"
 
 #include "engine/commands.h"
+#include "engine/move_code.h"
 #include "engine/position_text.h"
 #include "game/computer.h"
-#include "game/move_code.h"
 #include "platform/runtime_rand.h"
 
 namespace soribe::engine {
@@ -44,7 +44,7 @@ int ThinkMove(ThinkRequest& request, std::int64_t* nodes) {
   SearchControl control;
   control.nodes = nodes;
   const Cell choice = ChooseMove(request.position, request.depth, random, control);
-  return MoveCode(choice.x, choice.y);
+  return MoveCode(choice);
 }
 
 }  // namespace soribe::engine

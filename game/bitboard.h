@@ -1,5 +1,6 @@
-// Bitboards: one bit per cell, bit x·8 + y, so that ascending bit order is
-// the x-outer, y-inner order in which the program visits cells.
+// Bitboards: one bit per cell, bit 8·x + y, so that ascending bit order is
+// the x-outer, y-inner order in which the program visits cells. BitIndex
+// and CellOfBit are the one way between a cell and its bit.
 #pragma once
 
 #include <bit>
@@ -11,11 +12,10 @@ namespace soribe {
 
 using Bitboard = std::uint64_t;
 
-constexpr int CellIndex(int x, int y) { return x * kBoardSize + y; }
-constexpr int IndexX(int index) { return index >> 3; }
-constexpr int IndexY(int index) { return index & 7; }
+constexpr int BitIndex(Cell c) { return c.x * kBoardSize + c.y; }
+constexpr Cell CellOfBit(int index) { return {index / kBoardSize, index % kBoardSize}; }
 constexpr Bitboard CellBit(int index) { return Bitboard{1} << index; }
-constexpr Bitboard CellBit(int x, int y) { return CellBit(CellIndex(x, y)); }
+constexpr Bitboard CellBit(Cell c) { return CellBit(BitIndex(c)); }
 
 inline int PopCount(Bitboard b) { return std::popcount(b); }
 inline int LowestIndex(Bitboard b) { return std::countr_zero(b); }

@@ -1,5 +1,8 @@
-// Move generation and flipping on bitboards: all legal cells at once by
-// shifts and masks, and the discs one move flips, ray by ray.
+// The move rules on bitboards. A disc may go on an empty cell from which,
+// along at least one of the eight lines, an unbroken run of the other
+// player's discs ends at one of the mover's own; those runs turn over.
+// LegalMoves finds every such cell at once by shifts and masks, Flips the
+// discs one move turns, ray by ray, and DiscsAfter makes the move.
 #pragma once
 
 #include <array>
@@ -14,13 +17,9 @@ namespace bitboard_detail {
 // left out.
 constexpr Bitboard Ray(int index, int dx, int dy) {
   Bitboard ray = 0;
-  int x = IndexX(index) + dx;
-  int y = IndexY(index) + dy;
-  while (x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize) {
-    ray |= CellBit(x, y);
-    x += dx;
-    y += dy;
-  }
+  const Cell from = CellOfBit(index);
+  for (Cell c{from.x + dx, from.y + dy}; OnBoard(c.x, c.y); c = {c.x + dx, c.y + dy})
+    ray |= CellBit(c);
   return ray;
 }
 
@@ -57,6 +56,12 @@ inline Bitboard MovesAlong(Bitboard own, Bitboard mask, Bitboard empty) {
 
 }  // namespace bitboard_detail
 
+// Both players' discs after a move.
+struct Sides {
+  Bitboard mover;
+  Bitboard other;
+};
+
 // Every cell where the player owning `own` may place a disc.
 inline Bitboard LegalMoves(Bitboard own, Bitboard opp) {
   using bitboard_detail::MovesAlong;
@@ -86,6 +91,11 @@ inline Bitboard Flips(int index, Bitboard own, Bitboard opp) {
     if (closer & own & ray) flips |= ray & (0 - (closer << 1));
   }
   return flips;
+}
+
+// The player owning `own` places a disc on `index` and turns `flips`.
+constexpr Sides DiscsAfter(int index, Bitboard flips, Bitboard own, Bitboard opp) {
+  return {own | flips | CellBit(index), opp & ~flips};
 }
 
 }  // namespace soribe

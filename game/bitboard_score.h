@@ -1,5 +1,5 @@
-// The move score computed from a move's flip mask, for the search: the
-// same value TryMove returns for the same move.
+// The computer's move score, computed from a move's flip mask: the one
+// scorer of the position and the search.
 #pragma once
 
 #include <array>
@@ -23,7 +23,6 @@ struct CellRule {
   Bitboard cOwn = 0;     // ... and the edge cell that must hold an own disc
 };
 
-constexpr bool IsEdge(int x, int y) { return x == 0 || x == 7 || y == 0 || y == 7; }
 constexpr bool IsCorner(int x, int y) { return (x == 0 || x == 7) && (y == 0 || y == 7); }
 constexpr int Toward(int v) { return v == 0 ? 1 : -1; }  // from a corner coordinate inwards
 
@@ -31,8 +30,8 @@ constexpr std::array<CellRule, 64> MakeCellRules() {
   std::array<CellRule, 64> rules{};
   for (int x = 0; x < kBoardSize; ++x) {
     for (int y = 0; y < kBoardSize; ++y) {
-      CellRule& r = rules[CellIndex(x, y)];
-      if (IsEdge(x, y)) r.bonus += kEdgeBonus;
+      CellRule& r = rules[BitIndex({x, y})];
+      if (OnEdge(x, y)) r.bonus += kEdgeBonus;
       if (x >= 2 && x <= 5 && y >= 2 && y <= 5) r.bonus += kCentreBonus;
       if (IsCorner(x, y)) r.bonus += kCornerBonus;
     }
@@ -41,15 +40,15 @@ constexpr std::array<CellRule, 64> MakeCellRules() {
     for (int cy : {0, 7}) {
       const int ix = Toward(cx);
       const int iy = Toward(cy);
-      rules[CellIndex(cx + ix, cy + iy)].xCorner = CellBit(cx, cy);
+      rules[BitIndex({cx + ix, cy + iy})].xCorner = CellBit({cx, cy});
       // The two C-squares of this corner: one along x, one along y.
       for (int along = 0; along < 2; ++along) {
         const int dx = along == 0 ? ix : 0;
         const int dy = along == 0 ? 0 : iy;
-        CellRule& r = rules[CellIndex(cx + dx, cy + dy)];
-        r.cEmpty = CellBit(cx, cy);
-        for (int k = 2; k <= 4; ++k) r.cEmpty |= CellBit(cx + k * dx, cy + k * dy);
-        r.cOwn = CellBit(cx + 5 * dx, cy + 5 * dy);
+        CellRule& r = rules[BitIndex({cx + dx, cy + dy})];
+        r.cEmpty = CellBit({cx, cy});
+        for (int k = 2; k <= 4; ++k) r.cEmpty |= CellBit({cx + k * dx, cy + k * dy});
+        r.cOwn = CellBit({cx + 5 * dx, cy + 5 * dy});
       }
     }
   }

@@ -1,7 +1,6 @@
 #include "game/computer.h"
 
 #include "game/bitboard_moves.h"
-#include "game/move_code.h"
 
 namespace soribe {
 namespace {
@@ -25,16 +24,14 @@ int CountProgress(const Position& p) {
   for (Bitboard left = LegalMoves(own, opp); left; left &= left - 1) {
     const int index = LowestIndex(left);
     const Bitboard flips = Flips(index, own, opp);
-    total += 1 + PopCount(LegalMoves(opp & ~flips, own | flips | CellBit(index)));
+    const Sides after = DiscsAfter(index, flips, own, opp);
+    total += 1 + PopCount(LegalMoves(after.other, after.mover));
   }
   return total;
 }
 
 Cell ChooseMove(const Position& p, int depth, int random, const SearchControl& control) {
-  if (p.Discs() == kOpeningDiscs) {
-    const int code = kOpenings[random % 4];
-    return {CodeX(code), CodeY(code)};
-  }
+  if (p.Discs() == kOpeningDiscs) return kOpenings[random % 4];
   return Think(p, depth, control);
 }
 

@@ -7,7 +7,7 @@
 
 namespace soribe {
 
-inline constexpr int kOpenings[4] = {23, 32, 45, 54};  // move codes 10·y + x
+inline constexpr Cell kOpenings[4] = {{3, 2}, {2, 3}, {5, 4}, {4, 5}};
 inline constexpr int kOpeningDiscs = 4;
 
 // The depth for the next computer move: one more from 48 discs on, capped

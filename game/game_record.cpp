@@ -118,7 +118,7 @@ const char* ReadComment(std::string_view comment, RecordSettings& settings) {
 
 // A run of cells such as "f5d6" or "F5 D6", as written: the columns are
 // not yet turned to our board's.
-const char* ReadMoves(std::string_view line, std::vector<RecordMove>& moves) {
+const char* ReadMoves(std::string_view line, std::vector<Cell>& moves) {
   std::size_t at = 0;
   while (at < line.size()) {
     if (IsBlank(line[at])) {
@@ -138,20 +138,19 @@ const char* ReadMoves(std::string_view line, std::vector<RecordMove>& moves) {
   return nullptr;
 }
 
-const char* ReadLine(std::string_view line, std::vector<RecordMove>& moves,
-                     RecordSettings& settings) {
+const char* ReadLine(std::string_view line, std::vector<Cell>& moves, RecordSettings& settings) {
   std::size_t at = 0;
   while (at < line.size() && IsBlank(line[at])) ++at;
   if (at < line.size() && line[at] == '#') return ReadComment(line.substr(at + 1), settings);
   return ReadMoves(line.substr(at), moves);
 }
 
-GameRecord Assemble(std::vector<RecordMove> moves, const RecordSettings& settings) {
+GameRecord Assemble(std::vector<Cell> moves, const RecordSettings& settings) {
   GameRecord record;
   if (settings.computer) record.computer = *settings.computer;
   record.level = settings.level;
   if (settings.first) record.first = *settings.first;
-  for (RecordMove& move : moves) move.x = NotationColumn(move.x, record.first);
+  for (Cell& move : moves) move.x = NotationColumn(move.x, record.first);
   record.moves = std::move(moves);
   return record;
 }
@@ -167,7 +166,7 @@ RecordReading ParseGameRecord(std::string_view text) {
   if (text.size() > kMaxRecordBytes) return Failure(kRecordTooLarge);
   if (!IsText(text)) return Failure(kRecordNotText);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<RecordMove> moves;
+  std::vector<Cell> moves;
   RecordSettings settings;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -182,7 +181,7 @@ RecordReading ParseGameRecord(std::string_view text) {
 
 std::string WriteGameRecord(const GameRecord& record) {
   std::string text;
-  for (const RecordMove& move : record.moves) {
+  for (const Cell& move : record.moves) {
     text += static_cast<char>('a' + NotationColumn(move.x, record.first));
     text += static_cast<char>('1' + move.y);
   }

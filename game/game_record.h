@@ -10,19 +10,13 @@
 #include <string_view>
 #include <vector>
 
-namespace soribe {
+#include "game/cell.h"
 
-// A cell of our board: column x left to right, row y top to bottom, each 0
-// to 7.
-struct RecordMove {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const RecordMove&, const RecordMove&) = default;
-};
+namespace soribe {
 
 struct GameRecord {
   // In the order played; a player without a move is passed over.
-  std::vector<RecordMove> moves;
+  std::vector<Cell> moves;
   // The computer's player, 1 or 2; 0 when two people play.
   int computer = 0;
   // 1 to 5; empty when the text does not say, so the player's own stays.

@@ -21,7 +21,8 @@ struct MoveResult {
   int score = 0;            // the move score; 0 when nothing was placed
   std::vector<Flip> flips;  // line by line in direction order, nearest first
 
-  bool Placed() const { return score != 0; }
+  // A legal move turns at least one disc; an illegal one places nothing.
+  bool Placed() const { return !flips.empty(); }
   friend bool operator==(const MoveResult&, const MoveResult&) = default;
 };
 

@@ -14,7 +14,8 @@ std::uint64_t Perft(Bitboard own, Bitboard opp, int depth) {
   for (Bitboard left = moves; left; left &= left - 1) {
     const int index = LowestIndex(left);
     const Bitboard flips = Flips(index, own, opp);
-    leaves += Perft(opp & ~flips, own | flips | CellBit(index), depth - 1);
+    const Sides after = DiscsAfter(index, flips, own, opp);
+    leaves += Perft(after.other, after.mover, depth - 1);
   }
   return leaves;
 }

@@ -1,14 +1,13 @@
 #include "game/position.h"
 
-#include "game/score_rules.h"
+#include "game/bitboard_moves.h"
+#include "game/bitboard_score.h"
+#include "game/turn_order.h"
 
 namespace soribe {
 namespace {
 
-using namespace score;
-
-// The eight directions in the order they are tried (y grows downwards);
-// the flips of a move are listed in this order.
+// The eight directions in the order the ripple runs (y grows downwards).
 struct Direction {
   int dx;
   int dy;
@@ -16,43 +15,26 @@ struct Direction {
 constexpr Direction kDirections[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
                                       {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
-struct XSquare {
-  Cell cell;
-  Cell corner;
-};
-constexpr XSquare kXSquares[4] = {
-    {{1, 1}, {0, 0}}, {{1, 6}, {0, 7}}, {{6, 1}, {7, 0}}, {{6, 6}, {7, 7}}};
-
-// A C-square next to an empty corner, with the next three edge cells empty
-// and an own disc on the fourth.
-struct CSquarePattern {
-  Cell corner;
-  Cell cell;
-  Cell empty[3];
-  Cell own;
-};
-constexpr CSquarePattern kCSquarePatterns[8] = {
-    {{0, 0}, {1, 0}, {{2, 0}, {3, 0}, {4, 0}}, {5, 0}},
-    {{0, 0}, {0, 1}, {{0, 2}, {0, 3}, {0, 4}}, {0, 5}},
-    {{7, 0}, {6, 0}, {{5, 0}, {4, 0}, {3, 0}}, {2, 0}},
-    {{7, 0}, {7, 1}, {{7, 2}, {7, 3}, {7, 4}}, {7, 5}},
-    {{0, 7}, {0, 6}, {{0, 5}, {0, 4}, {0, 3}}, {0, 2}},
-    {{0, 7}, {1, 7}, {{2, 7}, {3, 7}, {4, 7}}, {5, 7}},
-    {{7, 7}, {6, 7}, {{5, 7}, {4, 7}, {3, 7}}, {2, 7}},
-    {{7, 7}, {7, 6}, {{7, 5}, {7, 4}, {7, 3}}, {7, 2}},
-};
-
-bool IsCorner(Cell c) { return (c.x == 0 || c.x == 7) && (c.y == 0 || c.y == 7); }
-bool InCentre(Cell c) { return c.x >= 2 && c.x <= 5 && c.y >= 2 && c.y <= 5; }
+// The flipped discs line by line in direction order, nearest first: each
+// line's flips run unbroken outwards from the placed disc.
+std::vector<Flip> RippleOrder(Cell placed, Bitboard flips, int formerOwner) {
+  std::vector<Flip> order;
+  for (const Direction& d : kDirections) {
+    Cell c{placed.x + d.dx, placed.y + d.dy};
+    for (int distance = 0; OnBoard(c.x, c.y) && (flips & CellBit(c)); ++distance) {
+      order.push_back({c, distance, formerOwner});
+      c = {c.x + d.dx, c.y + d.dy};
+    }
+  }
+  return order;
+}
 
 }  // namespace
 
 Position Position::Start(int firstPlayer) {
   Position p;
-  p.board_[3][3] = kPlayer1;
-  p.board_[3][4] = kPlayer2;
-  p.board_[4][3] = kPlayer2;
-  p.board_[4][4] = kPlayer1;
+  p.boards_[0] = CellBit({3, 3}) | CellBit({4, 4});
+  p.boards_[1] = CellBit({3, 4}) | CellBit({4, 3});
   p.counts_[0] = 2;
   p.counts_[1] = 2;
   p.discs_ = 4;
@@ -60,108 +42,65 @@ Position Position::Start(int firstPlayer) {
   return p;
 }
 
-Bitboard Position::DiscsOf(int player) const {
-  Bitboard b = 0;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (board_[x][y] == player) b |= CellBit(x, y);
-  return b;
+int Position::At(Cell c) const {
+  if (boards_[0] & CellBit(c)) return kPlayer1;
+  if (boards_[1] & CellBit(c)) return kPlayer2;
+  return kEmpty;
 }
 
-// Discs of other players bracketed from `from` in direction (dx, dy) for
-// `player`; 0 when the line is not closed by one of the player's discs.
-int Position::Bracketed(Cell from, int dx, int dy, int player) const {
-  int n = 0;
-  int x = from.x + dx;
-  int y = from.y + dy;
-  while (OnBoard(x, y) && board_[x][y] != kEmpty && board_[x][y] != player) {
-    ++n;
-    x += dx;
-    y += dy;
-  }
-  if (!OnBoard(x, y) || board_[x][y] == kEmpty) return 0;
-  return n;
+Bitboard Position::LegalMovesOf(int player) const {
+  return LegalMoves(DiscsOf(player), DiscsOf(Opponent(player)));
 }
-
-// Flipped discs count, on the edge triple until late in the game; the move
-// cell itself is judged by the edge, X-square, C-square, centre and corner
-// rules until the last four empty cells.
-int Position::ScoreFor(Cell c, int player) const {
-  if (At(c) != kEmpty) return 0;
-  int score = 0;
-  for (const Direction& d : kDirections) {
-    const int n = Bracketed(c, d.dx, d.dy, player);
-    for (int i = 1; i <= n; ++i) {
-      const bool edge = OnEdge(c.x + d.dx * i, c.y + d.dy * i);
-      score += (discs_ < kEdgeFlipsUntil && edge) ? kFlipOnEdge : kFlip;
-    }
-  }
-  if (score == 0 || discs_ >= kAdjustmentsUntil) return score;
-  if (OnEdge(c.x, c.y)) score += kEdgeBonus;
-  for (const XSquare& s : kXSquares)
-    if (s.cell == c && At(s.corner) == kEmpty) score += kXSquarePenalty;
-  for (const CSquarePattern& p : kCSquarePatterns) {
-    if (p.cell != c || At(p.corner) != kEmpty) continue;
-    if (At(p.empty[0]) == kEmpty && At(p.empty[1]) == kEmpty && At(p.empty[2]) == kEmpty &&
-        At(p.own) == player)
-      score += kCSquarePenalty;
-  }
-  if (InCentre(c)) score += kCentreBonus;
-  if (IsCorner(c)) score += kCornerBonus;
-  return score;
-}
-
-int Position::Score(Cell c) const { return ScoreFor(c, side_); }
 
 std::vector<Cell> Position::LegalCellsFor(int player) const {
   std::vector<Cell> cells;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (ScoreFor({x, y}, player) != 0) cells.push_back({x, y});
+  for (Bitboard left = LegalMovesOf(player); left; left &= left - 1)
+    cells.push_back(CellOfBit(LowestIndex(left)));
   return cells;
 }
 
-bool Position::CanMove(int player) const {
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (ScoreFor({x, y}, player) != 0) return true;
-  return false;
+int Position::Score(Cell c) const {
+  if (!IsLegal(c)) return 0;
+  const Bitboard own = DiscsOf(side_);
+  const Bitboard opp = DiscsOf(Opponent(side_));
+  const int index = BitIndex(c);
+  return MoveScorer(discs_).Score(index, Flips(index, own, opp), own, opp);
 }
 
 MoveResult Position::Play(Cell c) {
-  MoveResult result{c, side_, Score(c), {}};
-  if (!result.Placed()) return result;
-  for (const Direction& d : kDirections) {
-    const int n = Bracketed(c, d.dx, d.dy, side_);
-    for (int i = 0; i < n; ++i) {
-      const Cell f{c.x + d.dx * (i + 1), c.y + d.dy * (i + 1)};
-      result.flips.push_back({f, i, At(f)});
-      --counts_[At(f) - 1];
-      ++counts_[side_ - 1];
-      board_[f.x][f.y] = side_;
-    }
-  }
-  board_[c.x][c.y] = side_;
-  ++counts_[side_ - 1];
+  const int mover = side_;
+  const int other = Opponent(mover);
+  if (!IsLegal(c)) return {c, mover, 0, {}};
+  const Bitboard own = DiscsOf(mover);
+  const Bitboard opp = DiscsOf(other);
+  const int index = BitIndex(c);
+  const Bitboard flips = Flips(index, own, opp);
+  MoveResult result{c, mover, MoveScorer(discs_).Score(index, flips, own, opp),
+                    RippleOrder(c, flips, other)};
+  const Sides after = DiscsAfter(index, flips, own, opp);
+  boards_[mover - 1] = after.mover;
+  boards_[other - 1] = after.other;
+  counts_[mover - 1] += PopCount(flips) + 1;
+  counts_[other - 1] -= PopCount(flips);
   ++discs_;
   Pass();
   return result;
 }
 
-// A player without discs is skipped, so after a move that takes every disc
-// of the other player the mover moves again.
 void Position::Pass() {
-  if (Count(Opponent(side_)) != 0) side_ = Opponent(side_);
+  if (!SkipsTurn(Count(Opponent(side_)))) side_ = Opponent(side_);
+}
+
+void Position::Set(Cell c, int player) {
+  boards_[0] &= ~CellBit(c);
+  boards_[1] &= ~CellBit(c);
+  if (player != kEmpty) boards_[player - 1] |= CellBit(c);
 }
 
 void Position::Recount() {
-  counts_[0] = counts_[1] = discs_ = 0;
-  for (int x = 0; x < kBoardSize; ++x)
-    for (int y = 0; y < kBoardSize; ++y)
-      if (board_[x][y] != kEmpty) {
-        ++counts_[board_[x][y] - 1];
-        ++discs_;
-      }
+  counts_[0] = PopCount(boards_[0]);
+  counts_[1] = PopCount(boards_[1]);
+  discs_ = counts_[0] + counts_[1];
 }
 
 }  // namespace soribe

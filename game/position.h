@@ -1,5 +1,7 @@
 // A position: the board, both players' disc counts, the disc total and the
-// player to move. Queries are const; Play and Pass are the only moves.
+// player to move. Queries are const; Play and Pass are the only moves. The
+// board is one bitboard per player, so the position plays by the rules the
+// search uses: bitboard_moves.h, bitboard_score.h and turn_order.h.
 #pragma once
 
 #include <vector>
@@ -18,33 +20,35 @@ class Position {
   // `firstPlayer` to move.
   static Position Start(int firstPlayer = kPlayer1);
 
-  int At(Cell c) const { return board_[c.x][c.y]; }
-  int At(int x, int y) const { return board_[x][y]; }
+  int At(Cell c) const;
+  int At(int x, int y) const { return At(Cell{x, y}); }
   int Count(int player) const { return counts_[player - 1]; }
   // Discs on the board: 4 at the start, one more for each move played.
   int Discs() const { return discs_; }
   int SideToMove() const { return side_; }
-  Bitboard DiscsOf(int player) const;
+  Bitboard DiscsOf(int player) const { return boards_[player - 1]; }
 
-  // The move score of the side to move at `c`: 0 exactly when the move is
-  // illegal, otherwise non-zero and possibly negative.
-  int Score(Cell c) const;
-  bool IsLegal(Cell c) const { return Score(c) != 0; }
+  // A move is legal when it turns at least one disc of the other player.
+  bool IsLegal(Cell c) const { return (LegalMovesOf(side_) & CellBit(c)) != 0; }
   // The legal cells of the side to move, or of `player`, x outer, y inner.
   std::vector<Cell> LegalCells() const { return LegalCellsFor(side_); }
   std::vector<Cell> LegalCellsFor(int player) const;
-  bool CanMove(int player) const;
+  bool CanMove(int player) const { return LegalMovesOf(player) != 0; }
+
+  // The computer's move score of the side to move at `c`, possibly
+  // negative; 0 for an illegal move.
+  int Score(Cell c) const;
 
   // Plays the side to move's disc at `c`: flips, counts the placed disc,
   // raises the disc total and passes the turn on. An illegal move changes
-  // nothing and returns a result with score 0.
+  // nothing and returns a result that placed nothing, with score 0.
   MoveResult Play(Cell c);
   // Passes the turn to the other player, unless that player has no discs.
   void Pass();
 
   // For positions set up by hand (the engine's text form, tests): counts
   // and total are taken as given, not recounted.
-  void Set(Cell c, int player) { board_[c.x][c.y] = player; }
+  void Set(Cell c, int player);
   void SetSideToMove(int player) { side_ = player; }
   void SetCount(int player, int count) { counts_[player - 1] = count; }
   void SetDiscs(int discs) { discs_ = discs; }
@@ -54,10 +58,9 @@ class Position {
   friend bool operator==(const Position&, const Position&) = default;
 
  private:
-  int Bracketed(Cell from, int dx, int dy, int player) const;
-  int ScoreFor(Cell c, int player) const;
+  Bitboard LegalMovesOf(int player) const;
 
-  int board_[kBoardSize][kBoardSize] = {};  // [x][y]
+  Bitboard boards_[2] = {};  // each player's discs
   int counts_[2] = {};
   int discs_ = 0;
   int side_ = kPlayer1;

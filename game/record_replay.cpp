@@ -12,8 +12,7 @@ void PassIfStuck(Position& position) {
 std::optional<ReplayedGame> ReplayRecord(const GameRecord& record) {
   ReplayedGame game;
   Position position = Position::Start(record.first);
-  for (const RecordMove& m : record.moves) {
-    const Cell cell{m.x, m.y};
+  for (const Cell cell : record.moves) {
     game.positions.push_back(position);
     if (!position.Play(cell).Placed()) return std::nullopt;
     PassIfStuck(position);
@@ -25,7 +24,7 @@ std::optional<ReplayedGame> ReplayRecord(const GameRecord& record) {
 
 GameRecord ExchangePlayers(const GameRecord& record) {
   GameRecord exchanged = record;
-  for (RecordMove& m : exchanged.moves) m.x = kBoardSize - 1 - m.x;
+  for (Cell& m : exchanged.moves) m.x = kBoardSize - 1 - m.x;
   exchanged.first = Opponent(record.first);
   if (record.computer != 0) exchanged.computer = Opponent(record.computer);
   return exchanged;

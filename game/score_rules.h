@@ -1,5 +1,5 @@
-// The weights of the move score, shared by the move probe and the search's
-// bitboard scorer so that both always agree.
+// The weights of the computer's move score: the bitboard scorer's, and
+// the literal rules' in the tests.
 #pragma once
 
 namespace soribe::score {

@@ -2,6 +2,7 @@
 
 #include "game/bitboard_moves.h"
 #include "game/bitboard_score.h"
+#include "game/turn_order.h"
 
 namespace soribe {
 namespace {
@@ -21,10 +22,9 @@ struct Node {
   int turn;
 };
 
-// AdvanceTurn for two players: the other player moves unless its count is
-// 0, and then the mover moves again.
+// The game's turn order on the search's own counts.
 Node PassTurn(const Node& n) {
-  if (n.oppCount == 0) return n;
+  if (SkipsTurn(n.oppCount)) return n;
   return {n.opp, n.own, n.oppCount, n.ownCount, 3 - n.turn};
 }
 
@@ -42,8 +42,8 @@ struct Move {
 
 Node AfterMove(const Node& n, const Move& m) {
   const int flipped = PopCount(m.flips);
-  return PassTurn({n.own | m.flips | CellBit(m.index), n.opp & ~m.flips, n.ownCount + flipped,
-                   n.oppCount - flipped, n.turn});
+  const Sides after = DiscsAfter(m.index, m.flips, n.own, n.opp);
+  return PassTurn({after.mover, after.other, n.ownCount + flipped, n.oppCount - flipped, n.turn});
 }
 
 // The legal moves of the player to move, in cell order, with their scores.
@@ -112,7 +112,7 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CellOf(bestIndex);
+    return CellOfBit(bestIndex);
   }
 
   // With no ply to search, the root takes the leaf rule's best cell.
@@ -127,10 +127,9 @@ class FastSearch {
         bestIndex = moves[i].index;
       }
     }
-    return CellOf(bestIndex);
+    return CellOfBit(bestIndex);
   }
 
-  static Cell CellOf(int index) { return {IndexX(index), IndexY(index)}; }
   bool Stopped() const { return control_.stop && control_.stop->load(std::memory_order_relaxed); }
 
   // Fail-soft alpha-beta: exact when alpha < value < beta, otherwise a

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/commands.h"
+#include "engine/move_code.h"
 #include "engine/position_text.h"
 #include "engine/think.h"
-#include "game/move_code.h"
 #include "game/position.h"
 
 namespace {
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (request.depth > kMaxFuzzDepth) request.depth = kMaxFuzzDepth;
   const int code = ThinkMove(request, nullptr);
-  Check(code >= 0 && code <= 77 && CodeX(code) < kBoardSize);
-  Check(judge.IsLegal({CodeX(code), CodeY(code)}));
+  Check(code >= 0 && code <= 77 && CodeCell(code).x < kBoardSize);
+  Check(judge.IsLegal(CodeCell(code)));
   return 0;
 }

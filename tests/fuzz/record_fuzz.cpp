@@ -22,9 +22,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool OnBoard(const RecordMove& move) {
-  return move.x >= 0 && move.x < 8 && move.y >= 0 && move.y < 8;
-}
+bool OnBoard(const Cell& move) { return move.x >= 0 && move.x < 8 && move.y >= 0 && move.y < 8; }
 
 bool InRange(const GameRecord& record) {
   const bool level =

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/move_code.h"
+#include "engine/move_code.h"
 #include "game/search.h"
 #include "platform/runtime_rand.h"
 #include "tests/support/board_rows.h"
@@ -22,7 +22,7 @@ TEST(ComputerOpening, FreshGeneratorGivesTheKnownSequence) {
   std::vector<int> codes;
   for (int i = 0; i < 8; ++i) {
     const Cell c = ChooseMove(Position::Start(2), 4, rand());
-    codes.push_back(MoveCode(c.x, c.y));
+    codes.push_back(engine::MoveCode(c));
   }
   EXPECT_EQ(codes, (std::vector<int>{32, 54, 45, 23, 32, 23, 45, 45}));
 }

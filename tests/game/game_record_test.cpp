@@ -13,13 +13,11 @@
 namespace soribe {
 
 // Failures show the records in our coordinates.
-void PrintTo(const RecordMove& move, std::ostream* out) {
-  *out << "(" << move.x << "," << move.y << ")";
-}
+void PrintTo(const Cell& move, std::ostream* out) { *out << "(" << move.x << "," << move.y << ")"; }
 
 void PrintTo(const GameRecord& record, std::ostream* out) {
   *out << "{moves";
-  for (const RecordMove& move : record.moves) PrintTo(move, out);
+  for (const Cell& move : record.moves) PrintTo(move, out);
   *out << " computer " << record.computer << " level "
        << (record.level ? std::to_string(*record.level) : "none") << " first " << record.first
        << "}";
@@ -37,11 +35,11 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 constexpr char kOpening[] = "f5d6c3d3c4f4f6f3e6e7";
 
 // The opening on our board when player 2 moves first: as written.
-const std::vector<RecordMove> kOpeningAsWritten = {{5, 4}, {3, 5}, {2, 2}, {3, 2}, {2, 3},
-                                                   {5, 3}, {5, 5}, {5, 2}, {4, 5}, {4, 6}};
+const std::vector<Cell> kOpeningAsWritten = {{5, 4}, {3, 5}, {2, 2}, {3, 2}, {2, 3},
+                                             {5, 3}, {5, 5}, {5, 2}, {4, 5}, {4, 6}};
 
-std::vector<RecordMove> Mirrored(std::vector<RecordMove> moves) {
-  for (RecordMove& move : moves) move.x = 7 - move.x;
+std::vector<Cell> Mirrored(std::vector<Cell> moves) {
+  for (Cell& move : moves) move.x = 7 - move.x;
   return moves;
 }
 
@@ -59,7 +57,7 @@ class Referee {
  public:
   std::optional<std::array<int, 2>> Replay(const GameRecord& record) {
     int mover = record.first;
-    for (const RecordMove& move : record.moves) {
+    for (const Cell& move : record.moves) {
       if (!HasMove(mover)) mover = 3 - mover;
       if (Turn(mover, move.x, move.y, true) == 0) return std::nullopt;
       mover = 3 - mover;
@@ -154,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<WrittenCase>);
 
 // Every cell but the centre, in order: the longest game.
-std::vector<RecordMove> WholeBoard() {
-  std::vector<RecordMove> moves;
+std::vector<Cell> WholeBoard() {
+  std::vector<Cell> moves;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
       if ((x != 3 && x != 4) || (y != 3 && y != 4)) moves.push_back({x, y});

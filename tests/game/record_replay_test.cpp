@@ -12,7 +12,7 @@ namespace soribe {
 namespace {
 
 // "C5" → column C, row 5 of our board.
-RecordMove At(const std::string& place) { return {place[0] - 'A', place[1] - '1'}; }
+Cell At(const std::string& place) { return {place[0] - 'A', place[1] - '1'}; }
 
 // A two-player game that player 1 began, in which player 1 has no move
 // after the 56th and after the 57th move; then neither can move, and

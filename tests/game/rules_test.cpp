@@ -79,6 +79,24 @@ TEST(Play, IllegalCellsChangeNothing) {
   }
 }
 
+// Whether a move placed a disc is read from its flips: the score is the
+// computer's business and says nothing about legality.
+TEST(MoveResult, PlacedWhenDiscsTurnedWhateverTheScore) {
+  const std::vector<Flip> oneFlip = {{{3, 3}, 0, kPlayer1}};
+  struct Case {
+    int score;
+    std::vector<Flip> flips;
+    bool placed;
+  };
+  const Case cases[] = {{3, oneFlip, true},
+                        {0, oneFlip, true},
+                        {-4000, oneFlip, true},
+                        {3, {}, false},
+                        {0, {}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ((MoveResult{{2, 3}, kPlayer2, c.score, c.flips}.Placed()), c.placed) << c.score;
+}
+
 TEST(Play, LegalMoveCountsTheDiscAndPassesTheTurn) {
   Position p = Position::Start(2);
   const MoveResult result = p.Play({3, 2});

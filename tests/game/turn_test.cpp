@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/computer.h"
-#include "game/move_code.h"
 #include "game/outcome.h"
 #include "game/position.h"
 #include "platform/runtime_rand.h"
@@ -29,7 +28,7 @@ TEST(Turn, ComputerPlaysTheOpeningCountsTheDiscAndPassesTheTurn) {
   RuntimeRand rand;
   // A fresh generator's first value, 41, picks the second opening.
   const Cell choice = ChooseMove(p, 4, rand());
-  EXPECT_EQ(choice, (Cell{CodeX(32), CodeY(32)}));
+  EXPECT_EQ(choice, (Cell{2, 3}));
   EXPECT_TRUE(p.Play(choice).Placed());
   EXPECT_EQ(p.At(choice), kPlayer2);
   EXPECT_EQ(p.Discs(), 5);
@@ -56,13 +55,6 @@ TEST(Turn, TheDepthOfTheNextSearchFollowsTheDiscsOnTheBoard) {
   EXPECT_EQ(ScheduleDepth(4, 47), 4);
   EXPECT_EQ(ScheduleDepth(4, 50), 5);
   EXPECT_EQ(ScheduleDepth(9, 60), 7);
-}
-
-TEST(MoveCode, TenTimesYPlusX) {
-  EXPECT_EQ(MoveCode(2, 3), 32);
-  EXPECT_EQ(MoveCode(7, 0), 7);
-  EXPECT_EQ(CodeX(54), 4);
-  EXPECT_EQ(CodeY(54), 5);
 }
 
 }  // namespace

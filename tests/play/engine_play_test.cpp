@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/move_code.h"
+#include "engine/move_code.h"
 #include "game/outcome.h"
 #include "game/position.h"
 #include "platform/runtime_rand.h"
@@ -54,8 +54,7 @@ void ExpectReplays(const PlayCase& c, const std::string& transcript) {
       p.Pass();
       continue;
     }
-    const int code = std::stoi(second);
-    const Cell cell{CodeX(code), CodeY(code)};
+    const Cell cell = engine::CodeCell(std::stoi(second));
     if (p.SideToMove() == kPlayer1) {
       const std::vector<Cell> legal = p.LegalCells();
       const std::size_t pick =

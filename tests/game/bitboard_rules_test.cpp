@@ -5,8 +5,10 @@
 
 #include "game/bitboard_moves.h"
 #include "game/bitboard_score.h"
+#include "game/move_result.h"
 #include "game/perft.h"
 #include "game/position.h"
+#include "tests/support/reference_rules.h"
 #include "tests/support/search_positions.h"
 
 namespace soribe {
@@ -32,10 +34,18 @@ std::vector<Position> Boards() {
   return boards;
 }
 
-// For every cell of every board: legality, flipped discs and score agree
-// with the position's own rules, also around the disc totals where the
-// score rules change.
-TEST(SearchBitboard, MovesFlipsAndScoresMatchThePosition) {
+// The discs a move flipped, as one mask.
+Bitboard FlipMask(const MoveResult& move) {
+  Bitboard mask = 0;
+  for (const Flip& f : move.flips) mask |= CellBit(f.cell);
+  return mask;
+}
+
+// For every cell of every board, also around the disc totals where the
+// score rules change: the position plays exactly as the literal rules do
+// (legality, score, flips in ripple order, counts and turn), and the
+// bitboard moves and scorer agree with them.
+TEST(BitboardRules, MovesFlipsAndScoresMatchTheLiteralRules) {
   for (Position p : Boards()) {
     const int turn = p.SideToMove();
     const Bitboard own = p.DiscsOf(turn);
@@ -44,18 +54,29 @@ TEST(SearchBitboard, MovesFlipsAndScoresMatchThePosition) {
     for (int discs : {p.Discs(), 58, 59, 60}) {
       p.SetDiscs(discs);
       const MoveScorer scorer(discs);
+      std::vector<Cell> legalCells;
       for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
+          const Cell c{x, y};
+          Position expected = p;
+          const MoveResult literal = testing::ReferencePlay(expected, c);
           Position after = p;
-          const int score = after.Play({x, y}).score;
-          const int index = CellIndex(x, y);
-          ASSERT_EQ((legal & CellBit(index)) != 0, score != 0) << x << "," << y;
-          if (score == 0) continue;
-          const Bitboard flips = Flips(index, own, opp);
-          ASSERT_EQ(own | flips | CellBit(index), after.DiscsOf(turn)) << x << "," << y;
-          ASSERT_EQ(scorer.Score(index, flips, own, opp), score) << x << "," << y << " " << discs;
+          ASSERT_EQ(after.Play(c), literal) << x << "," << y << " " << discs;
+          ASSERT_EQ(after, expected) << x << "," << y << " " << discs;
+          const bool isLegal = !literal.flips.empty();
+          ASSERT_EQ(p.IsLegal(c), isLegal) << x << "," << y;
+          ASSERT_EQ(p.Score(c), literal.score) << x << "," << y << " " << discs;
+          ASSERT_EQ((legal & CellBit(c)) != 0, isLegal) << x << "," << y;
+          if (!isLegal) continue;
+          legalCells.push_back(c);
+          const Bitboard flips = Flips(BitIndex(c), own, opp);
+          ASSERT_EQ(flips, FlipMask(literal)) << x << "," << y;
+          ASSERT_EQ(scorer.Score(BitIndex(c), flips, own, opp), literal.score)
+              << x << "," << y << " " << discs;
         }
       }
+      ASSERT_EQ(p.LegalCells(), legalCells);
+      ASSERT_EQ(p.CanMove(turn), !legalCells.empty());
     }
   }
 }
@@ -78,10 +99,10 @@ std::uint64_t LiteralPerft(const Position& p, int depth) {
   return passed.LegalCells().empty() ? 1 : LiteralPerft(passed, depth - 1);
 }
 
-TEST(SearchBitboard, PerftMatchesTheLegalCells) {
+TEST(BitboardRules, PerftMatchesTheLegalCells) {
   const Position start = Position::Start(kPlayer2);
   EXPECT_EQ(LegalMoves(start.DiscsOf(2), start.DiscsOf(1)),
-            CellBit(3, 2) | CellBit(2, 3) | CellBit(5, 4) | CellBit(4, 5));
+            CellBit({3, 2}) | CellBit({2, 3}) | CellBit({5, 4}) | CellBit({4, 5}));
   for (int depth = 0; depth <= 7; ++depth)
     EXPECT_EQ(Perft(start.DiscsOf(2), start.DiscsOf(1), depth), LiteralPerft(start, depth))
         << depth;
