@@ -11,6 +11,7 @@ enum class Command {
   kNew,
   kOpen,
   kSave,
+  kSaveAs,
   kUndo,
   kRedo,
   kAbout,

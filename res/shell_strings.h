@@ -27,6 +27,14 @@ inline constexpr char kMenuStart[] = SORIBE_TR_NOOP("Shell", "スタート");
 inline constexpr char kMenuOnePlayerOptions[] = SORIBE_TR_NOOP("Shell", "一人プレイのオプション");
 inline constexpr char kMenuTwoPlayerOptions[] = SORIBE_TR_NOOP("Shell", "二人プレイのオプション");
 inline constexpr char kMenuExit[] = SORIBE_TR_NOOP("Shell", "終了");
+// The document commands under ゲーム, and the menu of moves.
+inline constexpr char kMenuNew[] = SORIBE_TR_NOOP("Shell", "新しいゲーム");
+inline constexpr char kMenuOpen[] = SORIBE_TR_NOOP("Shell", "開く…");
+inline constexpr char kMenuSave[] = SORIBE_TR_NOOP("Shell", "保存");
+inline constexpr char kMenuSaveAs[] = SORIBE_TR_NOOP("Shell", "名前を付けて保存…");
+inline constexpr char kMenuMove[] = SORIBE_TR_NOOP("Shell", "手");
+inline constexpr char kMenuUndo[] = SORIBE_TR_NOOP("Shell", "元に戻す");
+inline constexpr char kMenuRedo[] = SORIBE_TR_NOOP("Shell", "やり直し");
 inline constexpr char kMenuHelp[] = SORIBE_TR_NOOP("Shell", "ﾍﾙﾌﾟ");
 inline constexpr char kMenuAbout[] = SORIBE_TR_NOOP("Shell", "ソリベ のﾊﾞｰｼﾞｮﾝ情報");
 

@@ -67,6 +67,7 @@ bool Application::Start(const QStringList& arguments) {
   window_ =
       std::make_unique<MainWindow>(board, [this](Command command) { HandleCommand(command); });
   game_->AddListener(this);
+  EnableCommands();
   new BoardAnnouncer(*window_, *game_);
 
   const QString file = FileArgument(arguments);
@@ -103,7 +104,10 @@ void Application::HandleCommand(Command command) {
       OpenGame();
       break;
     case Command::kSave:
-      SaveGame();
+      SaveGame(document_.Path());
+      break;
+    case Command::kSaveAs:
+      SaveGame({});
       break;
     case Command::kUndo:
       if (!QApplication::activeModalWidget()) game_->Undo();
@@ -132,10 +136,9 @@ void Application::OpenGame() {
   if (!path.isEmpty()) OpenDocument(path);
 }
 
-// A game that has no file yet asks for one first.
-void Application::SaveGame() {
+// Without a file, as for a game not saved yet, the player chooses one.
+void Application::SaveGame(QString path) {
   if (game_->flow().phase() != GamePhase::kPlaying) return;
-  QString path = document_.Path();
   if (path.isEmpty())
     path = QFileDialog::getSaveFileName(window_.get(), TrShell(shell_text::kSaveDialogTitle),
                                         document_.Title());
@@ -151,7 +154,23 @@ bool Application::OpenDocument(const QString& path) {
   return true;
 }
 
+// Nothing that cannot act is offered: none of these while the game is busy
+// (the computer replies, a question is open), saving only with a game in
+// play, undo and redo only with a move to take back or play again.
+void Application::EnableCommands() {
+  const TurnFlow& flow = game_->flow();
+  const bool idle = !flow.Busy();
+  const bool playing = idle && flow.phase() == GamePhase::kPlaying;
+  window_->EnableCommand(Command::kNew, idle);
+  window_->EnableCommand(Command::kOpen, idle);
+  window_->EnableCommand(Command::kSave, playing);
+  window_->EnableCommand(Command::kSaveAs, playing);
+  window_->EnableCommand(Command::kUndo, flow.CanUndo());
+  window_->EnableCommand(Command::kRedo, flow.CanRedo());
+}
+
 void Application::GameStarted() {
+  EnableCommands();
   document_.MakeUntitled();
   window_->ShowDocumentTitle(document_.Title());
 }

@@ -43,11 +43,20 @@ class Application : private GameListener {
   void ShowAbout();
   void NewGame();
   void OpenGame();
-  void SaveGame();
+  void SaveGame(QString path);
   // Goes on with the game saved in the file, which becomes the document;
   // false, with a message and nothing changed, when it cannot.
   bool OpenDocument(const QString& path);
+  void EnableCommands();
+  // GameListener: what the commands can do changes with the game.
   void GameStarted() override;
+  void PositionSet() override { EnableCommands(); }
+  void InputTaken() override { EnableCommands(); }
+  void InputAwaited() override { EnableCommands(); }
+  void MoveMade(const MoveResult&) override { EnableCommands(); }
+  void ThinkingStarted() override { EnableCommands(); }
+  void QuestionAsked(const Question&) override { EnableCommands(); }
+  void HistoryChanged() override { EnableCommands(); }
 
   // Screen readers get the board's own interface, which has to be known
   // before the board widget exists.

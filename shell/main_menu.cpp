@@ -36,24 +36,18 @@ void AddPlayModeMenu(QMenu& game, const char* title, Command startId, const char
   AddItem(*mode, optionsText, optionsId, onCommand);
 }
 
-struct Shortcut {
-  QKeyCombination keys;
-  Command id;
-};
-
-// The keys of commands that have no menu item.
-const Shortcut kShortcuts[] = {
-    {Qt::CTRL | Qt::Key_N, Command::kNew},
-    {Qt::CTRL | Qt::Key_O, Command::kOpen},
-    {Qt::CTRL | Qt::Key_S, Command::kSave},
-    {Qt::CTRL | Qt::Key_Z, Command::kUndo},
-    {Qt::ALT | Qt::Key_Backspace, Command::kUndo},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Command::kRedo},
-    {Qt::CTRL | Qt::Key_Y, Command::kRedo},
-};
+// An item with its keys, the first of them shown beside it.
+QAction* AddItem(QMenu& menu, const char* text, Command id, QList<QKeySequence> keys,
+                 const CommandHandler& onCommand) {
+  QAction* action = AddItem(menu, text, id, onCommand);
+  action->setShortcuts(keys);
+  return action;
+}
 
 }  // namespace
 
+// The original items keep their places; the document commands and the
+// menu of moves come after them.
 void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
   QMenu* game = bar.addMenu(TrShell(kMenuGame));
   AddPlayModeMenu(*game, kMenuOnePlayer, Command::kOnePlayerStart, kMenuOnePlayerOptions,
@@ -62,10 +56,28 @@ void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
                   Command::kTwoPlayerOptions, onCommand);
   game->addSeparator();
   // The key that ends a program on every Linux desktop, shown beside it.
-  AddItem(*game, kMenuExit, Command::kQuit, onCommand)->setShortcut(Qt::CTRL | Qt::Key_Q);
+  AddItem(*game, kMenuExit, Command::kQuit, {Qt::CTRL | Qt::Key_Q}, onCommand);
+  game->addSeparator();
+  AddItem(*game, kMenuNew, Command::kNew, {Qt::CTRL | Qt::Key_N}, onCommand);
+  AddItem(*game, kMenuOpen, Command::kOpen, {Qt::CTRL | Qt::Key_O}, onCommand);
+  AddItem(*game, kMenuSave, Command::kSave, {Qt::CTRL | Qt::Key_S}, onCommand);
+  AddItem(*game, kMenuSaveAs, Command::kSaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, onCommand);
+
+  QMenu* move = bar.addMenu(TrShell(kMenuMove));
+  AddItem(*move, kMenuUndo, Command::kUndo, {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace},
+          onCommand);
+  AddItem(*move, kMenuRedo, Command::kRedo,
+          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, onCommand);
 
   QMenu* help = bar.addMenu(TrShell(kMenuHelp));
   AddItem(*help, kMenuAbout, Command::kAbout, onCommand);
+}
+
+QAction* CommandAction(QMenuBar& bar, Command id) {
+  for (QAction* top : bar.actions())
+    for (QAction* a : top->menu()->actions())
+      if (!a->menu() && !a->isSeparator() && a->data().toInt() == static_cast<int>(id)) return a;
+  return nullptr;
 }
 
 void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
@@ -76,17 +88,6 @@ void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
     if (!bar.actions().isEmpty()) bar.setActiveAction(bar.actions().first());
   });
   window.addAction(action);
-}
-
-void AddShortcuts(QWidget& window, const CommandHandler& onCommand) {
-  for (const Shortcut& a : kShortcuts) {
-    auto* action = new QAction(&window);
-    action->setShortcut(QKeySequence(a.keys));
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setData(static_cast<int>(a.id));
-    QObject::connect(action, &QAction::triggered, [onCommand, id = a.id] { onCommand(id); });
-    window.addAction(action);
-  }
 }
 
 }  // namespace soribe

@@ -1,13 +1,14 @@
-// The menu and the keys of the main window. Every menu item and key sends
-// its command, a menu item from the event loop after the choice has
-// returned; the command is also kept in the action's data() so the
-// structure can be checked.
+// The menu and the keys of the main window. Every menu item sends its
+// command from the event loop after the choice or its key has returned;
+// the command is also kept in the action's data() so the structure can be
+// checked.
 #pragma once
 
 #include <functional>
 
 #include "res/command_ids.h"
 
+class QAction;
 class QMenuBar;
 class QWidget;
 
@@ -16,7 +17,8 @@ namespace soribe {
 using CommandHandler = std::function<void(Command)>;
 
 void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand);
-void AddShortcuts(QWidget& window, const CommandHandler& onCommand);
+// The menu item of the command, or nullptr.
+QAction* CommandAction(QMenuBar& bar, Command id);
 // F10 opens the menu bar's first menu, as on the desktops of Linux.
 void AddMenuBarKey(QWidget& window, QMenuBar& bar);
 

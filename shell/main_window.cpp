@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -18,7 +19,6 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
-  AddShortcuts(*this, onCommand);
   AddMenuBarKey(*this, *menuBar());
   setCentralWidget(board);
   board->setFocus();
@@ -29,6 +29,10 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
 void MainWindow::ShowDocumentTitle(const QString& documentTitle) {
   setWindowTitle(TrShell(shell_text::kAppTitle) + QString::fromUtf8(shell_text::kTitleSeparator) +
                  documentTitle);
+}
+
+void MainWindow::EnableCommand(Command id, bool enabled) {
+  if (QAction* action = CommandAction(*menuBar(), id)) action->setEnabled(enabled);
 }
 
 QPoint MainWindow::FramePosition(const QRect& screen) {

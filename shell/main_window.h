@@ -24,6 +24,8 @@ class MainWindow : public QMainWindow {
 
   // The caption for the document with this title.
   void ShowDocumentTitle(const QString& documentTitle);
+  // Enables or disables the command's menu item and its keys.
+  void EnableCommand(Command id, bool enabled);
 
   // The frame's top-left corner on a screen: the room that a 620 × 525
   // frame leaves, halved on each side, truncated toward zero. A screen

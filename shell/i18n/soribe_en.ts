@@ -377,6 +377,34 @@
         <translation>&amp;Quit</translation>
     </message>
     <message>
+        <source>新しいゲーム</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
         <source>ﾍﾙﾌﾟ</source>
         <translation>&amp;Help</translation>
     </message>

@@ -55,6 +55,13 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "&Game > &Two Players > &Start\n"
               "&Game > &Two Players > Two-Player &Options\n"
               "&Game > &Quit\n"
+              "&Game > &New\n"
+              "&Game > &Open…\n"
+              "&Game > &Save\n"
+              "&Game > Save &As…\n"
+              "&Move\n"
+              "&Move > &Undo\n"
+              "&Move > &Redo\n"
               "&Help\n"
               "&Help > &About Soribe");
     EXPECT_NE(QLocale().language(), QLocale::Japanese);
@@ -81,6 +88,13 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "ゲーム > 二人プレイ > スタート\n"
               "ゲーム > 二人プレイ > 二人プレイのオプション\n"
               "ゲーム > 終了\n"
+              "ゲーム > 新しいゲーム\n"
+              "ゲーム > 開く…\n"
+              "ゲーム > 保存\n"
+              "ゲーム > 名前を付けて保存…\n"
+              "手\n"
+              "手 > 元に戻す\n"
+              "手 > やり直し\n"
               "ﾍﾙﾌﾟ\n"
               "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報");
     // Qt's own dialogs speak Japanese too.

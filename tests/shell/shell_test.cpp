@@ -139,6 +139,7 @@ class Shell : public ::testing::Test {
   void PressKeys(QKeyCombination keys) {
     QApplication::setActiveWindow(&Frame());
     QTest::keyClick(&Frame(), keys.key(), keys.keyboardModifiers());
+    QCoreApplication::processEvents();  // the command comes from the event loop
   }
 
  private:
@@ -177,10 +178,56 @@ TEST_F(Shell, MenuHasEveryItemWithItsCommand) {
       "ゲーム > 二人プレイ > 二人プレイのオプション" + id(Command::kTwoPlayerOptions),
       "ゲーム > -",
       "ゲーム > 終了" + id(Command::kQuit),
+      "ゲーム > -",
+      "ゲーム > 新しいゲーム" + id(Command::kNew),
+      "ゲーム > 開く…" + id(Command::kOpen),
+      "ゲーム > 保存" + id(Command::kSave),
+      "ゲーム > 名前を付けて保存…" + id(Command::kSaveAs),
+      "手",
+      "手 > 元に戻す" + id(Command::kUndo),
+      "手 > やり直し" + id(Command::kRedo),
       "ﾍﾙﾌﾟ",
       "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報" + id(Command::kAbout),
   };
   EXPECT_EQ(menu, expected);
+}
+
+// Each item shows its key, and only what can act is enabled: no saving
+// and nothing to take back before a game; undo once a move is made, redo
+// once it is taken back; nothing while the computer replies.
+TEST_F(Shell, MenuItemsShowTheirKeysAndOfferOnlyWhatCanAct) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  QMenuBar& bar = *Frame().menuBar();
+  const auto enabled = [&](Command c) { return CommandAction(bar, c)->isEnabled(); };
+  EXPECT_EQ(CommandAction(bar, Command::kSaveAs)->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  EXPECT_EQ(CommandAction(bar, Command::kRedo)->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  EXPECT_TRUE(enabled(Command::kNew));
+  EXPECT_TRUE(enabled(Command::kOpen));
+  EXPECT_FALSE(enabled(Command::kSave));
+  EXPECT_FALSE(enabled(Command::kUndo));
+  EXPECT_FALSE(enabled(Command::kRedo));
+  ChangeSetting(kHints, 0);
+  PlayAMove();
+  EXPECT_TRUE(enabled(Command::kSave));
+  EXPECT_TRUE(enabled(Command::kSaveAs));
+  EXPECT_TRUE(enabled(Command::kUndo));
+  EXPECT_FALSE(enabled(Command::kRedo));
+  PressKeys(Qt::CTRL | Qt::Key_Z);
+  EXPECT_FALSE(enabled(Command::kUndo));
+  EXPECT_TRUE(enabled(Command::kRedo));
+  // While the computer replies.
+  const Cell cell = Game().LegalCells()[0];
+  const Point at = testing::CellCentre(cell.x, cell.y);
+  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+  ASSERT_TRUE(View().flow().Busy());
+  for (Command c : {Command::kNew, Command::kOpen, Command::kSave, Command::kUndo})
+    EXPECT_FALSE(enabled(c)) << static_cast<int>(c);
+  Settle();
+  EXPECT_TRUE(enabled(Command::kUndo));
+  EXPECT_FALSE(enabled(Command::kRedo));
 }
 
 TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
