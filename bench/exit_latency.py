@@ -3,7 +3,8 @@
 bridge on and a client listening: starts a one-player game at level 5,
 chooses the quit item through AT-SPI, while idle and while the computer
 replies to a move, and prints the time from the choice to the end of the
-process, for each of a number of runs.
+process, for each of a number of runs. With a move made, the game first
+asks whether to save it; the time then runs from the answer "don't save".
 
 Usage: exit_latency.py <soribe program> [runs]; needs an X display and the
 AT-SPI bus (run it through exit_latency.sh).
@@ -46,6 +47,11 @@ def time_exit(program, during_reply):
                 press(legal[0])
             start = time.monotonic()
             press(quit_item)
+            if during_reply:
+                discard = wait_for(lambda: find(app, "push button", "保存しない(D)"),
+                                   "the question whether to save")
+                start = time.monotonic()
+                press(discard)
             game.wait(30)
             return time.monotonic() - start
         finally:

@@ -42,6 +42,12 @@ inline constexpr char kMenuAbout[] = SORIBE_TR_NOOP("Shell", "ソリベ のﾊ�
 inline constexpr char kAboutCaption[] = SORIBE_TR_NOOP("Shell", "ソリベのﾊﾞｰｼﾞｮﾝ情報");
 inline constexpr char kAboutVersion[] = SORIBE_TR_NOOP("Shell", "ソリベ Version 1.0");
 
+// Before a game with unsaved moves is closed, replaced or left for another.
+inline constexpr char kSaveQuestion[] = SORIBE_TR_NOOP("Shell", "「%1」の変更を保存しますか？");
+inline constexpr char kSaveButton[] = SORIBE_TR_NOOP("Shell", "保存(&S)");
+inline constexpr char kDiscardButton[] = SORIBE_TR_NOOP("Shell", "保存しない(&D)");
+inline constexpr char kCancelButton[] = SORIBE_TR_NOOP("Shell", "キャンセル");
+
 // The document commands' file dialogs.
 inline constexpr char kOpenDialogTitle[] = SORIBE_TR_NOOP("Shell", "開く");
 inline constexpr char kSaveDialogTitle[] = SORIBE_TR_NOOP("Shell", "名前を付けて保存");

@@ -16,6 +16,7 @@
 #include "shell/board_cursor.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
+#include "shell/save_question.h"
 
 namespace soribe {
 namespace {
@@ -66,6 +67,7 @@ bool Application::Start(const QStringList& arguments) {
   boardAccessibility_ = std::make_unique<BoardAccessibility>(*board, *game_);
   window_ =
       std::make_unique<MainWindow>(board, [this](Command command) { HandleCommand(command); });
+  window_->SetCloseGuard([this] { return MayClose(); });
   game_->AddListener(this);
   EnableCommands();
   new BoardAnnouncer(*window_, *game_);
@@ -98,10 +100,10 @@ void Application::HandleCommand(Command command) {
       window_->close();
       break;
     case Command::kNew:
-      NewGame();
+      AfterSaving([this] { game_->StartGame(); });
       break;
     case Command::kOpen:
-      OpenGame();
+      AfterSaving([this] { OpenGame(); });
       break;
     case Command::kSave:
       SaveGame(document_.Path());
@@ -125,9 +127,39 @@ void Application::ShowAbout() {
   about.exec();
 }
 
-// A new game in the current mode, as its start command begins one; the
-// document becomes untitled when the game begins.
-void Application::NewGame() { game_->StartGame(); }
+// Unsaved moves are not lost without a word: the player may save them
+// first, let them go, or keep the game and do nothing.
+void Application::AfterSaving(std::function<void()> then) {
+  if (!Modified()) {
+    then();
+    return;
+  }
+  AskToSave(window_.get(), document_.Title(), [this, then = std::move(then)](SaveChoice choice) {
+    if (choice == SaveChoice::kCancel) return;
+    if (choice == SaveChoice::kSave && !SaveGame(document_.Path())) return;
+    then();
+  });
+}
+
+bool Application::Modified() const {
+  return game_->flow().phase() == GamePhase::kPlaying &&
+         document_.Modified(game_->flow().MovesShown());
+}
+
+// The close box, the quit item and its key all come here first.
+bool Application::MayClose() {
+  if (closing_ || !Modified()) return true;
+  AfterSaving([this] {
+    closing_ = true;
+    window_->close();
+  });
+  return false;
+}
+
+void Application::HistoryChanged() {
+  EnableCommands();
+  window_->setWindowModified(Modified());
+}
 
 void Application::OpenGame() {
   if (game_->flow().Busy()) return;
@@ -136,22 +168,30 @@ void Application::OpenGame() {
   if (!path.isEmpty()) OpenDocument(path);
 }
 
-// Without a file, as for a game not saved yet, the player chooses one.
-void Application::SaveGame(QString path) {
-  if (game_->flow().phase() != GamePhase::kPlaying) return;
-  if (path.isEmpty())
+// Without a file, as for a game not saved yet, the player chooses one; a
+// file that cannot be written is said so, and another may be chosen.
+bool Application::SaveGame(QString path) {
+  if (game_->flow().phase() != GamePhase::kPlaying) return false;
+  const bool chosen = path.isEmpty();
+  if (chosen)
     path = QFileDialog::getSaveFileName(window_.get(), TrShell(shell_text::kSaveDialogTitle),
                                         document_.Title());
-  if (path.isEmpty() || !game_->SaveGame(FileName(path))) return;
-  document_.SetPath(path);
-  window_->ShowDocumentTitle(document_.Title());
+  if (path.isEmpty()) return false;
+  if (!game_->SaveGame(FileName(path))) return !chosen && SaveGame({});
+  ShowDocument(path);
+  return true;
 }
 
 bool Application::OpenDocument(const QString& path) {
   if (!game_->OpenGame(FileName(path))) return false;
-  document_.SetPath(path);
-  window_->ShowDocumentTitle(document_.Title());
+  ShowDocument(path);
   return true;
+}
+
+void Application::ShowDocument(const QString& path) {
+  document_.SetPath(path, game_->flow().MovesShown());
+  window_->ShowDocumentTitle(document_.Title());
+  window_->setWindowModified(false);
 }
 
 // Nothing that cannot act is offered: none of these while the game is busy
@@ -173,6 +213,7 @@ void Application::GameStarted() {
   EnableCommands();
   document_.MakeUntitled();
   window_->ShowDocumentTitle(document_.Title());
+  window_->setWindowModified(false);
 }
 
 }  // namespace soribe

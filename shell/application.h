@@ -41,9 +41,13 @@ class Application : private GameListener {
 
  private:
   void ShowAbout();
-  void NewGame();
   void OpenGame();
-  void SaveGame(QString path);
+  // False when nothing was saved.
+  bool SaveGame(QString path);
+  void AfterSaving(std::function<void()> then);
+  bool Modified() const;
+  bool MayClose();
+  void ShowDocument(const QString& path);
   // Goes on with the game saved in the file, which becomes the document;
   // false, with a message and nothing changed, when it cannot.
   bool OpenDocument(const QString& path);
@@ -56,7 +60,7 @@ class Application : private GameListener {
   void MoveMade(const MoveResult&) override { EnableCommands(); }
   void ThinkingStarted() override { EnableCommands(); }
   void QuestionAsked(const Question&) override { EnableCommands(); }
-  void HistoryChanged() override { EnableCommands(); }
+  void HistoryChanged() override;
 
   // Screen readers get the board's own interface, which has to be known
   // before the board widget exists.
@@ -73,6 +77,7 @@ class Application : private GameListener {
   GameDocument document_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<BoardAccessibility> boardAccessibility_;
+  bool closing_ = false;  // the player chose to close: the window goes
   std::unique_ptr<MainWindow> window_;
 };
 

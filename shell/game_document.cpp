@@ -9,10 +9,12 @@ namespace soribe {
 
 void GameDocument::MakeUntitled() {
   path_.clear();
+  savedMoves_.clear();
   title_ = TrShell(shell_text::kUntitled);
 }
 
-void GameDocument::SetPath(const QString& path) {
+void GameDocument::SetPath(const QString& path, std::vector<Cell> moves) {
+  savedMoves_ = std::move(moves);
   path_ = QFileInfo(path).absoluteFilePath();
   title_ = QFileInfo(path).fileName();
 }

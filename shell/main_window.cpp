@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -27,12 +28,21 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
 }
 
 void MainWindow::ShowDocumentTitle(const QString& documentTitle) {
+  // Qt shows "[*]" as a mark while the window is modified, else nothing.
   setWindowTitle(TrShell(shell_text::kAppTitle) + QString::fromUtf8(shell_text::kTitleSeparator) +
-                 documentTitle);
+                 documentTitle + QStringLiteral("[*]"));
 }
 
 void MainWindow::EnableCommand(Command id, bool enabled) {
   if (QAction* action = CommandAction(*menuBar(), id)) action->setEnabled(enabled);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closeGuard_ && !closeGuard_()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 QPoint MainWindow::FramePosition(const QRect& screen) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 
 #include "shell/main_menu.h"
 
@@ -26,14 +27,22 @@ class MainWindow : public QMainWindow {
   void ShowDocumentTitle(const QString& documentTitle);
   // Enables or disables the command's menu item and its keys.
   void EnableCommand(Command id, bool enabled);
+  // Asked before the window closes: true lets it close now; false keeps
+  // it, and the guard closes it again once it may.
+  void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
   // The frame's top-left corner on a screen: the room that a 620 × 525
   // frame leaves, halved on each side, truncated toward zero. A screen
   // smaller than that leaves the window partly off the screen.
   static QPoint FramePosition(const QRect& screen);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void CentreOnScreen();
+
+  std::function<bool()> closeGuard_;
 };
 
 }  // namespace soribe

@@ -405,6 +405,22 @@
         <translation>&amp;Redo</translation>
     </message>
     <message>
+        <source>「%1」の変更を保存しますか？</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存しない(&amp;D)</source>
+        <translation>&amp;Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>ﾍﾙﾌﾟ</source>
         <translation>&amp;Help</translation>
     </message>

@@ -42,7 +42,7 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
   ASSERT_TRUE(app.Start({}));
   QStringList menu;
   ListMenu(app.Window()->menuBar()->actions(), "", menu);
-  const std::string title = app.Window()->windowTitle().toStdString();
+  const std::string title = app.Window()->windowHandle()->title().toStdString();
   const std::string items = menu.join('\n').toStdString();
   if (g_expectEnglish) {
     EXPECT_EQ(title, "Soribe - Untitled");

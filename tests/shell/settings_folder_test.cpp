@@ -138,7 +138,7 @@ TEST_F(SettingsFolder, InstalledGameTakesARelativeFileNameFromTheStartFolder) {
   std::ofstream("game.txt") << "f5d6\n";
   Start(UserSettingsFolder(), {"game.txt"});
   ASSERT_TRUE(started_);
-  EXPECT_EQ(app_->Window()->windowTitle(), "ソリベ - game.txt");
+  EXPECT_EQ(app_->Window()->windowHandle()->title(), "ソリベ - game.txt");
   EXPECT_EQ(app_->GameShown()->flow().position().Discs(), 6);
 }
 

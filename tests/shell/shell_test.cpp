@@ -234,7 +234,7 @@ TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
   WriteSettings();
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Frame().isVisible());
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題");
   EXPECT_EQ(Frame().centralWidget(), App().Platform().Board());
   EXPECT_EQ(Frame().centralWidget()->size(), QSize(610, 477));
   EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
@@ -320,7 +320,7 @@ TEST_F(Shell, CommandLineRecordOpensItsGameAndBecomesTheTitle) {
   WriteSettings();
   std::ofstream("game.txt") << kTenMoves;
   ASSERT_TRUE(Start({Path("game.txt")}));
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.txt");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - game.txt");
   EXPECT_EQ(Game().Discs(), 14);
   EXPECT_EQ(Game().Count(kPlayer1), 8);
   EXPECT_EQ(Game().Count(kPlayer2), 6);
@@ -354,7 +354,7 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
     static_cast<QDialog*>(dialog)->accept();
   });
   PressKeys(Qt::CTRL | Qt::Key_S);
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - saved.txt");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - saved.txt");
   std::ifstream in(target.toStdString());
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const RecordReading reading = ParseGameRecord(text);
@@ -366,7 +366,7 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
       {{QString::fromUtf8("はい(Y)"), nullptr}, {QString::fromUtf8("はい(Y)"), nullptr}});
   PressKeys(Qt::CTRL | Qt::Key_N);  // start over? who begins?
   EXPECT_TRUE(answers.Finish());
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題");
   EXPECT_EQ(Game().Discs(), 4);
 
   WhenModalOpens([&](QWidget* modal) {
@@ -376,26 +376,40 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
     static_cast<QDialog*>(dialog)->accept();
   });
   PressKeys(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - saved.txt");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - saved.txt");
   EXPECT_EQ(Game(), played);
   EXPECT_FALSE(View().flow().TwoPlayer());
   EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000));
 }
 
-TEST_F(Shell, SaveThatCannotWriteSaysSoAndKeepsTheTitle) {
+TEST_F(Shell, SaveThatCannotWriteSaysSoAndOffersAnotherFile) {
   WriteSettings();
   std::ofstream("game.txt") << kTenMoves;
   ASSERT_TRUE(Start({Path("game.txt")}));
   std::filesystem::remove("game.txt");
   std::filesystem::create_directory("game.txt");  // no file can be written there
-  QString text;
-  WhenModalOpens([&](QWidget* modal) {
-    text = static_cast<QMessageBox*>(modal)->text();
-    ButtonWithText(modal, "OK")->click();
-  });
-  PressKeys(Qt::CTRL | Qt::Key_S);
-  EXPECT_EQ(text, "ファイルを保存することができません。");
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - game.txt");
+  // The message, then the file dialog: cancelled first, a file chosen next.
+  for (const bool choose : {false, true}) {
+    QString text;
+    WhenModalOpens([&, choose](QWidget* modal) {
+      text = static_cast<QMessageBox*>(modal)->text();
+      ButtonWithText(modal, "OK")->click();
+      WhenModalOpens([&, choose](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        if (!choose) {
+          files->reject();
+          return;
+        }
+        files->selectFile(Path("other.txt"));
+        static_cast<QDialog*>(files)->accept();
+      });
+    });
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(text, "ファイルを保存することができません。");
+    EXPECT_EQ(Frame().windowHandle()->title(), choose ? "ソリベ - other.txt" : "ソリベ - game.txt");
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file("other.txt"));
 }
 
 // A file that is no game gets one message; it never becomes the document,
@@ -408,20 +422,24 @@ TEST_F(Shell, AFileThatIsNoGameIsNeverWritten) {
   PlayAMove();
   const Position played = Game();
   QStringList texts;
-  WhenModalOpens([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(Path("notes.txt"));
-    static_cast<QDialog*>(dialog)->accept();
-    WhenModalOpens([&](QWidget* box) {
-      texts << static_cast<QMessageBox*>(box)->text();
-      ButtonWithText(box, "OK")->click();
+  // The moves are not saved; then the file is chosen.
+  WhenModalOpens([&](QWidget* question) {
+    ButtonWithText(question, QString::fromUtf8("保存しない(D)"))->click();
+    WhenModalOpens([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(Path("notes.txt"));
+      static_cast<QDialog*>(dialog)->accept();
+      WhenModalOpens([&](QWidget* box) {
+        texts << static_cast<QMessageBox*>(box)->text();
+        ButtonWithText(box, "OK")->click();
+      });
     });
   });
   PressKeys(Qt::CTRL | Qt::Key_O);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 5000));
   EXPECT_EQ(texts, QStringList{"棋譜として読めないところがあります。"});
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題*");
   EXPECT_EQ(Game(), played);
   // Ctrl+S asks for a name, and the player thinks better of it.
   WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
@@ -489,6 +507,69 @@ TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
       << notices->LastSaid().toStdString();
 }
 
+// Unsaved moves are not lost without a word: the title marks them, and
+// quitting or a new game asks first. Cancel keeps the game, Save writes it
+// to its file before the new game, Don't Save lets it go.
+TEST_F(Shell, UnsavedMovesAreAskedAboutBeforeTheyGo) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  ChangeSetting(kHints, 0);
+  PlayAMove();
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題*");
+  const QString target = Path("kept.txt");
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(target);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  PressKeys(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - kept.txt");
+
+  const Cell cell = Game().LegalCells()[0];
+  const Point at = testing::CellCentre(cell.x, cell.y);
+  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+  Settle();
+  const Position played = Game();
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - kept.txt*");
+
+  QString asked;
+  {
+    BoxAnswers answers(
+        {{QString::fromUtf8("キャンセル"), [&](QMessageBox* box) { asked = box->text(); }}});
+    PressKeys(Qt::CTRL | Qt::Key_Q);
+    ASSERT_TRUE(answers.Finish());
+  }
+  EXPECT_EQ(asked, QString::fromUtf8("「kept.txt」の変更を保存しますか？"));
+  QApplication::processEvents();
+  EXPECT_TRUE(Frame().isVisible());
+  EXPECT_EQ(Game(), played);
+
+  {
+    BoxAnswers answers({{QString::fromUtf8("保存(S)"), nullptr},
+                        {QString::fromUtf8("はい(Y)"), nullptr},    // start over
+                        {QString::fromUtf8("はい(Y)"), nullptr}});  // player 1 begins
+    PressKeys(Qt::CTRL | Qt::Key_N);
+    ASSERT_TRUE(answers.Finish());
+  }
+  Settle();
+  EXPECT_EQ(Game().Discs(), 4);
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題");
+  std::ifstream in(target.toStdString());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto replayed = ReplayRecord(ParseGameRecord(text).record);
+  ASSERT_TRUE(replayed) << text;
+  EXPECT_EQ(replayed->positions.back(), played);
+
+  PlayAMove();
+  {
+    BoxAnswers answers({{QString::fromUtf8("保存しない(D)"), nullptr}});
+    App().HandleCommand(Command::kQuit);
+    ASSERT_TRUE(answers.Finish());
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().isVisible(); }, 5000));
+}
+
 TEST_F(Shell, ExitCommandClosesTheWindowWithoutAQuestion) {
   WriteSettings();
   ASSERT_TRUE(Start());
@@ -502,7 +583,7 @@ TEST_F(Shell, KeysWithoutHandlersDoNothing) {
   for (QKeyCombination keys :
        {Qt::CTRL | Qt::Key_C, Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6)})
     PressKeys(keys);
-  EXPECT_EQ(Frame().windowTitle(), "ソリベ - 無題");
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
