@@ -96,10 +96,6 @@ void TurnFlow::Answer(StandardButton answer) {
       RunChecks();
       break;
     case Question::Kind::kDraw:
-      if (--drawsToTell_ > 0) {
-        Decide(Judge(position_));
-        break;
-      }
       BeginNewGame();
       break;
   }
@@ -288,7 +284,6 @@ void TurnFlow::MoveShown() {
 void TurnFlow::RunChecks() {
   const Outcome outcome = Judge(position_);
   if (outcome.Over()) {
-    drawsToTell_ = outcome.winner == 0 && outcome.ending == Ending::kFullBoard ? 2 : 1;
     Decide(outcome);
     return;
   }
@@ -314,8 +309,8 @@ void TurnFlow::AwaitInput() {
 }
 
 // A win asks for a new game; a draw starts one once told. A full board
-// with equal counts is also a board where nobody can move, so it is told
-// twice.
+// with equal counts is told once, though it is also a board where nobody
+// can move.
 void TurnFlow::Decide(const Outcome& outcome) {
   Tell(&GameListener::GameOver, outcome);
   if (outcome.winner != 0)

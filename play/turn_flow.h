@@ -151,8 +151,6 @@ class TurnFlow {
   int rippleStepsLeft_ = 0;
   std::unique_ptr<Timer> rippleTimer_;
   std::optional<Question> question_;
-  // Draw boxes still to show for the game just decided.
-  int drawsToTell_ = 0;
 
   // A turn of the game: the position before a move, and the depth the
   // computer's search had then.
