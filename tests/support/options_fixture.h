@@ -35,8 +35,10 @@ class OptionsTest : public ::testing::Test {
  protected:
   void SetUp() override { StartWith(kStartSettings); }
 
-  // A fresh view that loads these settings from "Set.ini".
+  // A fresh view that loads these settings from "Set.ini"; the old one
+  // goes first, as its timers belong to the old platform.
   void StartWith(const SettingValues& values) {
+    view_.reset();
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->Files()[kSettingsFile] = EncodeSettings(values);
     platform_->SetDialogHandler([this](DialogModel& model) { return dialogs_.Run(model); });
