@@ -57,8 +57,9 @@ class TurnFlow {
   bool Busy() const { return activity_ != Activity::kIdle; }
   // The question waiting for its answer, if any.
   const std::optional<Question>& question() const { return question_; }
-  // A human of this window may play `cell` now: a game goes on, nothing
-  // else is under way, a human is to move and the move is legal.
+  // A human of this window may play `cell`: a game is in play, a human is
+  // to move and the move is legal (none is once the game is decided).
+  // Whether the flow takes a click now is Busy()'s answer.
   bool MayPlay(Cell cell) const;
 
   // The mode applies from the next input on; a game in play goes on.

@@ -591,7 +591,6 @@ TEST_F(FlowTest, TheComputersOpeningComesOnceTheHandlerHasReturned) {
 // one removed hears no more.
 TEST_F(FlowTest, EveryListenerHearsTheNewsUntilItLeaves) {
   EventLog second(platform, flow);
-  second.firstMove.reset();
   flow.AddListener(&second);
   Begin(true);
   flow.Click(flow.position().LegalCells()[0]);

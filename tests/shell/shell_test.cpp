@@ -116,11 +116,25 @@ class Shell : public ::testing::Test {
     BoxAnswers answers(yes);  // start over, when a game is in play; player 1 begins
     App().HandleCommand(Command::kOnePlayerStart);
     ASSERT_TRUE(answers.Finish());
+    ClickFirstLegalCell();
+    Settle();
+    ASSERT_EQ(Game().Discs(), 6);
+  }
+  // A click on the first legal cell of the side to move, as the mouse
+  // makes it.
+  void ClickFirstLegalCell() {
     const Cell cell = Game().LegalCells()[0];
     const Point at = testing::CellCentre(cell.x, cell.y);
     QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
-    Settle();
-    ASSERT_EQ(Game().Discs(), 6);
+  }
+  // The next file dialog gets `path` and is accepted.
+  static void ChooseFileWhenAsked(const QString& path) {
+    WhenModalOpens([path](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
   }
   // Clicks on every cell of the board, left waiting in the event queue as
   // clicks are while a handler runs.
@@ -219,9 +233,7 @@ TEST_F(Shell, MenuItemsShowTheirKeysAndOfferOnlyWhatCanAct) {
   EXPECT_FALSE(enabled(Command::kUndo));
   EXPECT_TRUE(enabled(Command::kRedo));
   // While the computer replies.
-  const Cell cell = Game().LegalCells()[0];
-  const Point at = testing::CellCentre(cell.x, cell.y);
-  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+  ClickFirstLegalCell();
   ASSERT_TRUE(View().flow().Busy());
   for (Command c : {Command::kNew, Command::kOpen, Command::kSave, Command::kUndo})
     EXPECT_FALSE(enabled(c)) << static_cast<int>(c);
@@ -347,12 +359,7 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
   PlayAMove();
   const Position played = Game();
   const QString target = Path("saved.txt");
-  WhenModalOpens([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();
-  });
+  ChooseFileWhenAsked(target);
   PressKeys(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - saved.txt");
   std::ifstream in(target.toStdString());
@@ -369,12 +376,7 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題");
   EXPECT_EQ(Game().Discs(), 4);
 
-  WhenModalOpens([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();
-  });
+  ChooseFileWhenAsked(target);
   PressKeys(Qt::CTRL | Qt::Key_O);
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - saved.txt");
   EXPECT_EQ(Game(), played);
@@ -458,9 +460,7 @@ TEST_F(Shell, UndoAndRedoKeysStepThroughATwoPlayerGame) {
   ASSERT_TRUE(answers.Finish());
   std::vector<Position> turns{Game()};
   for (int i = 0; i < 3; ++i) {
-    const Cell cell = Game().LegalCells()[0];
-    const Point at = testing::CellCentre(cell.x, cell.y);
-    QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    ClickFirstLegalCell();
     Settle();
     turns.push_back(Game());
   }
@@ -517,18 +517,11 @@ TEST_F(Shell, UnsavedMovesAreAskedAboutBeforeTheyGo) {
   PlayAMove();
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - 無題*");
   const QString target = Path("kept.txt");
-  WhenModalOpens([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();
-  });
+  ChooseFileWhenAsked(target);
   PressKeys(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - kept.txt");
 
-  const Cell cell = Game().LegalCells()[0];
-  const Point at = testing::CellCentre(cell.x, cell.y);
-  QTest::mouseClick(App().Platform().Board(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+  ClickFirstLegalCell();
   Settle();
   const Position played = Game();
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - kept.txt*");
