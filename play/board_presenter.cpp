@@ -7,13 +7,71 @@ BoardPresenter::BoardPresenter(Platform& platform, TurnFlow& flow, const Setting
       flow_(flow),
       settings_(settings),
       painter_(platform, flow.position(), flow.phase(), settings),
-      hintTimer_(platform.CreateTimer(kHintTimer, TimerKind::kBlinking, [this] { HintTick(); })) {
+      hintTimer_(platform.CreateTimer(kHintTimer, TimerKind::kBlinking, [this] { HintTick(); })),
+      suggestionTimer_(platform.CreateTimer(kSuggestionTimer, TimerKind::kBlinking,
+                                            [this] { HideSuggestion(); })) {
   flow_.AddListener(this);
 }
 
 BoardPresenter::~BoardPresenter() { flow_.RemoveListener(this); }
 
-void BoardPresenter::Paint() { painter_.OnPaint(); }
+void BoardPresenter::Paint() {
+  painter_.OnPaint();
+  DrawMarks();
+}
+
+void BoardPresenter::DrawWholeBoard() {
+  painter_.DrawBoard();
+  DrawMarks();
+}
+
+void BoardPresenter::DrawMarks() {
+  marked_.reset();
+  if (flow_.phase() != GamePhase::kPlaying) return;
+  MarkLastMove();
+  if (suggestion_) painter_.DrawSuggestion(*suggestion_);
+}
+
+// Not while a move is shown: its marker comes when it has been.
+void BoardPresenter::MarkLastMove() {
+  const std::optional<Cell> last = flow_.LastMove();
+  if (!lastMoveShown_ || !last || marked_ || flow_.phase() != GamePhase::kPlaying) return;
+  painter_.DrawLastMoveMarker(*last);
+  marked_ = last;
+}
+
+void BoardPresenter::UnmarkLastMove(int owner) {
+  if (!marked_) return;
+  painter_.EraseLastMoveMarker(*marked_, owner);
+  marked_.reset();
+}
+
+void BoardPresenter::SetLastMoveShown(bool shown) {
+  lastMoveShown_ = shown;
+  if (!shown && marked_)
+    UnmarkLastMove(flow_.position().At(*marked_));
+  else if (shown && !flow_.Busy())
+    MarkLastMove();
+}
+
+void BoardPresenter::InputTaken() {
+  HideHints();
+  HideSuggestion();
+}
+
+void BoardPresenter::MoveSuggested(Cell cell) {
+  HideSuggestion();
+  suggestion_ = cell;
+  painter_.DrawSuggestion(cell);
+  suggestionTimer_->Start(kSuggestionMs);
+}
+
+void BoardPresenter::HideSuggestion() {
+  if (!suggestion_) return;
+  suggestionTimer_->Stop();
+  painter_.EraseSuggestion(*suggestion_);
+  suggestion_.reset();
+}
 
 void BoardPresenter::ShowNewStyles() { painter_.PrepareSprites(); }
 
@@ -26,8 +84,10 @@ void BoardPresenter::ShowNewOptions() {
     StopHints();
 }
 
+// Erasing the markers takes the suggestion's frame with them.
 void BoardPresenter::HintTick() {
   hints_.Tick(painter_, flow_.position(), flow_.TwoPlayer(), settings_);
+  if (suggestion_) painter_.DrawSuggestion(*suggestion_);
 }
 
 // While the computer thinks, a move is shown or a question is open the
@@ -49,14 +109,27 @@ void BoardPresenter::StopHints() {
   hintTimer_->Stop();
 }
 
-// Without animation the flipped discs show their final colour at once.
+// The marker leaves the last move as the new one starts, showing the disc
+// that was there: the ripple turns it, if the move flips it.
 void BoardPresenter::MoveMade(const MoveResult& move) {
+  if (marked_) {
+    int owner = flow_.position().At(*marked_);
+    for (const Flip& f : move.flips)
+      if (f.cell == *marked_) owner = f.formerOwner;
+    UnmarkLastMove(owner);
+  }
+  // Without animation the flipped discs show their final colour at once.
   painter_.DrawMoveStart(move);
   if (settings_.animation) ripple_.emplace(move);
 }
 
 void BoardPresenter::RippleStep() {
   if (ripple_ && !ripple_->DrawNextPass(painter_)) ripple_.reset();
+}
+
+void BoardPresenter::MoveShown(const MoveResult& move) {
+  painter_.DrawMoveEnd(move);
+  MarkLastMove();
 }
 
 void BoardPresenter::TurnPassed(int) {

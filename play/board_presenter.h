@@ -1,7 +1,8 @@
 // The board as the window shows it: the one place that turns the game's
 // state into pixels. It paints the whole view, draws each move and the
 // steps of its flip ripple, blinks the hint markers on its own timer and
-// draws the computer's progress, all as the turn flow tells it.
+// draws the computer's progress, all as the turn flow tells it. On request
+// it marks the last move, and it shows a suggested move for a while.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,9 @@
 namespace soribe {
 
 inline constexpr char kHintTimer[] = "hints";
+inline constexpr char kSuggestionTimer[] = "suggestion";
+// A suggested move stays this long unless the player acts first.
+inline constexpr int kSuggestionMs = 2000;
 
 class BoardPresenter : private GameListener {
  public:
@@ -35,26 +39,40 @@ class BoardPresenter : private GameListener {
   // hints blink.
   void ShowNewOptions();
 
+  // Whether the last move carries its marker; off unless asked for.
+  void SetLastMoveShown(bool shown);
+  bool LastMoveShown() const { return lastMoveShown_; }
+
   bool HintsOnBoard() const { return hints_.OnBoard(); }
+  const std::optional<Cell>& SuggestionOnBoard() const { return suggestion_; }
+  const std::optional<Cell>& MarkerOnBoard() const { return marked_; }
   const BoardPainter& painter() const { return painter_; }
 
  private:
   // GameListener
-  void InputTaken() override { HideHints(); }
+  void InputTaken() override;
   void InputAwaited() override { ArmHintTimer(); }
-  void GameStarted() override { painter_.DrawBoard(); }
-  void PositionSet() override { painter_.DrawBoard(); }
-  void FirstMoverChosen() override { painter_.DrawBoard(); }
+  void GameStarted() override { DrawWholeBoard(); }
+  void PositionSet() override { DrawWholeBoard(); }
+  void FirstMoverChosen() override { DrawWholeBoard(); }
   void CountsChanged() override { painter_.DrawScores(); }
   void TurnPassed(int player) override;
-  void PositionRestored() override { painter_.DrawBoard(); }
+  void PositionRestored() override { DrawWholeBoard(); }
   void ThinkingStarted() override;
   void ThinkingProgress(int done, int total) override;
   void SearchFinished() override;
   void ThinkingFinished() override;
   void MoveMade(const MoveResult& move) override;
   void RippleStep() override;
-  void MoveShown(const MoveResult& move) override { painter_.DrawMoveEnd(move); }
+  void MoveShown(const MoveResult& move) override;
+  void MoveSuggested(Cell cell) override;
+
+  // The board with what stands on it: the markers asked for.
+  void DrawWholeBoard();
+  void DrawMarks();
+  void MarkLastMove();
+  void UnmarkLastMove(int owner);
+  void HideSuggestion();
 
   bool ProgressShown() const { return settings_.showProgress == 1; }
   // Arms the hint timer when hints are on, unless the flow is busy.
@@ -72,6 +90,11 @@ class BoardPresenter : private GameListener {
   Hints hints_;
   std::optional<Ripple> ripple_;
   std::unique_ptr<Timer> hintTimer_;
+  bool lastMoveShown_ = false;
+  // Where the last move's marker and the suggestion are drawn now.
+  std::optional<Cell> marked_;
+  std::optional<Cell> suggestion_;
+  std::unique_ptr<Timer> suggestionTimer_;
 };
 
 }  // namespace soribe

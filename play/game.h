@@ -39,6 +39,10 @@ class Game {
   // Moves taken back and played again.
   void Undo() { flow_.Undo(); }
   void Redo() { flow_.Redo(); }
+  // The move the computer would choose, shown for a while.
+  void SuggestMove() { flow_.SuggestMove(); }
+  // Whether the last move carries a marker.
+  void ShowLastMove(bool shown) { presenter_.SetLastMoveShown(shown); }
   // A position set up by hand, in play in the current mode.
   void PlayFrom(const Position& position) { flow_.SetPosition(position); }
 

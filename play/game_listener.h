@@ -50,6 +50,9 @@ class GameListener {
   virtual void SearchFinished() {}
   virtual void ThinkingFinished() {}
 
+  // The move the computer would choose for the human to move now.
+  virtual void MoveSuggested(Cell) {}
+
   // The game is over; a question about it follows.
   virtual void GameOver(const Outcome&) {}
   // The game waits for the answer to `question`, given with

@@ -24,6 +24,16 @@ void Narrator::PositionRestored() {
         .turned = static_cast<int>(flow_.MovesShown().size())});
 }
 
+// A finished game opened says how it ended.
+void Narrator::PositionSet() {
+  if (const std::optional<Outcome> result = flow_.Result())
+    Tell({.kind = Announcement::Kind::kResult, .player = result->winner});
+}
+
+void Narrator::MoveSuggested(Cell cell) {
+  Tell({.kind = Announcement::Kind::kSuggestion, .cell = cell});
+}
+
 void Narrator::GameOver(const Outcome& outcome) {
   Tell({.kind = Announcement::Kind::kResult, .player = outcome.winner});
 }
@@ -35,6 +45,8 @@ void Narrator::Tell(Announcement announcement) {
   if (!outcome.Over())
     announcement.toMove =
         outcome.mustPass ? Opponent(position.SideToMove()) : position.SideToMove();
+  else
+    announcement.winner = outcome.winner;
   announcement.count1 = position.Count(kPlayer1);
   announcement.count2 = position.Count(kPlayer2);
   say_(announcement);

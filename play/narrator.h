@@ -18,7 +18,9 @@ class Narrator : public GameListener {
  private:
   void MoveShown(const MoveResult& move) override;
   void TurnPassed(int player) override;
+  void PositionSet() override;
   void PositionRestored() override;
+  void MoveSuggested(Cell cell) override;
   void GameOver(const Outcome& outcome) override;
   void Tell(Announcement announcement);
 

@@ -36,6 +36,18 @@ bool TurnFlow::MayPlay(Cell cell) const {
          position_.IsLegal(cell);
 }
 
+std::optional<Outcome> TurnFlow::Result() const {
+  if (phase_ != GamePhase::kPlaying) return std::nullopt;
+  const Outcome outcome = Judge(position_);
+  if (!outcome.Over()) return std::nullopt;
+  return outcome;
+}
+
+std::optional<Cell> TurnFlow::LastMove() const {
+  if (shown_ == 0) return std::nullopt;
+  return moves_[shown_ - 1];
+}
+
 void TurnFlow::Start(bool twoPlayer) {
   if (Busy()) return;
   twoPlayer_ = twoPlayer;
@@ -240,6 +252,33 @@ void TurnFlow::Click(std::optional<Cell> cell) {
   }
   Tell(&GameListener::CountsChanged);
   RunChecks();
+}
+
+bool TurnFlow::CanSuggest() const {
+  return !Busy() && !suggesting_ && phase_ == GamePhase::kPlaying &&
+         IsHuman(position_.SideToMove()) && position_.CanMove(position_.SideToMove());
+}
+
+// The search the engine's "think" makes at the level: the same cell for
+// the same position, also where the computer has grown its own depth.
+bool TurnFlow::SuggestMove() {
+  if (!CanSuggest()) return false;
+  suggesting_ = position_;
+  auto choice = std::make_shared<Cell>();
+  SearchControl control;
+  control.stop = stop_.get();
+  platform_.RunInBackground([position = position_, depth = ScheduleDepth(level_, position_.Discs()),
+                             control, choice] { *choice = Think(position, depth, control); },
+                            [this, alive = std::weak_ptr<bool>(alive_), choice] {
+                              if (!alive.expired()) SuggestionFound(*choice);
+                            });
+  return true;
+}
+
+void TurnFlow::SuggestionFound(Cell cell) {
+  const bool current = suggesting_ == position_ && !Busy() && phase_ == GamePhase::kPlaying;
+  suggesting_.reset();
+  if (current) Tell(&GameListener::MoveSuggested, cell);
 }
 
 void TurnFlow::ClickLater(std::optional<Cell> cell) {

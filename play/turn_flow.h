@@ -61,6 +61,10 @@ class TurnFlow {
   // to move and the move is legal (none is once the game is decided).
   // Whether the flow takes a click now is Busy()'s answer.
   bool MayPlay(Cell cell) const;
+  // How the game in play ended, once it is decided.
+  std::optional<Outcome> Result() const;
+  // The cell of the last disc placed, none at the start.
+  std::optional<Cell> LastMove() const;
 
   // The mode applies from the next input on; a game in play goes on.
   void SetTwoPlayer(bool twoPlayer) { twoPlayer_ = twoPlayer; }
@@ -100,7 +104,15 @@ class TurnFlow {
   // The player who moved first in the game.
   int FirstPlayer() const;
 
-  // A click on `cell`, or outside the board.
+  // Looks for the move the computer would choose at its level for the
+  // human to move, off the event loop; MoveSuggested tells it, unless the
+  // position changed meanwhile. False, with nothing done, when no human can
+  // move now or a suggestion is already being looked for.
+  bool SuggestMove();
+  bool CanSuggest() const;
+
+  // A click on `cell`, or outside the board; once the game is decided it
+  // tells the result again and asks about a new game.
   void Click(std::optional<Cell> cell);
   // The answer to the question asked; ignored when none waits.
   void Answer(StandardButton answer);
@@ -126,6 +138,7 @@ class TurnFlow {
   void RippleStep();
   void MoveShown();
   void AwaitInput();
+  void SuggestionFound(Cell cell);
   // The same click once the current handler has returned: how the
   // computer opens a game. Busy until then.
   void ClickLater(std::optional<Cell> cell);
@@ -172,6 +185,8 @@ class TurnFlow {
   bool thinkTimeElapsed_ = false;
   int progressDone_ = 0;
   int progressTotal_ = 0;
+  // The position a suggestion is being looked for in.
+  std::optional<Position> suggesting_;
   // Set when the flow goes: a search still running stops at once.
   std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
   // Posted tasks run only while the flow lives.

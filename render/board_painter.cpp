@@ -84,6 +84,13 @@ void BoardPainter::DrawRect(const Rect& r, Rgb fill, Rgb pen) {
 
 void BoardPainter::Fill(const Rect& r, Rgb colour) { DrawRect(r, colour, colour); }
 
+void BoardPainter::Frame(const Rect& r, int width, Rgb colour) {
+  Fill({r.l, r.t, r.r, r.t + width}, colour);
+  Fill({r.l, r.b - width, r.r, r.b}, colour);
+  Fill({r.l, r.t + width, r.l + width, r.b - width}, colour);
+  Fill({r.r - width, r.t + width, r.r, r.b - width}, colour);
+}
+
 void BoardPainter::CopyTile(int tile, int x, int y) {
   platform_.Window().ScaledBitBlt(x, y, kTileWidth, kTileHeight, sprites_.tiles, kTileWidth * tile,
                                   0, Rop::kSrcCopy);
@@ -139,6 +146,22 @@ void BoardPainter::EraseHints(const std::vector<Cell>& cells) {
   for (const Cell& c : cells)
     platform_.Window().ScaledBitBlt(CellLeft(c.x), CellTop(c.y), kCellWidth, kCellHeight,
                                     sprites_.tiles, kCellWidth * style, 0, Rop::kSrcCopy);
+}
+
+void BoardPainter::DrawLastMoveMarker(Cell cell) { DrawRect(LastMoveMarker(cell), kWhite, kBlack); }
+
+void BoardPainter::EraseLastMoveMarker(Cell cell, int owner) {
+  CopyDisc(DiscTypeOf(settings_, owner), DiscLeft(cell.x), DiscTop(cell.y));
+}
+
+void BoardPainter::DrawSuggestion(Cell cell) {
+  const Rect outer = SuggestionFrame(cell);
+  const Rect band = {outer.l + 1, outer.t + 1, outer.r - 1, outer.b - 1};
+  Frame(outer, 1, kBlack);
+  Frame(band, kSuggestionBand, kSuggestionColor);
+  Frame({band.l + kSuggestionBand, band.t + kSuggestionBand, band.r - kSuggestionBand,
+         band.b - kSuggestionBand},
+        1, kBlack);
 }
 
 void BoardPainter::DrawProgressStrip(bool full) {

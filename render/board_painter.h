@@ -59,6 +59,14 @@ class BoardPainter {
   void DrawHints(const std::vector<Cell>& cells);
   void EraseHints(const std::vector<Cell>& cells);
 
+  // The last move's marker on its disc, and the disc of `owner` without it.
+  void DrawLastMoveMarker(Cell cell);
+  void EraseLastMoveMarker(Cell cell, int owner);
+  // The frame of a suggested move on its empty cell, and the board tile
+  // without it.
+  void DrawSuggestion(Cell cell);
+  void EraseSuggestion(Cell cell) { EraseHints({cell}); }
+
   // The progress bar area: the empty strip, or the full bar.
   void DrawProgressStrip(bool full);
   // The progress bar area after the setting changed during a game: the
@@ -71,6 +79,8 @@ class BoardPainter {
 
  private:
   void Fill(const layout::Rect& r, Rgb colour);
+  // The outline of `r`, `width` pixels wide, inside it.
+  void Frame(const layout::Rect& r, int width, Rgb colour);
   // A solid rectangle whose one-pixel outline is in the pen's colour.
   void DrawRect(const layout::Rect& r, Rgb fill, Rgb pen);
   void CopyTile(int tile, int x, int y);

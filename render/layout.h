@@ -51,6 +51,24 @@ constexpr int HintTop(int y) { return CellTop(y) + kHintInCellY; }
 
 inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, CellLeft(8), CellTop(8)};
 
+// The last move's marker: a small square amid the disc, white in a black
+// outline so that it shows on every disc colour.
+inline constexpr int kLastMoveMarkerSize = 8;
+constexpr Rect LastMoveMarker(Cell c) {
+  const int l = DiscLeft(c.x) + (kDiscWidth - kLastMoveMarkerSize) / 2;
+  const int t = DiscTop(c.y) + (kDiscHeight - kLastMoveMarkerSize) / 2;
+  return {l, t, l + kLastMoveMarkerSize, t + kLastMoveMarkerSize};
+}
+// A suggested move's frame along the inside of its empty cell: a cyan
+// band between two black lines, seen on every board style and unlike
+// the yellow frame of the keyboard cursor.
+inline constexpr int kSuggestionInset = 2;
+inline constexpr int kSuggestionBand = 2;
+constexpr Rect SuggestionFrame(Cell c) {
+  return {CellLeft(c.x) + kSuggestionInset, CellTop(c.y) + kSuggestionInset,
+          CellLeft(c.x + 1) - kSuggestionInset, CellTop(c.y + 1) - kSuggestionInset};
+}
+
 // The board cell under a client-area point, none outside the board.
 constexpr std::optional<Cell> CellAt(Point point) {
   if (point.x < kBoard.l || point.x >= kBoard.r || point.y < kBoard.t || point.y >= kBoard.b)
@@ -100,6 +118,7 @@ inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
 inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
 inline constexpr Rgb kStripColor = MakeRgb(0, 29, 57);
 inline constexpr Rgb kBarColor = MakeRgb(0, 0, 255);
+inline constexpr Rgb kSuggestionColor = MakeRgb(0, 255, 255);
 inline constexpr Rgb kCountText = kWhite;
 inline constexpr Rgb kCountBackground = kBlack;
 
