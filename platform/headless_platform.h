@@ -94,7 +94,11 @@ class HeadlessPlatform : public Platform {
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
   std::map<std::string, std::vector<std::uint8_t>>& Files() { return files_; }
   // While set, every write fails and leaves the files as they were.
-  void SetWritesFail(bool fail) { writesFail_ = fail; }
+  void SetWritesFail(bool fail, FileError why = FileError::kOther) {
+    writesFail_ = fail;
+    writeError_ = why;
+  }
+  FileError LastWriteError() const override { return writeError_; }
 
  private:
   Surface window_;
@@ -114,6 +118,7 @@ class HeadlessPlatform : public Platform {
   RuntimeRand rand_;
   std::map<std::string, std::vector<std::uint8_t>> files_;
   bool writesFail_ = false;
+  FileError writeError_ = FileError::kOther;
 };
 
 }  // namespace soribe

@@ -42,6 +42,16 @@ struct TextFont {
   bool bold;
 };
 
+// Why a file could not be written.
+enum class FileError {
+  kOther,     // the system gave no reason worth telling
+  kReadOnly,  // the file is read-only
+  kNotAFile,  // a folder or a device has the name
+  kDenied,    // no permission to write in the folder
+  kNoFolder,  // the folder does not exist
+  kDiskFull,  // no room left
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -91,6 +101,8 @@ class Platform {
   // Replaces the file as a whole: the old file stays intact when the new
   // one cannot be written. False when nothing was written.
   virtual bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
+  // Why the last WriteFile that failed did, as the system told it.
+  virtual FileError LastWriteError() const = 0;
 };
 
 }  // namespace soribe

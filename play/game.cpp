@@ -9,6 +9,27 @@
 #include "settings/settings_file.h"
 
 namespace soribe {
+namespace {
+
+const char* SaveFailure(FileError why) {
+  switch (why) {
+    case FileError::kReadOnly:
+      return kMsgSaveFailedReadOnly;
+    case FileError::kNotAFile:
+      return kMsgSaveFailedNotAFile;
+    case FileError::kDenied:
+      return kMsgSaveFailedDenied;
+    case FileError::kNoFolder:
+      return kMsgSaveFailedNoFolder;
+    case FileError::kDiskFull:
+      return kMsgSaveFailedDiskFull;
+    case FileError::kOther:
+      break;
+  }
+  return kMsgSaveFailed;
+}
+
+}  // namespace
 
 Game::Game(Platform& platform)
     : platform_(platform),
@@ -70,7 +91,7 @@ bool Game::SaveGame(const std::string& file) {
   if (flow_.phase() != GamePhase::kPlaying) return false;
   const std::string text = WriteGameRecord(RecordOf(flow_));
   if (platform_.WriteFile(file, {text.begin(), text.end()})) return true;
-  platform_.ShowMessage(kMsgSaveFailed, MessageButtons::kOk);
+  platform_.ShowMessage(SaveFailure(platform_.LastWriteError()), MessageButtons::kOk);
   return false;
 }
 

@@ -43,6 +43,18 @@ inline constexpr char kMsgOpenFailed[] =
     SORIBE_TR_NOOP("Messages", "ファイルを開くことができません。");
 inline constexpr char kMsgSaveFailed[] =
     SORIBE_TR_NOOP("Messages", "ファイルを保存することができません。");
+// The same, with the reason the system gave.
+inline constexpr char kMsgSaveFailedReadOnly[] = SORIBE_TR_NOOP(
+    "Messages", "ファイルを保存することができません。\nファイルかディスクが読み取り専用です。");
+inline constexpr char kMsgSaveFailedNotAFile[] = SORIBE_TR_NOOP(
+    "Messages",
+    "ファイルを保存することができません。\nその名前はファイルではなくフォルダーなどのものです。");
+inline constexpr char kMsgSaveFailedDenied[] = SORIBE_TR_NOOP(
+    "Messages", "ファイルを保存することができません。\nこのフォルダーに書き込む権限がありません。");
+inline constexpr char kMsgSaveFailedNoFolder[] =
+    SORIBE_TR_NOOP("Messages", "ファイルを保存することができません。\nフォルダーがありません。");
+inline constexpr char kMsgSaveFailedDiskFull[] =
+    SORIBE_TR_NOOP("Messages", "ファイルを保存することができません。\nディスクがいっぱいです。");
 
 // A saved game that cannot be opened: the record reader's reasons, marked
 // here for the catalogues (the reader below res/ knows no translation), and

@@ -17,6 +17,25 @@
 namespace soribe {
 namespace {
 
+// What the system's answer means to a player, when it means something.
+FileError ErrorOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return FileError::kDenied;
+    case ENOENT:
+      return FileError::kNoFolder;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileError::kDiskFull;
+    case EROFS:
+      return FileError::kReadOnly;
+    default:
+      return FileError::kOther;
+  }
+}
+
 // At most `maxBytes` from the start of the open file; nothing on an error.
 std::optional<std::vector<std::uint8_t>> ReadUpTo(int fd, std::size_t maxBytes) {
   std::vector<std::uint8_t> bytes(maxBytes);
@@ -149,22 +168,39 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string&
 // leaves the old file whole. It writes through a symbolic link to its target
 // and gives the new file the old one's mode.
 bool QtPlatform::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  // Only a regular file is replaced, and not one its owner made read-only,
-  // even for a user (such as root) whom the system would let replace it.
-  const std::string path = PathOf(name);
+  writeError_ = FileError::kOther;
+  return Write(PathOf(name), bytes);
+}
+
+// Only a regular file is replaced, and not one its owner made read-only,
+// even for a user (such as root) whom the system would let replace it.
+bool QtPlatform::Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)))
-    return false;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) writeError_ = FileError::kNotAFile;
+    if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) writeError_ = FileError::kReadOnly;
+    if (writeError_ != FileError::kOther) return false;
+  }
   QSaveFile file(QString::fromStdString(path));
   // Unbuffered, so that a short write (a full disk, a size limit) shows in
   // the count written: commit() would keep a file cut short by its flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    writeError_ = ErrorOf(errno);
+    return false;
+  }
   const auto size = static_cast<qint64>(bytes.size());
+  errno = 0;
   if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    writeError_ =
+        file.error() == QFileDevice::ResourceError ? FileError::kDiskFull : ErrorOf(errno);
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  errno = 0;
+  if (file.commit()) return true;
+  writeError_ = ErrorOf(errno);
+  return false;
 }
 
 std::string QtPlatform::PathOf(const std::string& name) const {

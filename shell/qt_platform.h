@@ -48,6 +48,7 @@ class QtPlatform : public Platform {
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t maxBytes) override;
   bool WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
+  FileError LastWriteError() const override { return writeError_; }
 
  private:
   Surface window_;
@@ -59,9 +60,11 @@ class QtPlatform : public Platform {
   QThreadPool pool_;
   RuntimeRand rand_;
   std::string folder_;
+  FileError writeError_ = FileError::kOther;
   int waitCursorsShown_ = 0;
 
   std::string PathOf(const std::string& name) const;
+  bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
   QWidget* MainWindow() const;
 };
 

@@ -59,6 +59,7 @@ class FilePlatform : public Platform {
     file = bytes;
     return true;
   }
+  FileError LastWriteError() const override { return FileError::kOther; }
 
   std::vector<std::uint8_t> file;
   std::vector<std::string> boxes;

@@ -192,6 +192,29 @@ TEST_F(SavedGameTest, AFailedSaveSaysSoAndWithoutAGameNothingIsWritten) {
   EXPECT_EQ(Text(platform.Files()["/kept.txt"]), "f5\n");
 }
 
+// The message says why, when the system told.
+TEST_F(SavedGameTest, AFailedSaveSaysWhy) {
+  const std::pair<FileError, const char*> cases[] = {
+      {FileError::kOther, "ファイルを保存することができません。"},
+      {FileError::kReadOnly,
+       "ファイルを保存することができません。\nファイルかディスクが読み取り専用です。"},
+      {FileError::kNotAFile,
+       "ファイルを保存することができません。\nその名前はファイルではなくフォルダーなどのものです"
+       "。"},
+      {FileError::kDenied,
+       "ファイルを保存することができません。\nこのフォルダーに書き込む権限がありません。"},
+      {FileError::kNoFolder, "ファイルを保存することができません。\nフォルダーがありません。"},
+      {FileError::kDiskFull, "ファイルを保存することができません。\nディスクがいっぱいです。"},
+  };
+  PlaySomeMoves(1);
+  for (const auto& [error, text] : cases) {
+    platform.SetWritesFail(true, error);
+    const std::size_t boxes = Boxes().size();
+    EXPECT_FALSE(view.SaveGame("/game.txt"));
+    EXPECT_EQ(BoxesFrom(boxes), (std::vector<Box>{{text, MessageButtons::kOk}}));
+  }
+}
+
 // Moves taken back are not saved: the record holds the game as shown.
 TEST_F(SavedGameTest, TheGameIsSavedAsItIsShown) {
   Start(true);

@@ -253,6 +253,25 @@ TEST_F(QtFiles, LeavesAReadOnlyFileAloneAndKeepsTheValuesInMemory) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"Set.ini"});
 }
 
+// What a player is told about a failed write comes from what stands in
+// the way. (A folder without write permission cannot be shown to root,
+// whom the system lets write anywhere.)
+TEST_F(QtFiles, AFailedWriteKnowsWhy) {
+  WriteRaw("locked", kDamagedBytes);
+  ::chmod("locked", 0444);
+  fs::create_directory("folder");
+  const std::pair<const char*, FileError> cases[] = {
+      {"locked", FileError::kReadOnly},
+      {"folder", FileError::kNotAFile},
+      {"absent/Set.ini", FileError::kNoFolder},
+  };
+  for (const auto& [name, error] : cases) {
+    EXPECT_FALSE(platform_.WriteFile(name, kCustomBytes)) << name;
+    EXPECT_EQ(platform_.LastWriteError(), error) << name;
+  }
+  ASSERT_TRUE(platform_.WriteFile("Set.ini", kCustomBytes));
+}
+
 TEST_F(QtFiles, NeverWritesThroughANamePlantedBesideTheFile) {
   WriteRaw("victim", {'k', 'e', 'e', 'p'});
   fs::create_symlink("victim", "Set.ini.tmp");
