@@ -30,6 +30,12 @@ inline constexpr char kToMove[] = SORIBE_TR_NOOP("Access", "%1の番です");
 inline constexpr char kWins[] = SORIBE_TR_NOOP("Access", "%1の勝ち");
 inline constexpr char kDraw[] = SORIBE_TR_NOOP("Access", "ドロー");
 inline constexpr char kStatus[] = SORIBE_TR_NOOP("Access", "%1%2");
+// The result with the winner's count first, as the window's title shows it.
+inline constexpr char kFinalScore[] = SORIBE_TR_NOOP("Access", "%1 %2対%3");
+// The move the computer suggests, said alone.
+inline constexpr char kSuggested[] = SORIBE_TR_NOOP("Access", "ヒント：%1");
+// The last move's cell: its name, then this.
+inline constexpr char kLastMoveCell[] = SORIBE_TR_NOOP("Access", "%1 最後の手");
 
 // What is said after a move, a pass or the end, and on Return or Space
 // where no disc can go: the news, then whose turn it is as a sentence of

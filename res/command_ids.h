@@ -14,7 +14,10 @@ enum class Command {
   kSaveAs,
   kUndo,
   kRedo,
+  kHint,
+  kShowLastMove,
   kAbout,
+  kKeys,
   kQuit,
 };
 

@@ -10,6 +10,8 @@ inline constexpr char kAppTitle[] = SORIBE_TR_NOOP("Shell", "ソリベ");
 inline constexpr char kUntitled[] = SORIBE_TR_NOOP("Shell", "無題");
 // Between application and document title in the window caption.
 inline constexpr char kTitleSeparator[] = " - ";
+// After the document's title once its game is decided: the result.
+inline constexpr char kTitleResult[] = SORIBE_TR_NOOP("Shell", "（%1）");
 
 inline constexpr char kFontFamily[] = "IPAPGothic";
 inline constexpr int kFontPixelSize = 12;  // 9 points
@@ -35,8 +37,11 @@ inline constexpr char kMenuSaveAs[] = SORIBE_TR_NOOP("Shell", "名前を付け�
 inline constexpr char kMenuMove[] = SORIBE_TR_NOOP("Shell", "手");
 inline constexpr char kMenuUndo[] = SORIBE_TR_NOOP("Shell", "元に戻す");
 inline constexpr char kMenuRedo[] = SORIBE_TR_NOOP("Shell", "やり直し");
+inline constexpr char kMenuHint[] = SORIBE_TR_NOOP("Shell", "ヒント");
+inline constexpr char kMenuShowLastMove[] = SORIBE_TR_NOOP("Shell", "最後の手を表示");
 inline constexpr char kMenuHelp[] = SORIBE_TR_NOOP("Shell", "ﾍﾙﾌﾟ");
 inline constexpr char kMenuAbout[] = SORIBE_TR_NOOP("Shell", "ソリベ のﾊﾞｰｼﾞｮﾝ情報");
+inline constexpr char kMenuKeys[] = SORIBE_TR_NOOP("Shell", "キー操作の一覧");
 
 // The about box.
 inline constexpr char kAboutCaption[] = SORIBE_TR_NOOP("Shell", "ソリベのﾊﾞｰｼﾞｮﾝ情報");
@@ -51,5 +56,58 @@ inline constexpr char kCancelButton[] = SORIBE_TR_NOOP("Shell", "キャンセル
 // The document commands' file dialogs.
 inline constexpr char kOpenDialogTitle[] = SORIBE_TR_NOOP("Shell", "開く");
 inline constexpr char kSaveDialogTitle[] = SORIBE_TR_NOOP("Shell", "名前を付けて保存");
+// Saved games end in ".soribe", the type the desktop knows them by.
+inline constexpr char kSavedGameSuffix[] = "soribe";
+inline constexpr char kSavedGamesFilter[] = SORIBE_TR_NOOP("Shell", "ソリベの棋譜 (*.soribe)");
+inline constexpr char kAllFilesFilter[] = SORIBE_TR_NOOP("Shell", "すべてのファイル (*)");
+// The name a game not saved yet is offered: the day and the mode, as the
+// menu names it.
+inline constexpr char kSuggestedName[] = SORIBE_TR_NOOP("Shell", "ソリベ %1 %2");
+
+// The page of keys under ヘルプ, named as its menu item: the keys, where
+// they act, what they do.
+inline constexpr const char* kKeysHeader[3] = {
+    SORIBE_TR_NOOP("Shell", "キー"),
+    SORIBE_TR_NOOP("Shell", "場所"),
+    SORIBE_TR_NOOP("Shell", "働き"),
+};
+struct KeyRow {
+  const char* keys;
+  const char* where;
+  const char* what;
+};
+inline constexpr KeyRow kKeyRows[] = {
+    {"← → ↑ ↓", SORIBE_TR_NOOP("Shell", "盤"),
+     SORIBE_TR_NOOP("Shell", "カーソルを１マス動かします。端で止まります")},
+    {"Home, End", SORIBE_TR_NOOP("Shell", "盤"),
+     SORIBE_TR_NOOP("Shell", "カーソルの行の最初か最後のマスへ")},
+    {"Return, Space", SORIBE_TR_NOOP("Shell", "盤"),
+     SORIBE_TR_NOOP("Shell", "カーソルのマスに置きます。クリックと同じです")},
+    {"Ctrl+Z, Alt+Backspace", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell",
+                    "最後の手を戻します。一人プレイではあなたの手とその後のコンピューターの手")},
+    {"Ctrl+Shift+Z, Ctrl+Y", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "戻した手をもう一度指します")},
+    {"H", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "ヒント：コンピューターならどこに置くかを２秒間示します")},
+    {"Ctrl+N", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "いまのモードで新しいゲームをはじめます")},
+    {"Ctrl+O", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "保存したゲームを開いて続けます")},
+    {"Ctrl+S", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "ゲームを保存します。はじめは名前を聞きます")},
+    {"Ctrl+Shift+S", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "名前を付けて保存します")},
+    {"F10", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "メニューバーを開きます")},
+    {"F1", SORIBE_TR_NOOP("Shell", "ウィンドウ"), SORIBE_TR_NOOP("Shell", "この一覧を開きます")},
+    {"Ctrl+Q", SORIBE_TR_NOOP("Shell", "ウィンドウ"),
+     SORIBE_TR_NOOP("Shell", "終了します。保存していない手があれば先に聞きます")},
+    {"Tab, Shift+Tab", SORIBE_TR_NOOP("Shell", "オプション"),
+     SORIBE_TR_NOOP("Shell", "次のコントロールへ、前のコントロールへ")},
+    {"← →", SORIBE_TR_NOOP("Shell", "強さ"), SORIBE_TR_NOOP("Shell", "次の強さ、前の強さ")},
+    {"Space, ← →", SORIBE_TR_NOOP("Shell", "色とスタイルの矢印"),
+     SORIBE_TR_NOOP("Shell", "色やスタイルを変えます")},
+};
 
 }  // namespace soribe::shell_text

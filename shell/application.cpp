@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "shell/board_accessible.h"
 #include "shell/board_announcer.h"
 #include "shell/board_cursor.h"
+#include "shell/keys_dialog.h"
 #include "shell/language.h"
 #include "shell/qt_image.h"
 #include "shell/save_question.h"
@@ -35,6 +37,11 @@ std::string FileName(const QString& path) {
   return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
 }
 
+QString FileFilters() {
+  return TrShell(shell_text::kSavedGamesFilter) + QStringLiteral(";;") +
+         TrShell(shell_text::kAllFilesFilter);
+}
+
 }  // namespace
 
 Application::AccessibilityFirst::AccessibilityFirst() { InstallBoardAccessibility(); }
@@ -42,7 +49,7 @@ Application::AccessibilityFirst::AccessibilityFirst() { InstallBoardAccessibilit
 // Every window of the program shows its texts in the one font and carries
 // the game's icon, also the message boxes before the main window.
 Application::Application(const QString& settingsFolder, const QLocale& language)
-    : language_(language) {
+    : language_(language), view_(settingsFolder) {
   platform_.SetFileFolder(QFile::encodeName(settingsFolder).toStdString());
   QFont font(QString::fromUtf8(shell_text::kFontFamily));
   font.setPixelSize(shell_text::kFontPixelSize);
@@ -70,11 +77,12 @@ bool Application::Start(const QStringList& arguments) {
   window_->SetCloseGuard([this] { return MayClose(); });
   game_->AddListener(this);
   EnableCommands();
+  ShowLastMove(view_.LastMoveShown());
   new BoardAnnouncer(*window_, *game_);
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;
-  window_->ShowDocumentTitle(document_.Title());
+  ShowTitle();
   window_->show();
   return true;
 }
@@ -117,6 +125,16 @@ void Application::HandleCommand(Command command) {
     case Command::kRedo:
       if (!QApplication::activeModalWidget()) game_->Redo();
       break;
+    case Command::kHint:
+      if (!QApplication::activeModalWidget()) game_->SuggestMove();
+      break;
+    case Command::kShowLastMove:
+      ShowLastMove(window_->CommandChecked(Command::kShowLastMove));
+      view_.SetLastMoveShown(game_->presenter().LastMoveShown());
+      break;
+    case Command::kKeys:
+      ShowKeys();
+      break;
     default:
       break;  // commands without a handler do nothing
   }
@@ -125,6 +143,29 @@ void Application::HandleCommand(Command command) {
 void Application::ShowAbout() {
   AboutDialog about(window_.get());
   about.exec();
+}
+
+// Beside the game, not over it: the player may keep it open and play.
+void Application::ShowKeys() {
+  auto* keys = new KeysDialog(window_.get());
+  keys->setAttribute(Qt::WA_DeleteOnClose);
+  keys->show();
+}
+
+// The menu's check, the board and the screen reader's cell names agree.
+void Application::ShowLastMove(bool shown) {
+  window_->CheckCommand(Command::kShowLastMove, shown);
+  game_->ShowLastMove(shown);
+  boardAccessibility_->Changed();
+}
+
+void Application::ShowTitle() {
+  window_->ShowDocumentTitle(document_.Title(), ResultText(game_->flow()));
+}
+
+void Application::InputAwaited() {
+  EnableCommands();
+  ShowTitle();
 }
 
 // Unsaved moves are not lost without a word: the player may save them
@@ -163,8 +204,8 @@ void Application::HistoryChanged() {
 
 void Application::OpenGame() {
   if (game_->flow().Busy()) return;
-  const QString path =
-      QFileDialog::getOpenFileName(window_.get(), TrShell(shell_text::kOpenDialogTitle));
+  const QString path = QFileDialog::getOpenFileName(
+      window_.get(), TrShell(shell_text::kOpenDialogTitle), {}, FileFilters());
   if (!path.isEmpty()) OpenDocument(path);
 }
 
@@ -173,13 +214,31 @@ void Application::OpenGame() {
 bool Application::SaveGame(QString path) {
   if (game_->flow().phase() != GamePhase::kPlaying) return false;
   const bool chosen = path.isEmpty();
-  if (chosen)
-    path = QFileDialog::getSaveFileName(window_.get(), TrShell(shell_text::kSaveDialogTitle),
-                                        document_.Title());
+  if (chosen) path = ChooseSaveFile();
   if (path.isEmpty()) return false;
   if (!game_->SaveGame(FileName(path))) return !chosen && SaveGame({});
   ShowDocument(path);
   return true;
+}
+
+// A name the player may keep: the document's, or for a game never saved
+// the day and the mode; a name typed without an extension gets ours.
+QString Application::ChooseSaveFile() {
+  const QString name =
+      document_.Path().isEmpty()
+          ? TrShell(shell_text::kSuggestedName)
+                    .arg(QDate::currentDate().toString(Qt::ISODate),
+                         TrShell(game_->flow().TwoPlayer() ? shell_text::kMenuTwoPlayer
+                                                           : shell_text::kMenuOnePlayer)
+                             .remove('&')) +
+                '.' + QString::fromUtf8(shell_text::kSavedGameSuffix)
+          : document_.Path();
+  QFileDialog dialog(window_.get(), TrShell(shell_text::kSaveDialogTitle), {}, FileFilters());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromUtf8(shell_text::kSavedGameSuffix));
+  dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
 }
 
 bool Application::OpenDocument(const QString& path) {
@@ -190,7 +249,7 @@ bool Application::OpenDocument(const QString& path) {
 
 void Application::ShowDocument(const QString& path) {
   document_.SetPath(path, game_->flow().MovesShown());
-  window_->ShowDocumentTitle(document_.Title());
+  ShowTitle();
   window_->setWindowModified(false);
 }
 
@@ -207,12 +266,13 @@ void Application::EnableCommands() {
   window_->EnableCommand(Command::kSaveAs, playing);
   window_->EnableCommand(Command::kUndo, flow.CanUndo());
   window_->EnableCommand(Command::kRedo, flow.CanRedo());
+  window_->EnableCommand(Command::kHint, flow.CanSuggest());
 }
 
 void Application::GameStarted() {
   EnableCommands();
   document_.MakeUntitled();
-  window_->ShowDocumentTitle(document_.Title());
+  ShowTitle();
   window_->setWindowModified(false);
 }
 

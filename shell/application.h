@@ -15,6 +15,7 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/qt_platform.h"
+#include "shell/view_settings.h"
 
 namespace soribe {
 
@@ -41,9 +42,15 @@ class Application : private GameListener {
 
  private:
   void ShowAbout();
+  void ShowKeys();
+  void ShowLastMove(bool shown);
+  // The document's title, and the result once the game is decided.
+  void ShowTitle();
   void OpenGame();
   // False when nothing was saved.
   bool SaveGame(QString path);
+  // The file the player chooses to save in; empty when cancelled.
+  QString ChooseSaveFile();
   void AfterSaving(std::function<void()> then);
   bool Modified() const;
   bool MayClose();
@@ -56,7 +63,7 @@ class Application : private GameListener {
   void GameStarted() override;
   void PositionSet() override { EnableCommands(); }
   void InputTaken() override { EnableCommands(); }
-  void InputAwaited() override { EnableCommands(); }
+  void InputAwaited() override;
   void MoveMade(const MoveResult&) override { EnableCommands(); }
   void ThinkingStarted() override { EnableCommands(); }
   void QuestionAsked(const Question&) override { EnableCommands(); }
@@ -75,6 +82,7 @@ class Application : private GameListener {
   AppLanguage language_;
   QtPlatform platform_;
   GameDocument document_;
+  ViewSettings view_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<BoardAccessibility> boardAccessibility_;
   bool closing_ = false;  // the player chose to close: the window goes

@@ -45,12 +45,16 @@ QString Describe(const TurnFlow& flow, Cell cell) {
   return flow.MayPlay(cell) ? TrAccess(kLegalMove) : QString();
 }
 
+// The winner of a decided game, or a draw.
+QString EndingText(const TurnFlow& flow, int winner) {
+  return winner == 0 ? TrAccess(kDraw) : TrAccess(kWins).arg(SideName(flow, winner));
+}
+
 // Whose turn it is, or the result of a game that is over.
 QString Result(const TurnFlow& flow) {
   const Outcome outcome = Judge(flow.position());
   if (!outcome.Over()) return TrAccess(kToMove).arg(SideName(flow, flow.position().SideToMove()));
-  if (outcome.winner == 0) return TrAccess(kDraw);
-  return TrAccess(kWins).arg(SideName(flow, outcome.winner));
+  return EndingText(flow, outcome.winner);
 }
 
 class BoardTable;
@@ -124,7 +128,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     const Cell focus = cursor->At();
     for (int i = 0; i < kCells; ++i) {
       const Cell cell = CellOf(i);
-      const QString name = CellName(cursor->Flow(), cell);
+      const QString name = CellName(cursor->Shown(), cell);
       const QString description = Describe(flow, cell);
       if (name != names_[i]) {
         names_[i] = name;
@@ -217,7 +221,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (!cursor) return;
     const TurnFlow& flow = cursor->Flow();
     for (int i = 0; i < kCells; ++i) {
-      names_[i] = CellName(flow, CellOf(i));
+      names_[i] = CellName(cursor->Shown(), CellOf(i));
       descriptions_[i] = Describe(flow, CellOf(i));
     }
     status_ = GameStatus(cursor->Flow());
@@ -242,7 +246,7 @@ QString BoardCell::text(QAccessible::Text t) const {
   if (!cursor) return {};
   switch (t) {
     case QAccessible::Name:
-      return CellName(cursor->Flow(), cell_);
+      return CellName(cursor->Shown(), cell_);
     case QAccessible::Description:
       return CellDescription(cursor->Flow(), cell_);
     default:
@@ -331,12 +335,17 @@ void CursorMoved(BoardWidget& board) {
   QAccessible::updateAccessibility(&event);
 }
 
-QString CellName(const TurnFlow& flow, Cell cell) {
+// The last move is named so where its marker is shown.
+QString CellName(const Game& game, Cell cell) {
+  const TurnFlow& flow = game.flow();
   const QString place = ColumnName(cell.x) + RowName(cell.y);
   if (flow.phase() != GamePhase::kPlaying) return place;
   const int owner = flow.position().At(cell);
-  return TrAccess(kCellName).arg(place,
-                                 owner == kEmpty ? TrAccess(kEmptyCell) : SideName(flow, owner));
+  const QString name = TrAccess(kCellName).arg(
+      place, owner == kEmpty ? TrAccess(kEmptyCell) : SideName(flow, owner));
+  if (game.presenter().LastMoveShown() && flow.LastMove() == cell)
+    return TrAccess(kLastMoveCell).arg(name);
+  return name;
 }
 
 QString CellDescription(const TurnFlow& flow, Cell cell) { return Describe(flow, cell); }
@@ -347,9 +356,24 @@ QString GameStatus(const TurnFlow& flow) {
   return TrAccess(kStatus).arg(Counts(flow, p.Count(kPlayer1), p.Count(kPlayer2)), Result(flow));
 }
 
+QString ResultText(const TurnFlow& flow) {
+  const std::optional<Outcome> result = flow.Result();
+  if (!result) return {};
+  const Position& p = flow.position();
+  const int first = result->winner == kPlayer2 ? kPlayer2 : kPlayer1;
+  return TrAccess(kFinalScore)
+      .arg(EndingText(flow, result->winner))
+      .arg(p.Count(first))
+      .arg(p.Count(Opponent(first)));
+}
+
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement) {
   const QString who = SideName(flow, announcement.player);
   QString news;
+  QString turn =
+      announcement.toMove == 0
+          ? QString()
+          : TrAccess(kSentence).arg(TrAccess(kToMove).arg(SideName(flow, announcement.toMove)));
   switch (announcement.kind) {
     case Announcement::Kind::kMove:
       news = TrAccess(kMoved)
@@ -362,16 +386,16 @@ QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement)
     case Announcement::Kind::kRestored:
       news = announcement.turned == 0 ? TrAccess(kStartPosition)
                                       : TrAccess(kPositionAfter).arg(announcement.turned);
+      if (announcement.toMove == 0)
+        turn = TrAccess(kSentence).arg(EndingText(flow, announcement.winner));
       break;
     case Announcement::Kind::kResult:
-      news = TrAccess(kSentence).arg(announcement.player == 0 ? TrAccess(kDraw)
-                                                              : TrAccess(kWins).arg(who));
+      news = TrAccess(kSentence).arg(EndingText(flow, announcement.player));
       break;
+    case Announcement::Kind::kSuggestion:
+      return TrAccess(kSuggested)
+          .arg(ColumnName(announcement.cell.x) + RowName(announcement.cell.y));
   }
-  const QString turn =
-      announcement.toMove == 0
-          ? QString()
-          : TrAccess(kSentence).arg(TrAccess(kToMove).arg(SideName(flow, announcement.toMove)));
   return TrAccess(kNews)
       .arg(news, turn, Counts(flow, announcement.count1, announcement.count2))
       .simplified();

@@ -33,6 +33,9 @@ class BoardAccessibility : private GameListener {
   BoardAccessibility(const BoardAccessibility&) = delete;
   BoardAccessibility& operator=(const BoardAccessibility&) = delete;
 
+  // Tells screen readers what changed on the board and in the game.
+  void Changed();
+
  private:
   void GameStarted() override { Changed(); }
   void PositionSet() override { Changed(); }
@@ -43,7 +46,6 @@ class BoardAccessibility : private GameListener {
   void PositionRestored() override { Changed(); }
   void InputAwaited() override { Changed(); }
   void GameOver(const Outcome&) override { Changed(); }
-  void Changed();
 
   BoardWidget& board_;
   Game& game_;
@@ -53,9 +55,12 @@ void CursorMoved(BoardWidget& board);
 
 // What a screen reader reads: a cell's name and description, and the
 // state of the game.
-QString CellName(const TurnFlow& flow, Cell cell);
+QString CellName(const Game& game, Cell cell);
 QString CellDescription(const TurnFlow& flow, Cell cell);
 QString GameStatus(const TurnFlow& flow);
+// How a decided game ended, with the counts, the winner's first ("あなたの
+// 勝ち 40対24"); empty while it goes on.
+QString ResultText(const TurnFlow& flow);
 // What is said after a move, a pass or the end of a game.
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement);
 

@@ -35,6 +35,7 @@ class BoardCursor : public QObject, private GameListener {
 
   BoardWidget& Board() const { return board_; }
   const TurnFlow& Flow() const;
+  const Game& Shown() const { return game_; }
   Cell At() const { return cell_; }
   bool Visible() const { return visible_; }
 

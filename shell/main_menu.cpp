@@ -68,9 +68,13 @@ void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
           onCommand);
   AddItem(*move, kMenuRedo, Command::kRedo,
           {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, onCommand);
+  AddItem(*move, kMenuHint, Command::kHint, {Qt::Key_H}, onCommand);
+  move->addSeparator();
+  AddItem(*move, kMenuShowLastMove, Command::kShowLastMove, onCommand)->setCheckable(true);
 
   QMenu* help = bar.addMenu(TrShell(kMenuHelp));
   AddItem(*help, kMenuAbout, Command::kAbout, onCommand);
+  AddItem(*help, kMenuKeys, Command::kKeys, {Qt::Key_F1}, onCommand);
 }
 
 QAction* CommandAction(QMenuBar& bar, Command id) {

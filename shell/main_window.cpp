@@ -27,14 +27,24 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
   CentreOnScreen();
 }
 
-void MainWindow::ShowDocumentTitle(const QString& documentTitle) {
+void MainWindow::ShowDocumentTitle(const QString& documentTitle, const QString& result) {
   // Qt shows "[*]" as a mark while the window is modified, else nothing.
   setWindowTitle(TrShell(shell_text::kAppTitle) + QString::fromUtf8(shell_text::kTitleSeparator) +
-                 documentTitle + QStringLiteral("[*]"));
+                 documentTitle + QStringLiteral("[*]") +
+                 (result.isEmpty() ? QString() : TrShell(shell_text::kTitleResult).arg(result)));
 }
 
 void MainWindow::EnableCommand(Command id, bool enabled) {
   if (QAction* action = CommandAction(*menuBar(), id)) action->setEnabled(enabled);
+}
+
+void MainWindow::CheckCommand(Command id, bool checked) {
+  if (QAction* action = CommandAction(*menuBar(), id)) action->setChecked(checked);
+}
+
+bool MainWindow::CommandChecked(Command id) {
+  QAction* action = CommandAction(*menuBar(), id);
+  return action && action->isChecked();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

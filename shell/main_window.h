@@ -23,10 +23,14 @@ class MainWindow : public QMainWindow {
   // `onCommand`.
   MainWindow(QWidget* board, const CommandHandler& onCommand);
 
-  // The caption for the document with this title.
-  void ShowDocumentTitle(const QString& documentTitle);
+  // The caption for the document with this title, and the result of its
+  // game once decided.
+  void ShowDocumentTitle(const QString& documentTitle, const QString& result = {});
   // Enables or disables the command's menu item and its keys.
   void EnableCommand(Command id, bool enabled);
+  // Checks or clears the command's check item.
+  void CheckCommand(Command id, bool checked);
+  bool CommandChecked(Command id);
   // Asked before the window closes: true lets it close now; false keeps
   // it, and the guard closes it again once it may.
   void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }

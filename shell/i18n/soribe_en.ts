@@ -139,6 +139,18 @@
         <source>緑</source>
         <translation>Green</translation>
     </message>
+    <message>
+        <source>%1 %2対%3</source>
+        <translation>%1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>ヒント：%1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>%1 最後の手</source>
+        <translation>%1, last move</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -325,6 +337,36 @@
         <source>棋譜に打てない手があります。</source>
         <translation>The saved game holds a move that cannot be played.</translation>
     </message>
+    <message>
+        <source>ファイルを保存することができません。
+ファイルかディスクが読み取り専用です。</source>
+        <translation>The file cannot be saved.
+The file or the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存することができません。
+その名前はファイルではなくフォルダーなどのものです。</source>
+        <translation>The file cannot be saved.
+That name belongs to a folder or something else that is not a file.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存することができません。
+このフォルダーに書き込む権限がありません。</source>
+        <translation>The file cannot be saved.
+You have no permission to write in that folder.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存することができません。
+フォルダーがありません。</source>
+        <translation>The file cannot be saved.
+The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存することができません。
+ディスクがいっぱいです。</source>
+        <translation>The file cannot be saved.
+The disk is full.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -443,6 +485,130 @@
     <message>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>最後の手を表示</source>
+        <translation>Show &amp;Last Move</translation>
+    </message>
+    <message>
+        <source>キー操作の一覧</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>ソリベの棋譜 (*.soribe)</source>
+        <translation>Soribe saved games (*.soribe)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>ソリベ %1 %2</source>
+        <translation>Soribe %1 %2</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>働き</source>
+        <translation>What they do</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>カーソルを１マス動かします。端で止まります</source>
+        <translation>move the cursor one cell; it stops at the edges</translation>
+    </message>
+    <message>
+        <source>カーソルの行の最初か最後のマスへ</source>
+        <translation>the first or last cell of the cursor&apos;s row</translation>
+    </message>
+    <message>
+        <source>カーソルのマスに置きます。クリックと同じです</source>
+        <translation>play the cursor&apos;s cell, as a click on it would</translation>
+    </message>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>最後の手を戻します。一人プレイではあなたの手とその後のコンピューターの手</source>
+        <translation>take back the last move; against the computer, your last move with its replies since</translation>
+    </message>
+    <message>
+        <source>戻した手をもう一度指します</source>
+        <translation>play again what was taken back</translation>
+    </message>
+    <message>
+        <source>ヒント：コンピューターならどこに置くかを２秒間示します</source>
+        <translation>a hint: frames for two seconds the cell the computer would choose</translation>
+    </message>
+    <message>
+        <source>いまのモードで新しいゲームをはじめます</source>
+        <translation>a new game in the current mode</translation>
+    </message>
+    <message>
+        <source>保存したゲームを開いて続けます</source>
+        <translation>open a saved game and go on with it</translation>
+    </message>
+    <message>
+        <source>ゲームを保存します。はじめは名前を聞きます</source>
+        <translation>save the game, asking for a name the first time</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存します</source>
+        <translation>save the game under a name chosen now</translation>
+    </message>
+    <message>
+        <source>メニューバーを開きます</source>
+        <translation>open the menu bar</translation>
+    </message>
+    <message>
+        <source>この一覧を開きます</source>
+        <translation>show this table of keys</translation>
+    </message>
+    <message>
+        <source>終了します。保存していない手があれば先に聞きます</source>
+        <translation>end the program; with unsaved moves it asks first</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>options dialogs</translation>
+    </message>
+    <message>
+        <source>次のコントロールへ、前のコントロールへ</source>
+        <translation>the next or previous control</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>level group</translation>
+    </message>
+    <message>
+        <source>次の強さ、前の強さ</source>
+        <translation>the next or previous level</translation>
+    </message>
+    <message>
+        <source>色とスタイルの矢印</source>
+        <translation>a stepper&apos;s arrow</translation>
+    </message>
+    <message>
+        <source>色やスタイルを変えます</source>
+        <translation>step the colour or board style</translation>
     </message>
 </context>
 </TS>

@@ -346,7 +346,8 @@ TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
                 .arg(first.y + 1));
 }
 
-// A pass and the result, in the words the board's events turn into.
+// A pass, the result, undo and redo, and a hint, in the words the board's
+// events turn into.
 TEST_F(Keyboard, PassAndResultInWords) {
   using Kind = Announcement::Kind;
   struct Case {
@@ -360,6 +361,12 @@ TEST_F(Keyboard, PassAndResultInWords) {
        "あなたの勝ち。あなた：40、コンピューター：24。"},
       {{.kind = Kind::kResult, .player = 0, .count1 = 32, .count2 = 32},
        "ドロー。あなた：32、コンピューター：32。"},
+      {{.kind = Kind::kRestored, .turned = 12, .toMove = kPlayer1, .count1 = 9, .count2 = 7},
+       "12手目の局面です。あなたの番です。あなた：9、コンピューター：7。"},
+      {{.kind = Kind::kRestored, .turned = 60, .winner = kPlayer2, .count1 = 24, .count2 = 40},
+       "60手目の局面です。コンピューターの勝ち。あなた：24、コンピューター：40。"},
+      {{.kind = Kind::kSuggestion, .cell = {4, 2}, .toMove = kPlayer1, .count1 = 2, .count2 = 2},
+       "ヒント：E3"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AnnouncementText(View().flow(), c.announcement), QString(c.said)) << c.said;

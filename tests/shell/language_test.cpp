@@ -62,8 +62,11 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "&Move\n"
               "&Move > &Undo\n"
               "&Move > &Redo\n"
+              "&Move > &Hint\n"
+              "&Move > Show &Last Move\n"
               "&Help\n"
-              "&Help > &About Soribe");
+              "&Help > &About Soribe\n"
+              "&Help > &Keyboard Shortcuts");
     EXPECT_NE(QLocale().language(), QLocale::Japanese);
     // Alt and an item's letter open its menu, as on the desktop's other
     // programs.
@@ -95,8 +98,11 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "手\n"
               "手 > 元に戻す\n"
               "手 > やり直し\n"
+              "手 > ヒント\n"
+              "手 > 最後の手を表示\n"
               "ﾍﾙﾌﾟ\n"
-              "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報");
+              "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報\n"
+              "ﾍﾙﾌﾟ > キー操作の一覧");
     // Qt's own dialogs speak Japanese too.
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);
   }

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,15 +15,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "game/game_record.h"
+#include "game/outcome.h"
 #include "game/position.h"
 #include "game/record_replay.h"
 #include "res/command_ids.h"
@@ -29,6 +34,7 @@
 #include "settings/settings_file.h"
 #include "shell/app_icon.h"
 #include "shell/application.h"
+#include "shell/board_accessible.h"
 #include "shell/qt_dialog.h"
 #include "shell/spoken_notices.h"
 #include "shell/stepper.h"
@@ -63,6 +69,7 @@ class Shell : public ::testing::Test {
         .write(reinterpret_cast<const char*>(kDefaultSettings.data()), kDefaultSettings.size());
   }
   bool Start(const QStringList& arguments = {}) {
+    app_.reset();
     app_ = std::make_unique<Application>();
     return app_->Start(arguments);
   }
@@ -200,46 +207,76 @@ TEST_F(Shell, MenuHasEveryItemWithItsCommand) {
       "手",
       "手 > 元に戻す" + id(Command::kUndo),
       "手 > やり直し" + id(Command::kRedo),
+      "手 > ヒント" + id(Command::kHint),
+      "手 > -",
+      "手 > 最後の手を表示" + id(Command::kShowLastMove),
       "ﾍﾙﾌﾟ",
       "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報" + id(Command::kAbout),
+      "ﾍﾙﾌﾟ > キー操作の一覧" + id(Command::kKeys),
   };
   EXPECT_EQ(menu, expected);
 }
 
-// Each item shows its key, and only what can act is enabled: no saving
-// and nothing to take back before a game; undo once a move is made, redo
-// once it is taken back; nothing while the computer replies.
+// The items whose command can act now, by their texts.
+QStringList EnabledItems(QMenuBar& bar) {
+  QStringList enabled;
+  for (Command c : {Command::kNew, Command::kOpen, Command::kSave, Command::kSaveAs, Command::kUndo,
+                    Command::kRedo, Command::kHint, Command::kShowLastMove})
+    if (CommandAction(bar, c)->isEnabled()) enabled << CommandAction(bar, c)->text();
+  return enabled;
+}
+
+// Each item shows its key, and only what can act is enabled: no saving,
+// hint or undo before a game; undo once a move is made, redo once it is
+// taken back; nothing of the game while the computer replies or a
+// question is open.
 TEST_F(Shell, MenuItemsShowTheirKeysAndOfferOnlyWhatCanAct) {
   WriteSettings();
   ASSERT_TRUE(Start());
   QMenuBar& bar = *Frame().menuBar();
-  const auto enabled = [&](Command c) { return CommandAction(bar, c)->isEnabled(); };
   EXPECT_EQ(CommandAction(bar, Command::kSaveAs)->shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   EXPECT_EQ(CommandAction(bar, Command::kRedo)->shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  EXPECT_TRUE(enabled(Command::kNew));
-  EXPECT_TRUE(enabled(Command::kOpen));
-  EXPECT_FALSE(enabled(Command::kSave));
-  EXPECT_FALSE(enabled(Command::kUndo));
-  EXPECT_FALSE(enabled(Command::kRedo));
-  ChangeSetting(kHints, 0);
-  PlayAMove();
-  EXPECT_TRUE(enabled(Command::kSave));
-  EXPECT_TRUE(enabled(Command::kSaveAs));
-  EXPECT_TRUE(enabled(Command::kUndo));
-  EXPECT_FALSE(enabled(Command::kRedo));
-  PressKeys(Qt::CTRL | Qt::Key_Z);
-  EXPECT_FALSE(enabled(Command::kUndo));
-  EXPECT_TRUE(enabled(Command::kRedo));
-  // While the computer replies.
-  ClickFirstLegalCell();
-  ASSERT_TRUE(View().flow().Busy());
-  for (Command c : {Command::kNew, Command::kOpen, Command::kSave, Command::kUndo})
-    EXPECT_FALSE(enabled(c)) << static_cast<int>(c);
-  Settle();
-  EXPECT_TRUE(enabled(Command::kUndo));
-  EXPECT_FALSE(enabled(Command::kRedo));
+  EXPECT_EQ(CommandAction(bar, Command::kHint)->shortcut(), QKeySequence(Qt::Key_H));
+  EXPECT_EQ(CommandAction(bar, Command::kKeys)->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(CommandAction(bar, Command::kShowLastMove)->isCheckable());
+  const QString kNew = "新しいゲーム", kOpen = "開く…", kSave = "保存",
+                kSaveAs = "名前を付けて保存…", kUndo = "元に戻す", kRedo = "やり直し",
+                kHint = "ヒント", kLast = "最後の手を表示";
+  struct State {
+    const char* name;
+    std::function<void()> reach;
+    QStringList enabled;
+  };
+  const State states[] = {
+      {"before a game", [] {}, {kNew, kOpen, kLast}},
+      {"after a move",
+       [&] {
+         ChangeSetting(kHints, 0);
+         PlayAMove();
+       },
+       {kNew, kOpen, kSave, kSaveAs, kUndo, kHint, kLast}},
+      {"after undo",
+       [&] { PressKeys(Qt::CTRL | Qt::Key_Z); },
+       {kNew, kOpen, kSave, kSaveAs, kRedo, kHint, kLast}},
+      {"while the computer replies", [&] { ClickFirstLegalCell(); }, {kLast}},
+      {"after the reply", [&] { Settle(); }, {kNew, kOpen, kSave, kSaveAs, kUndo, kHint, kLast}},
+      {"while a question is open",
+       [&] {
+         BoxAnswers answers({{QString::fromUtf8("いいえ(N)"), [&](QMessageBox*) {
+                                EXPECT_EQ(EnabledItems(bar), QStringList{kLast});
+                              }}});
+         App().HandleCommand(Command::kOnePlayerStart);
+         ASSERT_TRUE(answers.Finish());
+         Settle();
+       },
+       {kNew, kOpen, kSave, kSaveAs, kUndo, kHint, kLast}},
+  };
+  for (const State& state : states) {
+    state.reach();
+    EXPECT_EQ(EnabledItems(bar), state.enabled) << state.name;
+  }
 }
 
 TEST_F(Shell, WindowIsFixedWithTheBoardAsItsClientArea) {
@@ -339,6 +376,98 @@ TEST_F(Shell, CommandLineRecordOpensItsGameAndBecomesTheTitle) {
   EXPECT_TRUE(View().flow().TwoPlayer());
 }
 
+// A whole game between two players, each playing its first legal cell, as
+// a record.
+std::string WholeGameRecord() {
+  GameRecord record;
+  Position p = Position::Start(record.first);
+  for (;;) {
+    const Outcome outcome = Judge(p);
+    if (outcome.Over()) break;
+    if (outcome.mustPass) {
+      p.Pass();
+      continue;
+    }
+    record.moves.push_back(p.LegalCells().front());
+    p.Play(record.moves.back());
+  }
+  return WriteGameRecord(record);
+}
+
+// The title says how a decided game ended, the winner's count first, as
+// long as the board shows its end.
+TEST_F(Shell, TitleShowsTheResultOfADecidedGame) {
+  WriteSettings();
+  std::ofstream("done.txt") << WholeGameRecord();
+  ASSERT_TRUE(Start({Path("done.txt")}));
+  const Outcome outcome = Judge(Game());
+  ASSERT_TRUE(outcome.Over());
+  const int winner = outcome.winner == kPlayer2 ? kPlayer2 : kPlayer1;
+  const QString result = outcome.winner == 0
+                             ? QString("ドロー")
+                             : QString("プレイヤー%1の勝ち").arg(winner == kPlayer1 ? "１" : "２");
+  EXPECT_EQ(Frame().windowHandle()->title(), QString("ソリベ - done.txt（%1 %2対%3）")
+                                                 .arg(result)
+                                                 .arg(Game().Count(winner))
+                                                 .arg(Game().Count(3 - winner)));
+  PressKeys(Qt::CTRL | Qt::Key_Z);
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - done.txt*");
+  PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  EXPECT_TRUE(Frame().windowHandle()->title().startsWith("ソリベ - done.txt（"));
+}
+
+// The choice lives in "View.ini" beside "Set.ini", whose bytes stay as
+// they were; the next start shows it again, and the screen reader names
+// the marked cell.
+TEST_F(Shell, ShowingTheLastMoveIsKeptBesideTheSettings) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  QAction* item = CommandAction(*Frame().menuBar(), Command::kShowLastMove);
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(View().presenter().LastMoveShown());
+  PlayAMove();
+  item->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(View().presenter().LastMoveShown());
+  const Cell reply = *View().flow().LastMove();
+  EXPECT_TRUE(CellName(View(), reply).endsWith(" 最後の手"))
+      << CellName(View(), reply).toStdString();
+  std::ifstream settings("Set.ini", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(settings)), {});
+  EXPECT_EQ(bytes, kDefaultSettings);
+  EXPECT_TRUE(std::filesystem::exists("View.ini"));
+
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(CommandAction(*Frame().menuBar(), Command::kShowLastMove)->isChecked());
+  EXPECT_TRUE(View().presenter().LastMoveShown());
+  CommandAction(*Frame().menuBar(), Command::kShowLastMove)->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(View().presenter().LastMoveShown());
+}
+
+TEST_F(Shell, HelpShowsEveryKeyBesideTheBoard) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  PressKeys(Qt::Key_F1);
+  QTableWidget* table = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->isVisible() && (table = w->findChild<QTableWidget*>())) return true;
+        return false;
+      },
+      2000));
+  EXPECT_EQ(table->window()->windowTitle(), "キー操作の一覧");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the game goes on beside it
+  QStringList keys;
+  for (int row = 0; row < table->rowCount(); ++row) keys << table->item(row, 0)->text();
+  for (const char* key : {"Ctrl+Z, Alt+Backspace", "H", "F10", "Ctrl+Q", "Return, Space"})
+    EXPECT_TRUE(keys.contains(key)) << key;
+  EXPECT_EQ(table->item(keys.indexOf("H"), 2)->text(),
+            "ヒント：コンピューターならどこに置くかを２秒間示します");
+}
+
 TEST_F(Shell, CommandLineFileThatCannotBeOpenedEndsTheProgram) {
   WriteSettings();
   QString text;
@@ -384,6 +513,30 @@ TEST_F(Shell, SaveWritesARecordNewStartsAGameAndOpenBringsTheGameBack) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return BoardShownAsItIs(); }, 1000));
 }
 
+// A game never saved is offered the day and its mode as a name, with the
+// saved games' extension, which a name typed without one gets too.
+TEST_F(Shell, SaveDialogSuggestsANameAndFiltersSavedGames) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  PlayAMove();
+  QString suggested;
+  QStringList filters;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    filters = dialog->nameFilters();
+    dialog->selectFile(Path("typed"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  PressKeys(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(suggested,
+            QString("ソリベ %1 一人プレイ.soribe").arg(QDate::currentDate().toString(Qt::ISODate)));
+  EXPECT_EQ(filters, (QStringList{"ソリベの棋譜 (*.soribe)", "すべてのファイル (*)"}));
+  EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - typed.soribe");
+  EXPECT_TRUE(std::filesystem::is_regular_file(Path("typed.soribe").toStdString()));
+}
+
 TEST_F(Shell, SaveThatCannotWriteSaysSoAndOffersAnotherFile) {
   WriteSettings();
   std::ofstream("game.txt") << kTenMoves;
@@ -408,7 +561,9 @@ TEST_F(Shell, SaveThatCannotWriteSaysSoAndOffersAnotherFile) {
       });
     });
     PressKeys(Qt::CTRL | Qt::Key_S);
-    EXPECT_EQ(text, "ファイルを保存することができません。");
+    EXPECT_EQ(text,
+              "ファイルを保存することができません。\nその名前はファイルではなくフォルダーなどのもの"
+              "です。");
     EXPECT_EQ(Frame().windowHandle()->title(), choose ? "ソリベ - other.txt" : "ソリベ - game.txt");
   }
   EXPECT_TRUE(std::filesystem::is_regular_file("other.txt"));
