@@ -1,0 +1,82 @@
+// What the narrator tells where the board reaches or leaves a decided game
+// without a move: a finished game opened, redo to its end, undo from it;
+// and a hint, said alone.
+#include "play/narrator.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_record.h"
+#include "game/outcome.h"
+#include "tests/support/play_fixture.h"
+
+namespace soribe::testing {
+namespace {
+
+using Kind = Announcement::Kind;
+
+class NarratorTest : public PlayTest {
+ protected:
+  NarratorTest() { view.AddListener(&narrator); }
+  ~NarratorTest() override { view.RemoveListener(&narrator); }
+
+  // A whole two-player game, each side playing its last legal cell, saved
+  // as `file`; the position at its end.
+  Position SaveAWholeGame(const std::string& file) {
+    GameRecord record;
+    Position p = Position::Start(record.first);
+    for (Outcome o = Judge(p); !o.Over(); o = Judge(p)) {
+      if (o.mustPass) {
+        p.Pass();
+        continue;
+      }
+      record.moves.push_back(p.LegalCells().back());
+      p.Play(record.moves.back());
+    }
+    const std::string text = WriteGameRecord(record);
+    platform.Files()[file] = {text.begin(), text.end()};
+    return p;
+  }
+
+  std::vector<Announcement> said;
+  Narrator narrator{view.flow(), [this](const Announcement& a) { said.push_back(a); }};
+};
+
+TEST_F(NarratorTest, AFinishedGameOpenedSaysHowItEnded) {
+  const Position end = SaveAWholeGame("/whole.txt");
+  ASSERT_TRUE(view.OpenGame("/whole.txt"));
+  platform.RunUntilSettled();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].kind, Kind::kResult);
+  EXPECT_EQ(said[0].player, Judge(end).winner);
+  EXPECT_EQ(said[0].toMove, 0);
+  EXPECT_EQ(said[0].count1, end.Count(kPlayer1));
+}
+
+TEST_F(NarratorTest, UndoFromTheEndNamesWhoMovesAndRedoToItTheWinner) {
+  const Position end = SaveAWholeGame("/whole.txt");
+  ASSERT_TRUE(view.OpenGame("/whole.txt"));
+  said.clear();
+  view.Undo();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].kind, Kind::kRestored);
+  EXPECT_NE(said[0].toMove, 0);
+  view.Redo();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[1].kind, Kind::kRestored);
+  EXPECT_EQ(said[1].toMove, 0);
+  EXPECT_EQ(said[1].winner, Judge(end).winner);
+  EXPECT_EQ(said[1].turned, static_cast<int>(view.flow().MovesShown().size()));
+}
+
+TEST_F(NarratorTest, AHintIsSaidAlone) {
+  Start(true);
+  said.clear();
+  view.SuggestMove();
+  platform.RunUntilSettled();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].kind, Kind::kSuggestion);
+  EXPECT_TRUE(position().IsLegal(said[0].cell));
+}
+
+}  // namespace
+}  // namespace soribe::testing
