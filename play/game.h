@@ -36,9 +36,9 @@ class Game {
   void StartGame() { flow_.Start(flow_.TwoPlayer()); }
   void EditOnePlayerOptions();
   void EditTwoPlayerOptions();
-  // Moves taken back and played again.
-  void Undo() { flow_.Undo(); }
-  void Redo() { flow_.Redo(); }
+  // Moves taken back and played again; false when there was none.
+  bool Undo() { return flow_.Undo(); }
+  bool Redo() { return flow_.Redo(); }
   // The move the computer would choose, shown for a while.
   void SuggestMove() { flow_.SuggestMove(); }
   // Whether the last move carries a marker.

@@ -48,6 +48,22 @@ inline constexpr char kPositionAfter[] = SORIBE_TR_NOOP("Access", "%1手目の�
 inline constexpr char kSentence[] = SORIBE_TR_NOOP("Access", "%1。");
 inline constexpr char kNews[] = SORIBE_TR_NOOP("Access", "%1%2%3");
 inline constexpr char kCannotPlace[] = SORIBE_TR_NOOP("Access", "ここには置けません");
+// A human's own pass, which English says without the third person.
+inline constexpr char kYouPass[] = SORIBE_TR_NOOP("Access", "あなたはパスです。");
+
+// What the board's reading keys say: the legal cells (L), a row (R) or a
+// column (V) as runs of the same content, "空き2つ、あなた3つ".
+inline constexpr char kLegalCells[] = SORIBE_TR_NOOP("Access", "置ける所：%1");
+inline constexpr char kNoLegalCells[] = SORIBE_TR_NOOP("Access", "置ける所はありません");
+inline constexpr char kListSeparator[] = SORIBE_TR_NOOP("Access", "、");
+inline constexpr char kRowSummary[] = SORIBE_TR_NOOP("Access", "%1行目：%2");
+inline constexpr char kColumnSummary[] = SORIBE_TR_NOOP("Access", "%1列：%2");
+inline constexpr char kRun[] = SORIBE_TR_NOOP("Access", "%1%2つ");
+
+// What the window's commands say where a sighted player sees the result.
+inline constexpr char kSaved[] = SORIBE_TR_NOOP("Access", "保存しました：%1");
+inline constexpr char kNothingToUndo[] = SORIBE_TR_NOOP("Access", "元に戻す手がありません");
+inline constexpr char kNothingToRedo[] = SORIBE_TR_NOOP("Access", "やり直す手がありません");
 
 // The options dialogs' pictures and steppers, named after the label above
 // them: what they show and what they change.

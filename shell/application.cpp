@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 
+#include "res/access_strings.h"
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/shell_strings.h"
@@ -19,6 +20,7 @@
 #include "shell/language.h"
 #include "shell/qt_image.h"
 #include "shell/save_question.h"
+#include "shell/spoken_notices.h"
 
 namespace soribe {
 namespace {
@@ -75,6 +77,7 @@ bool Application::Start(const QStringList& arguments) {
   window_ =
       std::make_unique<MainWindow>(board, [this](Command command) { HandleCommand(command); });
   window_->SetCloseGuard([this] { return MayClose(); });
+  window_->SetUnavailableHandler([this](Command command) { CommandUnavailable(command); });
   game_->AddListener(this);
   EnableCommands();
   ShowLastMove(view_.LastMoveShown());
@@ -120,10 +123,10 @@ void Application::HandleCommand(Command command) {
       SaveGame({});
       break;
     case Command::kUndo:
-      if (!QApplication::activeModalWidget()) game_->Undo();
+      if (!QApplication::activeModalWidget() && !game_->Undo()) CommandUnavailable(command);
       break;
     case Command::kRedo:
-      if (!QApplication::activeModalWidget()) game_->Redo();
+      if (!QApplication::activeModalWidget() && !game_->Redo()) CommandUnavailable(command);
       break;
     case Command::kHint:
       if (!QApplication::activeModalWidget()) game_->SuggestMove();
@@ -157,6 +160,20 @@ void Application::ShowLastMove(bool shown) {
   window_->CheckCommand(Command::kShowLastMove, shown);
   game_->ShowLastMove(shown);
   boardAccessibility_->Changed();
+}
+
+// Undo and redo say why they do nothing; the other items greyed out tell
+// it by the state a player hears from the board.
+void Application::CommandUnavailable(Command command) {
+  const TurnFlow& flow = game_->flow();
+  if (flow.Busy()) return;
+  if (command == Command::kUndo && !flow.CanUndo()) Say(TrAccess(access_text::kNothingToUndo));
+  if (command == Command::kRedo && !flow.CanRedo()) Say(TrAccess(access_text::kNothingToRedo));
+}
+
+// Where a sighted player sees a command's result, a screen reader hears it.
+void Application::Say(const QString& text) {
+  if (SpokenNotices* notices = SpokenNotices::Of(window_.get())) notices->Say(text);
 }
 
 void Application::ShowTitle() {
@@ -218,6 +235,7 @@ bool Application::SaveGame(QString path) {
   if (path.isEmpty()) return false;
   if (!game_->SaveGame(FileName(path))) return !chosen && SaveGame({});
   ShowDocument(path);
+  Say(TrAccess(access_text::kSaved).arg(document_.Title()));
   return true;
 }
 

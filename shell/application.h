@@ -46,6 +46,8 @@ class Application : private GameListener {
   void ShowLastMove(bool shown);
   // The document's title, and the result once the game is decided.
   void ShowTitle();
+  void Say(const QString& text);
+  void CommandUnavailable(Command command);
   void OpenGame();
   // False when nothing was saved.
   bool SaveGame(QString path);

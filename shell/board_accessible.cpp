@@ -367,6 +367,54 @@ QString ResultText(const TurnFlow& flow) {
       .arg(p.Count(Opponent(first)));
 }
 
+QString LegalCellsText(const TurnFlow& flow) {
+  QStringList names;
+  for (int i = 0; i < kCells; ++i)
+    if (flow.MayPlay(CellOf(i))) names << ColumnName(CellOf(i).x) + RowName(CellOf(i).y);
+  if (names.isEmpty()) return TrAccess(kNoLegalCells);
+  return TrAccess(kLegalCells).arg(names.join(TrAccess(kListSeparator)));
+}
+
+namespace {
+
+// The cells as runs of the same content: "空き2つ、あなた3つ".
+QString Runs(const TurnFlow& flow, const std::array<Cell, kBoardSize>& cells) {
+  QStringList runs;
+  int owner = -1;
+  int length = 0;
+  const auto close = [&] {
+    if (length > 0)
+      runs << TrAccess(kRun)
+                  .arg(owner == kEmpty ? TrAccess(kEmptyCell) : SideName(flow, owner))
+                  .arg(length);
+  };
+  for (const Cell cell : cells) {
+    const int at = flow.position().At(cell);
+    if (at != owner) {
+      close();
+      owner = at;
+      length = 0;
+    }
+    ++length;
+  }
+  close();
+  return runs.join(TrAccess(kListSeparator));
+}
+
+}  // namespace
+
+QString RowText(const TurnFlow& flow, int y) {
+  std::array<Cell, kBoardSize> cells;
+  for (int x = 0; x < kBoardSize; ++x) cells[x] = {x, y};
+  return TrAccess(kRowSummary).arg(RowName(y), Runs(flow, cells));
+}
+
+QString ColumnText(const TurnFlow& flow, int x) {
+  std::array<Cell, kBoardSize> cells;
+  for (int y = 0; y < kBoardSize; ++y) cells[y] = {x, y};
+  return TrAccess(kColumnSummary).arg(ColumnName(x), Runs(flow, cells));
+}
+
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement) {
   const QString who = SideName(flow, announcement.player);
   QString news;
@@ -381,7 +429,8 @@ QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement)
                  .arg(announcement.turned);
       break;
     case Announcement::Kind::kPass:
-      news = TrAccess(kPassed).arg(who);
+      news = flow.TwoPlayer() || announcement.player != kPlayer1 ? TrAccess(kPassed).arg(who)
+                                                                 : TrAccess(kYouPass);
       break;
     case Announcement::Kind::kRestored:
       news = announcement.turned == 0 ? TrAccess(kStartPosition)

@@ -61,6 +61,11 @@ QString GameStatus(const TurnFlow& flow);
 // How a decided game ended, with the counts, the winner's first ("あなたの
 // 勝ち 40対24"); empty while it goes on.
 QString ResultText(const TurnFlow& flow);
+// What the reading keys say: the cells a human of this window may play
+// now, in reading order; a row or a column of the board.
+QString LegalCellsText(const TurnFlow& flow);
+QString RowText(const TurnFlow& flow, int y);
+QString ColumnText(const TurnFlow& flow, int x);
 // What is said after a move, a pass or the end of a game.
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement);
 

@@ -25,6 +25,8 @@ constexpr char kObjectName[] = "soribe-board-cursor";
 // disc colour.
 const QColor kBandColour(255, 215, 0);
 constexpr int kBandWidth = 3;
+// How long a typed column letter waits for its row digit.
+constexpr int kTypingMs = 1000;
 
 }  // namespace
 
@@ -34,6 +36,9 @@ BoardCursor::BoardCursor(BoardWidget& board, Game& game)
   board.setFocusPolicy(Qt::StrongFocus);
   board.installEventFilter(this);
   board.SetOverlayPainter([this](QPainter& painter) { Paint(painter); });
+  hintDelay_.setSingleShot(true);
+  hintDelay_.setInterval(kTypingMs);
+  connect(&hintDelay_, &QTimer::timeout, this, [this] { game_.SuggestMove(); });
   game_.AddListener(this);
 }
 
@@ -57,6 +62,16 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return OnKey(static_cast<const QKeyEvent&>(*event));
+    case QEvent::ShortcutOverride: {
+      // H on the board may begin a cell's name: the board takes it before
+      // the menu's hint does, and asks for the hint itself.
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier ||
+          Flow().phase() != GamePhase::kPlaying)
+        return false;
+      event->accept();
+      return true;
+    }
     case QEvent::MouseButtonPress: {
       // The mouse takes over: the cursor hides, ready on the cell clicked.
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -74,8 +89,11 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
 
 // Before a game the view stays black: no key shows the cursor.
 bool BoardCursor::OnKey(const QKeyEvent& key) {
-  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  const bool backtab = key.key() == Qt::Key_Backtab;
+  if (key.modifiers() & ~(backtab ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier))
+    return false;
   if (Flow().phase() != GamePhase::kPlaying) return false;
+  if (OnReadingKey(key.key())) return true;
   Cell to = cell_;
   switch (key.key()) {
     case Qt::Key_Left:
@@ -115,6 +133,79 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
   return true;
 }
 
+bool BoardCursor::OnReadingKey(int key) {
+  const TurnFlow& flow = Flow();
+  if (key >= Qt::Key_A && key <= Qt::Key_H) {
+    TypeColumn(key - Qt::Key_A);
+    return true;
+  }
+  if (key >= Qt::Key_1 && key <= Qt::Key_8 && typedColumn_) {
+    TypeRow(key - Qt::Key_1);
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Tab:
+      Jump(1);
+      return true;
+    case Qt::Key_Backtab:
+      Jump(-1);
+      return true;
+    case Qt::Key_L:
+      Say(LegalCellsText(flow));
+      return true;
+    case Qt::Key_S:
+      Say(GameStatus(flow));
+      return true;
+    case Qt::Key_R:
+      Say(RowText(flow, cell_.y));
+      return true;
+    case Qt::Key_V:
+      Say(ColumnText(flow, cell_.x));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Where no human may play, Tab only says so.
+void BoardCursor::Jump(int step) {
+  const auto index = [](Cell c) { return c.y * kBoardSize + c.x; };
+  for (int i = 1; i <= kCells; ++i) {
+    const int at = ((index(cell_) + step * i) % kCells + kCells) % kCells;
+    const Cell cell{at % kBoardSize, at / kBoardSize};
+    if (!Flow().MayPlay(cell)) continue;
+    placed_ = true;
+    MoveTo(cell);
+    if (!visible_) Show();
+    return;
+  }
+  QApplication::beep();
+  Say(LegalCellsText(Flow()));
+}
+
+void BoardCursor::TypeColumn(int x) {
+  typedColumn_ = x;
+  typedAt_.start();
+  if (x == kBoardSize - 1)
+    hintDelay_.start();
+  else
+    hintDelay_.stop();
+}
+
+void BoardCursor::TypeRow(int y) {
+  hintDelay_.stop();
+  const int x = *typedColumn_;
+  typedColumn_.reset();
+  if (typedAt_.elapsed() > kTypingMs) return;
+  placed_ = true;
+  MoveTo({x, y});
+  if (!visible_) Show();
+}
+
+void BoardCursor::Say(const QString& text) {
+  if (SpokenNotices* notices = SpokenNotices::Of(&board_)) notices->Say(text);
+}
+
 void BoardCursor::MoveTo(Cell cell) {
   if (cell == cell_) return;
   const Cell from = cell_;
@@ -137,8 +228,7 @@ void BoardCursor::Press() {
   if (!flow.Busy() && flow.IsHuman(position.SideToMove()) && !Judge(position).Over() &&
       !flow.MayPlay(cell_)) {
     QApplication::beep();
-    if (SpokenNotices* notices = SpokenNotices::Of(&board_))
-      notices->Say(TrAccess(access_text::kCannotPlace));
+    Say(TrAccess(access_text::kCannotPlace));
     return;
   }
   Play(cell_);
@@ -150,16 +240,19 @@ void BoardCursor::Forget() {
   Follow();
 }
 
-// A legal cell of the player to move, the first in reading order, else the
-// cell the cursor already has.
+// At a human's turn, the first cell in reading order that the human may
+// play, unless the player put the cursor on one; the computer's legal
+// cells are no place to wait.
 void BoardCursor::Follow() {
   const TurnFlow& flow = Flow();
-  if (placed_ || flow.phase() != GamePhase::kPlaying) return;
-  const std::vector<Cell> legal = flow.position().LegalCells();
-  const auto first = std::min_element(legal.begin(), legal.end(), [](Cell a, Cell b) {
-    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
-  });
-  if (first != legal.end()) MoveTo(*first);
+  if (flow.phase() != GamePhase::kPlaying || (placed_ && flow.MayPlay(cell_))) return;
+  for (int i = 0; i < kCells; ++i) {
+    const Cell cell{i % kBoardSize, i / kBoardSize};
+    if (flow.MayPlay(cell)) {
+      MoveTo(cell);
+      return;
+    }
+  }
 }
 
 void BoardCursor::Show() {

@@ -4,12 +4,22 @@
 // never into the window surface; it shows from the first key of a game and
 // hides when the mouse is used. Until the player puts it somewhere, it waits
 // on the first legal cell in reading order, and a new game sends it there
-// again. Screen readers take the cursor cell as the focus. Return or Space
-// where no disc can go beeps and says so.
+// again; whenever a human's turn comes with the cursor where that human
+// cannot play, it goes there too. Screen readers take the cursor cell as
+// the focus. Return or Space where no disc can go beeps and says so.
+//
+// Keys for those who cannot see the board: Tab and Shift+Tab jump to the
+// next or previous cell a human may play, wrapping; L says those cells, S
+// the counts and whose turn it is, R and V the cursor's row and column; a
+// column letter then a row digit within a second puts the cursor on that
+// cell. H alone, no digit following within the second, asks for a hint.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "game/cell.h"
 #include "play/game_listener.h"
@@ -52,6 +62,13 @@ class BoardCursor : public QObject, private GameListener {
 
  private:
   bool OnKey(const QKeyEvent& key);
+  bool OnReadingKey(int key);
+  // The next (`step` 1) or previous (-1) cell a human may play, from the
+  // cursor on in reading order.
+  void Jump(int step);
+  void TypeColumn(int x);
+  void TypeRow(int y);
+  void Say(const QString& text);
   void Press();
   void Show();
   void Hide();
@@ -74,6 +91,11 @@ class BoardCursor : public QObject, private GameListener {
   Cell cell_{3, 3};
   bool placed_ = false;  // the player has put the cursor somewhere
   bool visible_ = false;
+  // A column letter typed, waiting for its row.
+  std::optional<int> typedColumn_;
+  QElapsedTimer typedAt_;
+  // H waits this long for a row before it asks for a hint.
+  QTimer hintDelay_;
 };
 
 }  // namespace soribe

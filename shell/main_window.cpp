@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -45,6 +47,19 @@ void MainWindow::CheckCommand(Command id, bool checked) {
 bool MainWindow::CommandChecked(Command id) {
   QAction* action = CommandAction(*menuBar(), id);
   return action && action->isChecked();
+}
+
+// A disabled item's keys come here as plain keys, from the focused widget
+// that did not want them.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const QKeySequence pressed(event->keyCombination());
+  for (QAction* top : menuBar()->actions())
+    for (QAction* item : top->menu()->actions())
+      if (!item->isEnabled() && item->shortcuts().contains(pressed) && unavailable_) {
+        unavailable_(static_cast<Command>(item->data().toInt()));
+        return;
+      }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,9 @@ class MainWindow : public QMainWindow {
   // Asked before the window closes: true lets it close now; false keeps
   // it, and the guard closes it again once it may.
   void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+  // Told when the key of a greyed-out item is pressed, so that the player
+  // may hear why nothing happened.
+  void SetUnavailableHandler(CommandHandler handler) { unavailable_ = std::move(handler); }
 
   // The frame's top-left corner on a screen: the room that a 620 × 525
   // frame leaves, halved on each side, truncated toward zero. A screen
@@ -42,11 +45,13 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CentreOnScreen();
 
   std::function<bool()> closeGuard_;
+  CommandHandler unavailable_;
 };
 
 }  // namespace soribe

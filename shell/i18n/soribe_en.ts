@@ -151,6 +151,46 @@
         <source>%1 最後の手</source>
         <translation>%1, last move</translation>
     </message>
+    <message>
+        <source>あなたはパスです。</source>
+        <translation>You pass.</translation>
+    </message>
+    <message>
+        <source>置ける所：%1</source>
+        <translation>Legal moves: %1</translation>
+    </message>
+    <message>
+        <source>置ける所はありません</source>
+        <translation>No legal moves</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1行目：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>%1列：%2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <source>%1%2つ</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>保存しました：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>元に戻す手がありません</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>やり直す手がありません</source>
+        <translation>Nothing to redo</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -181,9 +181,12 @@ TEST_F(Keyboard, WholeOnePlayerGameByKeys) {
     ++moves;
     EXPECT_GT(Game().Discs(), discs);
     Settle();
-    // The computer's reply leaves the cursor where the player put it.
-    EXPECT_EQ(Cursor().At(), target);
-    EXPECT_TRUE(FrameShownAt(target));
+    // After the computer's reply the cursor waits where the player may
+    // play, shown there.
+    if (!Judge(Game()).Over()) {
+      EXPECT_TRUE(View().flow().MayPlay(Cursor().At()));
+      EXPECT_TRUE(FrameShownAt(Cursor().At()));
+    }
   }
   EXPECT_GE(moves, 10);
   EXPECT_TRUE(Judge(Game()).Over());
@@ -346,6 +349,76 @@ TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
                 .arg(first.y + 1));
 }
 
+// The reading keys at the start of a game, the player first: what each
+// says, and where Tab, Shift+Tab and a typed name put the cursor.
+TEST_F(Keyboard, ReadingAndJumpKeysTellTheBoard) {
+  StartByKeys();
+  SpokenNotices* notices = SpokenNotices::Of(Board());
+  ASSERT_NE(notices, nullptr);
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Cell cursor;       // where the cursor is after the key
+    const char* said;  // what was said last, if the key says something
+  };
+  const Step steps[] = {
+      {Qt::Key_L, {}, {4, 2}, "置ける所：E3、F4、C5、D6"},
+      {Qt::Key_S, {}, {4, 2}, "あなた：2、コンピューター：2。あなたの番です"},
+      {Qt::Key_Tab, {}, {5, 3}, nullptr},
+      {Qt::Key_R, {}, {5, 3}, "4行目：空き3つ、あなた1つ、コンピューター1つ、空き3つ"},
+      {Qt::Key_V, {}, {5, 3}, "F列：空き8つ"},
+      {Qt::Key_Tab, {}, {2, 4}, nullptr},
+      {Qt::Key_Tab, {}, {3, 5}, nullptr},
+      {Qt::Key_Tab, {}, {4, 2}, nullptr},  // around to the first
+      {Qt::Key_Backtab, Qt::ShiftModifier, {3, 5}, nullptr},
+      {Qt::Key_A, {}, {3, 5}, nullptr},  // a column waits for its row
+      {Qt::Key_8, {}, {0, 7}, nullptr},
+      {Qt::Key_E, {}, {0, 7}, nullptr},
+      {Qt::Key_4, {}, {4, 3}, nullptr},
+      {Qt::Key_V, {}, {4, 3}, "E列：空き3つ、コンピューター1つ、あなた1つ、空き3つ"},
+  };
+  for (const Step& step : steps) {
+    const QString before = notices->LastSaid();
+    QTest::keyClick(Board(), step.key, step.modifiers);
+    EXPECT_EQ(Cursor().At(), step.cursor) << QKeySequence(step.key).toString().toStdString();
+    if (step.said)
+      EXPECT_EQ(notices->LastSaid(), QString(step.said));
+    else
+      EXPECT_EQ(notices->LastSaid(), before) << QKeySequence(step.key).toString().toStdString();
+  }
+  EXPECT_TRUE(Cursor().Visible());
+  EXPECT_TRUE(Board()->hasFocus());
+}
+
+// H asks for the hint once no row follows it; a row makes it a cell's name.
+TEST_F(Keyboard, HIsAHintUnlessARowFollows) {
+  StartByKeys();
+  SpokenNotices* notices = SpokenNotices::Of(Board());
+  Key(Qt::Key_H);
+  Key(Qt::Key_3);
+  EXPECT_EQ(Cursor().At(), (Cell{7, 2}));
+  QTest::qWait(1200);
+  EXPECT_FALSE(notices->LastSaid().startsWith("ヒント"));
+  Key(Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notices->LastSaid().startsWith("ヒント："); }, 3000));
+  const QString cell = notices->LastSaid().mid(4);
+  EXPECT_TRUE(View().flow().MayPlay({cell[0].unicode() - 'A', cell[1].unicode() - '1'}))
+      << cell.toStdString();
+}
+
+// Undo and redo with nothing to take back or play again say so, though
+// their items are greyed out.
+TEST_F(Keyboard, UndoAndRedoWithNothingToDoSaySo) {
+  StartByKeys();
+  SpokenNotices* notices = SpokenNotices::Of(Board());
+  QTest::keyClick(App().Window(), Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notices->LastSaid(), "元に戻す手がありません");
+  QTest::keyClick(App().Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notices->LastSaid(), "やり直す手がありません");
+}
+
 // A pass, the result, undo and redo, and a hint, in the words the board's
 // events turn into.
 TEST_F(Keyboard, PassAndResultInWords) {
@@ -357,6 +430,8 @@ TEST_F(Keyboard, PassAndResultInWords) {
   const Case cases[] = {
       {{.kind = Kind::kPass, .player = kPlayer2, .toMove = kPlayer1, .count1 = 10, .count2 = 20},
        "コンピューターはパスです。あなたの番です。あなた：10、コンピューター：20。"},
+      {{.kind = Kind::kPass, .player = kPlayer1, .toMove = kPlayer2, .count1 = 10, .count2 = 20},
+       "あなたはパスです。コンピューターの番です。あなた：10、コンピューター：20。"},
       {{.kind = Kind::kResult, .player = kPlayer1, .count1 = 40, .count2 = 24},
        "あなたの勝ち。あなた：40、コンピューター：24。"},
       {{.kind = Kind::kResult, .player = 0, .count1 = 32, .count2 = 32},
@@ -473,7 +548,7 @@ TEST_F(Keyboard, BoardIsATableOf64NamedCellsThatPlayLikeClicks) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Game().Discs() == 6 && !View().flow().Busy(); }, 5000));
   EXPECT_TRUE(cell->text(QAccessible::Name).endsWith(" あなた"))
       << cell->text(QAccessible::Name).toStdString();
-  EXPECT_EQ(Cursor().At(), move);
+  EXPECT_TRUE(View().flow().MayPlay(Cursor().At()));
   EXPECT_TRUE(board->text(QAccessible::Description).endsWith("あなたの番です"));
 
   // The cursor cell is the focus.
@@ -553,6 +628,34 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
   EXPECT_EQ(Text(board, QAccessible::Description), "Player 1: 32, Player 2: 32. Draw");
   EXPECT_EQ(Text(table->cellAt(0, 0), QAccessible::Name), "A1 Player 1");
   EXPECT_EQ(Text(table->cellAt(7, 7), QAccessible::Name), "H8 Player 2");
+}
+
+// The spoken news and the reading keys in English, the player's own pass
+// in the second person.
+TEST_F(KeyboardInEnglish, NewsAndReadingKeysSpeakEnglish) {
+  StartByKeys();
+  using Kind = Announcement::Kind;
+  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kPass,
+                                             .player = kPlayer1,
+                                             .toMove = kPlayer2,
+                                             .count1 = 10,
+                                             .count2 = 20}),
+            "You pass. Computer to move. You: 10, Computer: 20.");
+  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kPass,
+                                             .player = kPlayer2,
+                                             .toMove = kPlayer1,
+                                             .count1 = 10,
+                                             .count2 = 20}),
+            "Computer passes. You to move. You: 10, Computer: 20.");
+  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kSuggestion, .cell = {4, 2}}),
+            "Hint: E3");
+  SpokenNotices* notices = SpokenNotices::Of(Board());
+  Key(Qt::Key_L);
+  EXPECT_EQ(notices->LastSaid(), "Legal moves: E3, F4, C5, D6");
+  Key(Qt::Key_E);
+  Key(Qt::Key_4);
+  Key(Qt::Key_R);
+  EXPECT_EQ(notices->LastSaid(), "Row 4: empty 3, You 1, Computer 1, empty 3");
 }
 
 }  // namespace

@@ -535,6 +535,7 @@ TEST_F(Shell, SaveDialogSuggestsANameAndFiltersSavedGames) {
   EXPECT_EQ(filters, (QStringList{"ソリベの棋譜 (*.soribe)", "すべてのファイル (*)"}));
   EXPECT_EQ(Frame().windowHandle()->title(), "ソリベ - typed.soribe");
   EXPECT_TRUE(std::filesystem::is_regular_file(Path("typed.soribe").toStdString()));
+  EXPECT_EQ(SpokenNotices::Of(&Frame())->LastSaid(), "保存しました：typed.soribe");
 }
 
 TEST_F(Shell, SaveThatCannotWriteSaysSoAndOffersAnotherFile) {
