@@ -17,7 +17,8 @@ set(expected
   share/doc/soribe/copyright
   share/man/man6/soribe-engine.6.gz
   share/man/man6/soribe.6.gz
-  share/metainfo/${id}.metainfo.xml)
+  share/metainfo/${id}.metainfo.xml
+  share/mime/packages/${id}.xml)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The installed files fit together as a desktop and a reader meet them: the
 # menu entry starts an installed command and shows an installed icon in
-# every size the artwork is drawn in; the metainfo launches that entry and
-# names the installed commands; each command has its manual page, which
-# names it; the installed engine answers --version with the version the
-# pages and the metainfo give.
+# every size the artwork is drawn in; it opens the file types that the
+# installed type file defines, and its command line takes the file; the
+# metainfo launches that entry and names the installed commands and those
+# types; each command has its manual page, which names it; the installed
+# engine answers --version with the version the pages and the metainfo
+# give.
 # Usage: check_tree.sh <prefix> <commands folder under it> <artwork folder> <version>
 set -uo pipefail
 export LC_ALL=C
@@ -41,6 +43,23 @@ for drawn in "$artwork"/soribe-*.png; do
   fi
 done
 
+# The saved games' type: one type file, named after the entry as the
+# metainfo's id is.
+types_files=("$prefix"/share/mime/packages/*.xml)
+[ ${#types_files[@]} -eq 1 ] || fail "not one type file: ${types_files[*]}"
+[ "$(basename "${types_files[0]}" .xml).desktop" = "$(basename "$entry")" ] ||
+  fail "the type file $(basename "${types_files[0]}") is not named after the desktop entry"
+defined=$(sed -n 's|.*<mime-type type="\([^"]*\)".*|\1|p' "${types_files[0]}" | sort)
+[ -n "$defined" ] || fail "${types_files[0]} defines no type"
+opened=$(entry_key MimeType | tr ';' '\n' | sed '/^$/d' | sort)
+[ "$opened" = "$defined" ] ||
+  fail "MimeType=$(entry_key MimeType) names $(echo $opened), the type file defines $(echo $defined)"
+# A desktop entry passes files only through a field code. xdg-open and
+# GLib add the file when it has none, so the start from a file manager
+# cannot tell; other launchers need not.
+grep -qE '(^| )%[fFuU]( |$)' <<< "$(entry_key Exec)" ||
+  fail "Exec=$(entry_key Exec) takes no file (%f, %F, %u or %U), yet the entry opens $(echo $opened)"
+
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "${metainfo[0]}")
 [ "$launchable" = "$(basename "$entry")" ] ||
@@ -50,6 +69,9 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "${metainfo[0]}" | sort)
 [ "$provided" = "$commands" ] ||
   fail "the metainfo provides $(echo $provided), the commands installed are $(echo $commands)"
+mediatypes=$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "${metainfo[0]}" | sort)
+[ "$mediatypes" = "$defined" ] ||
+  fail "the metainfo provides the types $(echo $mediatypes), the type file defines $(echo $defined)"
 newest=$(grep -o '<release version="[^"]*"' "${metainfo[0]}" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, not $version"
 

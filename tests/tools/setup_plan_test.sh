@@ -20,7 +20,8 @@ all="$game
      clang-format desktop-file-utils appstream man-db
      xvfb xauth x11-utils
      dbus-daemon python3-pyatspi at-spi2-core
-     orca openbox"
+     orca openbox
+     xdg-utils libfile-mimeinfo-perl shared-mime-info"
 ci="$all
     clang libclang-rt-14-dev
     weston qt6-wayland
