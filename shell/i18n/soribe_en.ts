@@ -650,5 +650,25 @@ The disk is full.</translation>
         <source>色やスタイルを変えます</source>
         <translation>step the colour or board style</translation>
     </message>
+    <message>
+        <source>置けるマスの次へ、前へ</source>
+        <translation>the next or previous cell you may play</translation>
+    </message>
+    <message>
+        <source>列の文字と行の数字でそのマスへ（E3 など）</source>
+        <translation>a column letter and a row digit go to that cell (E3)</translation>
+    </message>
+    <message>
+        <source>置けるマスを読み上げます</source>
+        <translation>say the cells you may play</translation>
+    </message>
+    <message>
+        <source>石の数とどちらの番かを読み上げます</source>
+        <translation>say the counts and whose turn it is</translation>
+    </message>
+    <message>
+        <source>カーソルの行、列を読み上げます</source>
+        <translation>say the cursor's row or column</translation>
+    </message>
 </context>
 </TS>

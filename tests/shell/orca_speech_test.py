@@ -63,7 +63,6 @@ PASSING_GAME = (
     "A1 G6").split()
 PASSES_AFTER = (56, 57)  # player 1 is told to pass after this many moves
 
-KEY_RIGHT = 0xFF53
 KEY_RETURN = 0xFF0D
 KEY_TAB = 0xFF09
 KEY_SPACE = 0x20
@@ -165,8 +164,14 @@ def one_player_game(app, table, speech, t):
         rest = news(t, t["to_move"].format(t["you"]), counts_on(table, t, t["you"], t["computer"]))
         check(spoken.endswith(rest), "then whose turn and the counts (%s): %s" % (rest, spoken))
 
-    # Return on the occupied cell the player just played, by keys: the
-    # first key shows the cursor there.
+    # After the reply the cursor waits on a cell the player may play, and
+    # Orca reads it as it takes the focus.
+    check(speech.wait("the cursor on a cell to play", lambda s: re.search(
+        r"\b[A-H][1-8] %s\.$" % t["empty"], s)) is not None,
+        "after the reply the cursor's cell, one the player may play, is spoken")
+
+    # Return on the occupied cell the player just played, by keys: its name
+    # typed puts the cursor there.
     frame = atspi.find(app, "frame")
     box = frame.queryComponent().getExtents(Atspi.CoordType.SCREEN)
     Atspi.generate_mouse_event(box.x + box.width - 5, box.y + 5, "b1c")
@@ -175,11 +180,12 @@ def one_player_game(app, table, speech, t):
              5)
     before = owners(table, t)
     speech.mark()
-    Atspi.generate_keyboard_event(KEY_RIGHT, None, Atspi.KeySynthType.SYM)
+    for key in place.lower():
+        Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
     # The cursor's cell takes the focus, and Orca reads it.
-    check(speech.wait("the cursor's cell", lambda s: re.search(
-        r"\b[A-H][1-8] (%s|%s|%s)" % (t["you"], t["computer"], t["empty"]), s)) is not None,
-        "the cell under the cursor is spoken as it takes the focus")
+    check(speech.wait("the typed cell", lambda s: re.search(
+        r"\b%s %s" % (place, t["you"]), s)) is not None,
+        "the typed cell %s is spoken as it takes the focus" % place)
     Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
     check(speech.wait("Return on an occupied cell", lambda s: t["cannot"] in s) is not None,
           "Return on %s says: %s" % (place, t["cannot"]))
