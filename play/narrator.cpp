@@ -24,10 +24,15 @@ void Narrator::PositionRestored() {
         .turned = static_cast<int>(flow_.MovesShown().size())});
 }
 
-// A finished game opened says how it ended.
+// A game opened says where it stands: how it ended, or the moves so far
+// and whose turn it is.
 void Narrator::PositionSet() {
-  if (const std::optional<Outcome> result = flow_.Result())
+  if (const std::optional<Outcome> result = flow_.Result()) {
     Tell({.kind = Announcement::Kind::kResult, .player = result->winner});
+    return;
+  }
+  Tell({.kind = Announcement::Kind::kRestored,
+        .turned = static_cast<int>(flow_.MovesShown().size())});
 }
 
 void Narrator::MoveSuggested(Cell cell) {

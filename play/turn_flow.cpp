@@ -164,6 +164,12 @@ void TurnFlow::Resume(const ReplayedGame& game) {
   phase_ = GamePhase::kPlaying;
   Tell(&GameListener::PositionSet);
   Tell(&GameListener::HistoryChanged);
+  // The replay passes for a side left without a move after the last one.
+  if (!moves_.empty()) {
+    const int mover = turns_.back().position.SideToMove();
+    if (position_.SideToMove() == mover && !Judge(position_).Over())
+      Tell(&GameListener::TurnPassed, Opponent(mover));
+  }
   if (!IsHuman(position_.SideToMove()) && !Judge(position_).Over()) {
     ClickLater(std::nullopt);  // the computer's turn
     return;
@@ -231,6 +237,18 @@ void TurnFlow::Restore(std::size_t turn) {
 
 std::vector<Cell> TurnFlow::MovesShown() const {
   return {moves_.begin(), moves_.begin() + static_cast<std::ptrdiff_t>(shown_)};
+}
+
+std::vector<MoveResult> TurnFlow::LastTurnMoves() const {
+  if (shown_ == 0) return {};
+  std::size_t first = shown_ - 1;
+  while (first > 0 && !IsHuman(turns_[first].position.SideToMove())) --first;
+  std::vector<MoveResult> moves;
+  for (std::size_t k = first; k < shown_; ++k) {
+    Position before = turns_[k].position;
+    moves.push_back(before.Play(moves_[k]));
+  }
+  return moves;
 }
 
 int TurnFlow::FirstPlayer() const {

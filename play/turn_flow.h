@@ -86,8 +86,9 @@ class TurnFlow {
   void SetPosition(const Position& position);
   // Goes on with a game played so far, in the current mode and level: its
   // last position, with its moves to take back; the computer moves if it
-  // is to. The computer's depth follows the moves it made, as if it had
-  // played them.
+  // is to. A side the game's replay passed for after the last move is
+  // told as a pass. The computer's depth follows the moves it made, as if
+  // it had played them.
   void Resume(const ReplayedGame& game);
 
   // Takes back the last move; in a one-player game the player's last move
@@ -101,6 +102,9 @@ class TurnFlow {
   bool CanRedo() const;
   // The moves on the board, from the start of the game.
   std::vector<Cell> MovesShown() const;
+  // The last move of a human with the replies after it; in a two-player
+  // game the last move alone. Empty before the first move.
+  std::vector<MoveResult> LastTurnMoves() const;
   // The player who moved first in the game.
   int FirstPlayer() const;
 

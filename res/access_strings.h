@@ -59,6 +59,8 @@ inline constexpr char kListSeparator[] = SORIBE_TR_NOOP("Access", "、");
 inline constexpr char kRowSummary[] = SORIBE_TR_NOOP("Access", "%1行目：%2");
 inline constexpr char kColumnSummary[] = SORIBE_TR_NOOP("Access", "%1列：%2");
 inline constexpr char kRun[] = SORIBE_TR_NOOP("Access", "%1%2つ");
+// The last move and the replies to it (M), each as a move is announced.
+inline constexpr char kNoMovesYet[] = SORIBE_TR_NOOP("Access", "まだ手がありません");
 
 // What the window's commands say where a sighted player sees the result.
 inline constexpr char kSaved[] = SORIBE_TR_NOOP("Access", "保存しました：%1");

@@ -90,6 +90,8 @@ inline constexpr KeyRow kKeyRows[] = {
     {"L", SORIBE_TR_NOOP("Shell", "盤"), SORIBE_TR_NOOP("Shell", "置けるマスを読み上げます")},
     {"S", SORIBE_TR_NOOP("Shell", "盤"),
      SORIBE_TR_NOOP("Shell", "石の数とどちらの番かを読み上げます")},
+    {"M", SORIBE_TR_NOOP("Shell", "盤"),
+     SORIBE_TR_NOOP("Shell", "最後の手とそれへの応手を読み上げます")},
     {"R, V", SORIBE_TR_NOOP("Shell", "盤"),
      SORIBE_TR_NOOP("Shell", "カーソルの行、列を読み上げます")},
     {"Ctrl+Z, Alt+Backspace", SORIBE_TR_NOOP("Shell", "ウィンドウ"),

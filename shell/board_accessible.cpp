@@ -415,6 +415,18 @@ QString ColumnText(const TurnFlow& flow, int x) {
   return TrAccess(kColumnSummary).arg(ColumnName(x), Runs(flow, cells));
 }
 
+QString LastTurnText(const TurnFlow& flow) {
+  QString said;
+  for (const MoveResult& move : flow.LastTurnMoves())
+    said = TrAccess(kNews).arg(
+        said,
+        TrAccess(kMoved)
+            .arg(SideName(flow, move.player), ColumnName(move.placed.x) + RowName(move.placed.y))
+            .arg(static_cast<int>(move.flips.size())),
+        QString());
+  return said.isEmpty() ? TrAccess(kNoMovesYet) : said.simplified();
+}
+
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement) {
   const QString who = SideName(flow, announcement.player);
   QString news;

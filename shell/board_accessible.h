@@ -66,6 +66,7 @@ QString ResultText(const TurnFlow& flow);
 QString LegalCellsText(const TurnFlow& flow);
 QString RowText(const TurnFlow& flow, int y);
 QString ColumnText(const TurnFlow& flow, int x);
+QString LastTurnText(const TurnFlow& flow);
 // What is said after a move, a pass or the end of a game.
 QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement);
 

@@ -156,6 +156,9 @@ bool BoardCursor::OnReadingKey(int key) {
     case Qt::Key_S:
       Say(GameStatus(flow));
       return true;
+    case Qt::Key_M:
+      Say(LastTurnText(flow));
+      return true;
     case Qt::Key_R:
       Say(RowText(flow, cell_.y));
       return true;

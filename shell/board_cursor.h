@@ -10,7 +10,8 @@
 //
 // Keys for those who cannot see the board: Tab and Shift+Tab jump to the
 // next or previous cell a human may play, wrapping; L says those cells, S
-// the counts and whose turn it is, R and V the cursor's row and column; a
+// the counts and whose turn it is, M the last move with its replies, R and
+// V the cursor's row and column; a
 // column letter then a row digit within a second puts the cursor on that
 // cell. H alone, no digit following within the second, asks for a hint.
 #pragma once

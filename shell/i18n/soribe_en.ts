@@ -191,6 +191,10 @@
         <source>やり直す手がありません</source>
         <translation>Nothing to redo</translation>
     </message>
+    <message>
+        <source>まだ手がありません</source>
+        <translation>No moves yet</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -668,7 +672,11 @@ The disk is full.</translation>
     </message>
     <message>
         <source>カーソルの行、列を読み上げます</source>
-        <translation>say the cursor's row or column</translation>
+        <translation>say the cursor&apos;s row or column</translation>
+    </message>
+    <message>
+        <source>最後の手とそれへの応手を読み上げます</source>
+        <translation>say the last move and the reply</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/game_record.h"
 #include "game/outcome.h"
 #include "tests/support/play_fixture.h"
@@ -50,6 +52,46 @@ TEST_F(NarratorTest, AFinishedGameOpenedSaysHowItEnded) {
   EXPECT_EQ(said[0].player, Judge(end).winner);
   EXPECT_EQ(said[0].toMove, 0);
   EXPECT_EQ(said[0].count1, end.Count(kPlayer1));
+}
+
+TEST_F(NarratorTest, AGameOpenedInItsMiddleSaysHowFarItWentAndWhoMoves) {
+  platform.Files()["/line.txt"] = {'f', '5', 'd', '6', 'c', '3', '\n'};
+  ASSERT_TRUE(view.OpenGame("/line.txt"));
+  platform.RunUntilSettled();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].kind, Kind::kRestored);
+  EXPECT_EQ(said[0].turned, 3);
+  EXPECT_EQ(said[0].toMove, position().SideToMove());
+}
+
+// A record that stops where a side must pass: the pass is told as the
+// game opens.
+TEST_F(NarratorTest, AGameOpenedWhereASideMustPassPassesFirst) {
+  std::mt19937 rng(3);
+  GameRecord record;
+  Position p;
+  for (bool found = false; !found;) {
+    record.moves.clear();
+    p = Position::Start(record.first);
+    for (Outcome o = Judge(p); !o.Over() && !found; o = Judge(p)) {
+      if (o.mustPass) {
+        found = true;
+        break;
+      }
+      const std::vector<Cell> cells = p.LegalCells();
+      record.moves.push_back(cells[rng() % cells.size()]);
+      p.Play(record.moves.back());
+    }
+  }
+  const std::string text = WriteGameRecord(record);
+  platform.Files()["/pass.txt"] = {text.begin(), text.end()};
+  ASSERT_TRUE(view.OpenGame("/pass.txt"));
+  platform.RunUntilSettled();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[1].kind, Kind::kPass);
+  EXPECT_EQ(said[1].player, p.SideToMove());
+  EXPECT_EQ(said[1].toMove, Opponent(p.SideToMove()));
+  EXPECT_EQ(position().SideToMove(), Opponent(p.SideToMove()));
 }
 
 TEST_F(NarratorTest, UndoFromTheEndNamesWhoMovesAndRedoToItTheWinner) {

@@ -362,6 +362,7 @@ TEST_F(Keyboard, ReadingAndJumpKeysTellTheBoard) {
     const char* said;  // what was said last, if the key says something
   };
   const Step steps[] = {
+      {Qt::Key_M, {}, {4, 2}, "まだ手がありません"},
       {Qt::Key_L, {}, {4, 2}, "置ける所：E3、F4、C5、D6"},
       {Qt::Key_S, {}, {4, 2}, "あなた：2、コンピューター：2。あなたの番です"},
       {Qt::Key_Tab, {}, {5, 3}, nullptr},
@@ -388,6 +389,21 @@ TEST_F(Keyboard, ReadingAndJumpKeysTellTheBoard) {
   }
   EXPECT_TRUE(Cursor().Visible());
   EXPECT_TRUE(Board()->hasFocus());
+}
+
+// M repeats the player's last move with the computer's reply.
+TEST_F(Keyboard, MSaysTheLastMoveAndTheReply) {
+  StartByKeys();
+  Key(Qt::Key_Return);  // shows the cursor
+  Key(Qt::Key_Return);
+  Settle();
+  Key(Qt::Key_M);
+  const QRegularExpression said(
+      "^あなた E3、1枚返しました。 ?コンピューター ([A-H][1-8])、(\\d+)枚返しました。$");
+  const QRegularExpressionMatch m = said.match(SpokenNotices::Of(Board())->LastSaid());
+  ASSERT_TRUE(m.hasMatch()) << SpokenNotices::Of(Board())->LastSaid().toStdString();
+  EXPECT_EQ(Game().At(m.captured(1)[0].unicode() - 'A', m.captured(1)[1].unicode() - '1'),
+            kPlayer2);
 }
 
 // H asks for the hint once no row follows it; a row makes it a cell's name.
