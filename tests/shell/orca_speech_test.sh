@@ -17,7 +17,11 @@ if [ "${1:-}" = --inside ]; then
   wm=$!
   # Orca in its own English, with preferences of its own. Orca buffers its
   # debug file; the test reads it line by line as Orca speaks. No speech
-  # server is started: the debug file is all the test reads.
+  # server is started: the debug file is all the test reads. Orca looks
+  # for other Orcas of the same user anywhere on the machine (pgrep), to
+  # refuse to start beside them or, with --replace, to kill them: this one
+  # keeps its Python name and looks for none, so that a developer's own
+  # screen reader or another test's Orca neither stops nor is stopped by it.
   HOME="$home" XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 LANGUAGE= LC_ALL= SPEECHD_CMD=/bin/false \
     /usr/bin/python3 - "$home/orca.log" > "$home/orca.out" 2>&1 <<'PYTHON' &
 import builtins, runpy, sys
@@ -29,7 +33,10 @@ def open_log_by_lines(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_lines
 sys.argv = ["orca", "--debug-file=" + log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["setProcessName"] = lambda name: None
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 PYTHON
   orca=$!
   for _ in $(seq 300); do
