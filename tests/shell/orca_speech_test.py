@@ -23,7 +23,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 import atspi_board_test as atspi  # noqa: E402
-from atspi import check, failures, wait_for  # noqa: E402
+from atspi import check, failures, wait_for, wait_until  # noqa: E402
 
 # The texts as a player reads them, written out here rather than taken
 # from the program.
@@ -36,7 +36,7 @@ TEXTS = {
         "player1": "プレイヤー１", "player2": "プレイヤー２",
         "moved": "{} {}、{}枚返しました。", "to_move": "{}の番です。",
         "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち。",
-        "cannot": "ここには置けません", "join": "",
+        "cannot": "ここには置けません", "join": "", "result": r"(の勝ち|ドロー)。",
         "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
     },
     "en": {
@@ -47,7 +47,7 @@ TEXTS = {
         "player1": "Player 1", "player2": "Player 2",
         "moved": "{} {}, {} turned.", "to_move": "{} to move.",
         "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "Winner: {}.",
-        "cannot": "You can't move there", "join": " ",
+        "cannot": "You can't move there", "join": " ", "result": r"(Winner: \w+|Draw)\.",
         "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
     },
 }
@@ -222,6 +222,63 @@ def two_player_game(app, table, speech, t):
     answer_box(app, t["no"])  # no new game
 
 
+def focus_board(app, table):
+    """A click on the frame's corner gives the board the keyboard."""
+    frame = atspi.find(app, "frame")
+    box = frame.queryComponent().getExtents(Atspi.CoordType.SCREEN)
+    Atspi.generate_mouse_event(box.x + box.width - 5, box.y + 5, "b1c")
+    wait_for("the board focused", lambda: table.getState().contains(Atspi.StateType.FOCUSED)
+             or any(c.getState().contains(Atspi.StateType.FOCUSED) for c in atspi.cells(table)),
+             5)
+
+
+def keys_only_game(app, table, speech, t):
+    """A whole one-player game by Return alone, the cursor waiting on a cell
+    the player may play: every move and reply is heard, the result ends it,
+    and it takes at most three keys a move."""
+    start = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["start"])
+    atspi.choose(start, "the one-player start item")
+    answer_box(app, t["yes"])  # abandon the game in play
+    answer_box(app, t["yes"])  # the player begins
+    wait_for("the start position", lambda: len(owners(table, t)) == 4)
+    focus_board(app, table)
+    mine = spoken_move(t, t["you"], "CELL").replace("CELL", "[A-H][1-8]")
+    theirs = spoken_move(t, t["computer"], "CELL").replace("CELL", "[A-H][1-8]")
+    keys = moves = replies = misses = 0
+    whole = len(speech.said())
+
+    def since(first):
+        return speech.said()[first:]
+
+    while keys < 200 and misses < 3:
+        if any(re.search(t["result"], s) for s in since(whole)):
+            break
+        ok = atspi.find(app, "push button", "OK")
+        first = len(speech.said())
+        Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
+        keys += 1
+        if ok:  # a pass, answered by its key
+            wait_for("the pass box to close", lambda: gone(ok))
+            continue
+        # The first Return may only show the cursor.
+        if not wait_until(lambda: any(re.search(mine, s) for s in since(first)), 5):
+            misses += 1
+            continue
+        moves += 1
+        # The reply, the result or a box that asks for OK comes next.
+        wait_until(lambda: any(
+            re.search(theirs, s) or re.search(t["result"], s) for s in since(first))
+            or atspi.find(app, "push button", "OK"), 10)
+        if any(re.search(theirs, s) for s in since(first)):
+            replies += 1
+    check(any(re.search(t["result"], s) for s in speech.said()[whole:]),
+          "the game by keys ends with its result spoken")
+    check(replies > 0 and moves > 10, "%d moves and %d replies heard" % (moves, replies))
+    check(keys <= 3 * moves, "%d keys for %d moves: at most three a move" % (keys, moves))
+    answer_box(app, t["no"])  # no new game
+    print("  %d keys, %d moves, %d replies" % (keys, moves, replies), flush=True)
+
+
 def options_dialog(app, speech, t):
     """The level buttons read with their group; Space on a stepper's arrow
     tells what it now shows; Escape closes the dialog unchanged."""
@@ -256,6 +313,7 @@ def main():
                 return
             one_player_game(app, table, speech, t)
             two_player_game(app, table, speech, t)
+            keys_only_game(app, table, speech, t)
             options_dialog(app, speech, t)
         finally:
             game.terminate()
