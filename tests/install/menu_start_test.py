@@ -15,10 +15,9 @@ import shlex
 import subprocess
 import sys
 
-from gi.repository import GLib
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import application, check, failures, find, press, wait_for  # noqa: E402
+from atspi import (application, check, failures, find, press, quit_from_menu,  # noqa: E402
+                   wait_for)
 
 # The defaults, both copies ("Set.ini").
 DEFAULTS = bytes([4, 1, 1, 1, 3, 2, 2, 1, 1, 4, 1, 1, 1, 2, 1, 1, 3, 2])
@@ -87,12 +86,8 @@ def first_start(entry, env, settings):
                   % (entry.get("StartupWMClass"), classes))
             press(ok)
         wait_for("Set.ini", lambda: os.path.exists(settings) and os.path.getsize(settings) == 18)
-        quit_item = app and wait_for("終了 in the menu", lambda: find(app, "menu item", "終了"))
-        if quit_item:
-            try:
-                press(quit_item)
-            except GLib.GError:  # the game may end before it answers
-                pass
+        if app:
+            quit_from_menu(app)
         check(game.wait(20) == 0, "the game ended from its menu with status 0: %s" % game.returncode)
     except subprocess.TimeoutExpired:
         check(False, "the game did not end from its menu")

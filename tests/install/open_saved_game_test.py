@@ -14,11 +14,9 @@ import signal
 import subprocess
 import sys
 
-from gi.repository import GLib
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi import (application, check, descendants, failures, find, press, wait_for,  # noqa: E402
-                   wait_until)
+from atspi import (application, check, descendants, failures, find, press,  # noqa: E402
+                   quit_from_menu, wait_for, wait_until)
 
 # Five moves from the start, two players: the four first discs and one a
 # move. A space and a folder name in Japanese, as players name them.
@@ -101,12 +99,8 @@ def open_saved_game(program, env, record):
             wait_until(lambda: discs(table) == DISCS, 20)
             check(discs(table) == DISCS, "the board holds the record's %d discs: %d"
                   % (DISCS, discs(table)))
-        quit_item = app and wait_for("終了 in the menu", lambda: find(app, "menu item", "終了"))
-        if quit_item:
-            try:
-                press(quit_item)
-            except GLib.GError:  # the game may end before it answers
-                pass
+        if app:
+            quit_from_menu(app)
         check(opener.wait(20) == 0,
               "xdg-open ended with the game, with status 0: %s" % opener.returncode)
     except subprocess.TimeoutExpired:

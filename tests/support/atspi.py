@@ -78,3 +78,13 @@ def press(node):
             action.doAction(i)
             return
     action.doAction(0)
+
+
+def quit_from_menu(app):
+    """Chooses 終了 in the game's menu; the game may end before it answers."""
+    item = wait_for("終了 in the menu", lambda: find(app, "menu item", "終了"))
+    if item:
+        try:
+            press(item)
+        except GLib.GError:
+            pass
