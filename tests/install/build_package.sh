@@ -64,8 +64,9 @@ if [ "$kind" = nocheck ]; then
     { echo "the package built with nocheck differs from the tested one"; exit 1; }
   exit 0
 fi
-# The developers' build holds every test but the package build's own.
-expected=$(ctest --test-dir "$build" -N -LE package | sed -n 's/^Total Tests: //p')
+# The developers' build holds every test but the package build's own and
+# the slow ones, which debian/rules leaves out.
+expected=$(ctest --test-dir "$build" -N -LE 'package|slow' | sed -n 's/^Total Tests: //p')
 if [ "$summary" != "100% tests passed, 0 tests failed out of $expected" ]; then
   echo "the package build ran '${summary:-no tests}', not all $expected tests passed"
   echo "the whole log is $out/build.log"
