@@ -1,12 +1,14 @@
 // What a player who cannot see the board is told after the game's news,
 // one utterance each: a move with how many discs it turned, a pass, the
-// result, the position that undo or redo went to (with the result when
-// the game is decided there); each followed by the counts and, while the
-// game goes on, whose turn it is. A suggested move is said alone. The
-// shell puts it into words.
+// result, the moves undo or redo took back or played again, where a game
+// opened stands; with whose turn it is next and the counts. A suggested move is said alone. The
+// shell puts it into words, briefly or in full.
 #pragma once
 
+#include <vector>
+
 #include "game/cell.h"
+#include "game/move_result.h"
 
 namespace soribe {
 
@@ -15,7 +17,8 @@ struct Announcement {
     kMove,        // `player` played `cell` and turned `turned` discs
     kPass,        // `player` passed
     kResult,      // the game is over; `player` won, 0 for a draw
-    kRestored,    // a move taken back or played again: the board after `turned` moves
+    kRestored,    // `moves` taken back (`undone`) or played again: the board after `turned` moves
+    kOpened,      // a game opened in play after `turned` moves, the last turn's `moves`
     kSuggestion,  // the computer would choose `cell` for the human to move
   };
   Kind kind = Kind::kMove;
@@ -26,6 +29,13 @@ struct Announcement {
   int winner = 0;  // once decided: the winner, 0 for a draw
   int count1 = 0;
   int count2 = 0;
+  // A message box shows this pass or result too, and says it.
+  bool inBox = false;
+  // The counts are told soon after anyway: the computer replies, a side
+  // must pass or the game is over.
+  bool countsFollow = false;
+  std::vector<MoveResult> moves{};
+  bool undone = false;
   friend bool operator==(const Announcement&, const Announcement&) = default;
 };
 

@@ -243,8 +243,12 @@ std::vector<MoveResult> TurnFlow::LastTurnMoves() const {
   if (shown_ == 0) return {};
   std::size_t first = shown_ - 1;
   while (first > 0 && !IsHuman(turns_[first].position.SideToMove())) --first;
+  return MovesPlayed(first, shown_);
+}
+
+std::vector<MoveResult> TurnFlow::MovesPlayed(std::size_t first, std::size_t last) const {
   std::vector<MoveResult> moves;
-  for (std::size_t k = first; k < shown_; ++k) {
+  for (std::size_t k = first; k < std::min(last, moves_.size()); ++k) {
     Position before = turns_[k].position;
     moves.push_back(before.Play(moves_[k]));
   }

@@ -105,6 +105,9 @@ class TurnFlow {
   // The last move of a human with the replies after it; in a two-player
   // game the last move alone. Empty before the first move.
   std::vector<MoveResult> LastTurnMoves() const;
+  // Moves `first` up to `last` (from 0, `last` not included) as they were
+  // played, also those taken back and not yet played again.
+  std::vector<MoveResult> MovesPlayed(std::size_t first, std::size_t last) const;
   // The player who moved first in the game.
   int FirstPlayer() const;
 

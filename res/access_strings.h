@@ -45,6 +45,12 @@ inline constexpr char kPassed[] = SORIBE_TR_NOOP("Access", "%1はパスです。
 // Where undo or redo went: the start, or the board after so many moves.
 inline constexpr char kStartPosition[] = SORIBE_TR_NOOP("Access", "最初の局面です。");
 inline constexpr char kPositionAfter[] = SORIBE_TR_NOOP("Access", "%1手目の局面です。");
+// The moves undo took back or redo played again, in the order they were
+// played, each as its side and its cell; the last turn of a game opened.
+inline constexpr char kUndoneMoves[] = SORIBE_TR_NOOP("Access", "戻した手：%1。");
+inline constexpr char kRedoneMoves[] = SORIBE_TR_NOOP("Access", "やり直した手：%1。");
+inline constexpr char kLastMoves[] = SORIBE_TR_NOOP("Access", "最後の手：%1。");
+inline constexpr char kPlayedMove[] = SORIBE_TR_NOOP("Access", "%1 %2");
 inline constexpr char kSentence[] = SORIBE_TR_NOOP("Access", "%1。");
 inline constexpr char kNews[] = SORIBE_TR_NOOP("Access", "%1%2%3");
 inline constexpr char kCannotPlace[] = SORIBE_TR_NOOP("Access", "ここには置けません");

@@ -16,6 +16,7 @@ enum class Command {
   kRedo,
   kHint,
   kShowLastMove,
+  kDetailedSpeech,
   kAbout,
   kKeys,
   kQuit,

@@ -39,6 +39,8 @@ inline constexpr char kMenuUndo[] = SORIBE_TR_NOOP("Shell", "元に戻す");
 inline constexpr char kMenuRedo[] = SORIBE_TR_NOOP("Shell", "やり直し");
 inline constexpr char kMenuHint[] = SORIBE_TR_NOOP("Shell", "ヒント");
 inline constexpr char kMenuShowLastMove[] = SORIBE_TR_NOOP("Shell", "最後の手を表示");
+// The screen reader hears the counts after every move, not only on S.
+inline constexpr char kMenuDetailedSpeech[] = SORIBE_TR_NOOP("Shell", "詳しく読み上げる");
 inline constexpr char kMenuHelp[] = SORIBE_TR_NOOP("Shell", "ﾍﾙﾌﾟ");
 inline constexpr char kMenuAbout[] = SORIBE_TR_NOOP("Shell", "ソリベ のﾊﾞｰｼﾞｮﾝ情報");
 inline constexpr char kMenuKeys[] = SORIBE_TR_NOOP("Shell", "キー操作の一覧");

@@ -81,7 +81,8 @@ bool Application::Start(const QStringList& arguments) {
   game_->AddListener(this);
   EnableCommands();
   ShowLastMove(view_.LastMoveShown());
-  new BoardAnnouncer(*window_, *game_);
+  announcer_ = new BoardAnnouncer(*window_, *game_);
+  SetSpeechDetailed(view_.SpeechDetailed());
 
   const QString file = FileArgument(arguments);
   if (!file.isEmpty() && !OpenDocument(file)) return false;
@@ -135,6 +136,10 @@ void Application::HandleCommand(Command command) {
       ShowLastMove(window_->CommandChecked(Command::kShowLastMove));
       view_.SetLastMoveShown(game_->presenter().LastMoveShown());
       break;
+    case Command::kDetailedSpeech:
+      SetSpeechDetailed(window_->CommandChecked(Command::kDetailedSpeech));
+      view_.SetSpeechDetailed(window_->CommandChecked(Command::kDetailedSpeech));
+      break;
     case Command::kKeys:
       ShowKeys();
       break;
@@ -160,6 +165,11 @@ void Application::ShowLastMove(bool shown) {
   window_->CheckCommand(Command::kShowLastMove, shown);
   game_->ShowLastMove(shown);
   boardAccessibility_->Changed();
+}
+
+void Application::SetSpeechDetailed(bool detailed) {
+  window_->CheckCommand(Command::kDetailedSpeech, detailed);
+  announcer_->SetSpeech(detailed ? Speech::kDetailed : Speech::kBrief);
 }
 
 // Undo and redo say why they do nothing; the other items greyed out tell

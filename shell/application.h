@@ -11,6 +11,7 @@
 #include "play/game.h"
 #include "res/command_ids.h"
 #include "shell/board_accessible.h"
+#include "shell/board_announcer.h"
 #include "shell/game_document.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -44,6 +45,7 @@ class Application : private GameListener {
   void ShowAbout();
   void ShowKeys();
   void ShowLastMove(bool shown);
+  void SetSpeechDetailed(bool detailed);
   // The document's title, and the result once the game is decided.
   void ShowTitle();
   void Say(const QString& text);
@@ -89,6 +91,7 @@ class Application : private GameListener {
   std::unique_ptr<BoardAccessibility> boardAccessibility_;
   bool closing_ = false;  // the player chose to close: the window goes
   std::unique_ptr<MainWindow> window_;
+  BoardAnnouncer* announcer_ = nullptr;  // the window's child
 };
 
 }  // namespace soribe

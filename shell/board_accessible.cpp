@@ -427,39 +427,84 @@ QString LastTurnText(const TurnFlow& flow) {
   return said.isEmpty() ? TrAccess(kNoMovesYet) : said.simplified();
 }
 
-QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement) {
-  const QString who = SideName(flow, announcement.player);
+namespace {
+
+QString PlaceName(Cell cell) { return ColumnName(cell.x) + RowName(cell.y); }
+
+// "あなた E6、コンピューター F5"
+QString MoveList(const TurnFlow& flow, const std::vector<MoveResult>& moves) {
+  QStringList names;
+  for (const MoveResult& move : moves)
+    names << TrAccess(kPlayedMove).arg(SideName(flow, move.player), PlaceName(move.placed));
+  return names.join(TrAccess(kListSeparator));
+}
+
+// Two sentences as the language joins them.
+QString Join(const QString& first, const QString& second) {
+  return TrAccess(kNews).arg(first, second, QString()).simplified();
+}
+
+QString PositionText(int moves) {
+  return moves == 0 ? TrAccess(kStartPosition) : TrAccess(kPositionAfter).arg(moves);
+}
+
+// The news itself, and whether the turn and the counts follow it.
+struct Utterance {
   QString news;
-  QString turn =
-      announcement.toMove == 0
-          ? QString()
-          : TrAccess(kSentence).arg(TrAccess(kToMove).arg(SideName(flow, announcement.toMove)));
-  switch (announcement.kind) {
+  bool turn = true;
+  bool counts = true;
+};
+
+Utterance Compose(const TurnFlow& flow, const Announcement& a, Speech speech) {
+  const bool detailed = speech == Speech::kDetailed;
+  const QString who = SideName(flow, a.player);
+  switch (a.kind) {
     case Announcement::Kind::kMove:
-      news = TrAccess(kMoved)
-                 .arg(who, ColumnName(announcement.cell.x) + RowName(announcement.cell.y))
-                 .arg(announcement.turned);
-      break;
-    case Announcement::Kind::kPass:
-      news = flow.TwoPlayer() || announcement.player != kPlayer1 ? TrAccess(kPassed).arg(who)
-                                                                 : TrAccess(kYouPass);
-      break;
-    case Announcement::Kind::kRestored:
-      news = announcement.turned == 0 ? TrAccess(kStartPosition)
-                                      : TrAccess(kPositionAfter).arg(announcement.turned);
-      if (announcement.toMove == 0)
-        turn = TrAccess(kSentence).arg(EndingText(flow, announcement.winner));
-      break;
+      return {TrAccess(kMoved).arg(who, PlaceName(a.cell)).arg(a.turned),
+              detailed || a.toMove != a.player, detailed && !a.countsFollow};
+    case Announcement::Kind::kPass: {
+      // A one-player game's box names who passes: "パスします。" is the
+      // computer's, "パスしてください。" the player's.
+      QString news;
+      if (!a.inBox || flow.TwoPlayer())
+        news = flow.TwoPlayer() || a.player != kPlayer1 ? TrAccess(kPassed).arg(who)
+                                                        : TrAccess(kYouPass);
+      return {news, true, detailed};
+    }
     case Announcement::Kind::kResult:
-      news = TrAccess(kSentence).arg(EndingText(flow, announcement.player));
-      break;
+      return {a.inBox ? QString() : TrAccess(kSentence).arg(EndingText(flow, a.player)), false,
+              true};
+    case Announcement::Kind::kRestored: {
+      QString news;
+      if (!a.moves.empty())
+        news = TrAccess(a.undone ? kUndoneMoves : kRedoneMoves).arg(MoveList(flow, a.moves));
+      if (detailed) news = Join(news, PositionText(a.turned));
+      // Redo to the end of the game: no box tells the result.
+      if (a.toMove == 0)
+        return {Join(news, TrAccess(kSentence).arg(EndingText(flow, a.winner))), false};
+      return {news, true, detailed};
+    }
+    case Announcement::Kind::kOpened: {
+      QString news = PositionText(a.turned);
+      if (!a.moves.empty()) news = Join(news, TrAccess(kLastMoves).arg(MoveList(flow, a.moves)));
+      return {news, true, true};
+    }
     case Announcement::Kind::kSuggestion:
-      return TrAccess(kSuggested)
-          .arg(ColumnName(announcement.cell.x) + RowName(announcement.cell.y));
+      return {TrAccess(kSuggested).arg(PlaceName(a.cell)), false, false};
   }
-  return TrAccess(kNews)
-      .arg(news, turn, Counts(flow, announcement.count1, announcement.count2))
-      .simplified();
+  return {};
+}
+
+}  // namespace
+
+QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement, Speech speech) {
+  const Utterance said = Compose(flow, announcement, speech);
+  QString turn;
+  if (said.turn && announcement.toMove != 0)
+    turn = TrAccess(kSentence).arg(TrAccess(kToMove).arg(SideName(flow, announcement.toMove)));
+  const QString counts =
+      said.counts ? Counts(flow, announcement.count1, announcement.count2) : QString();
+  return TrAccess(kNews).arg(said.news, turn, counts).simplified();
 }
 
 }  // namespace soribe

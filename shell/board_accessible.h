@@ -67,7 +67,13 @@ QString LegalCellsText(const TurnFlow& flow);
 QString RowText(const TurnFlow& flow, int y);
 QString ColumnText(const TurnFlow& flow, int x);
 QString LastTurnText(const TurnFlow& flow);
-// What is said after a move, a pass or the end of a game.
-QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement);
+// How much is said after a move: briefly the move, what it turned and
+// whose turn it is when that changes; in detail the counts too.
+enum class Speech { kBrief, kDetailed };
+// What is said after a move, a pass, the end of a game, undo and redo, and
+// a game opened; each fact once, though a message box or the news that
+// follows at once tells it too.
+QString AnnouncementText(const TurnFlow& flow, const Announcement& announcement,
+                         Speech speech = Speech::kDetailed);
 
 }  // namespace soribe

@@ -13,7 +13,8 @@ BoardAnnouncer::BoardAnnouncer(QWidget& window, Game& game)
       game_(game),
       notices_(new SpokenNotices(window)),
       narrator_(game.flow(), [this](const Announcement& announcement) {
-        notices_->Say(AnnouncementText(game_.flow(), announcement));
+        const QString text = AnnouncementText(game_.flow(), announcement, speech_);
+        if (!text.isEmpty()) notices_->Say(text);
       }) {
   game_.AddListener(&narrator_);
 }

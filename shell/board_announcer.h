@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "play/narrator.h"
+#include "shell/board_accessible.h"
 
 class QWidget;
 
@@ -20,9 +21,12 @@ class BoardAnnouncer : public QObject {
   BoardAnnouncer(QWidget& window, Game& game);
   ~BoardAnnouncer() override;
 
+  void SetSpeech(Speech speech) { speech_ = speech; }
+
  private:
   Game& game_;
   SpokenNotices* notices_;
+  Speech speech_ = Speech::kBrief;
   Narrator narrator_;
 };
 

@@ -72,6 +72,12 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return true;
     }
+    case QEvent::FocusIn:
+      // The board gets the focus back as a box or a menu closes, often
+      // before a screen reader hears that the window is active again,
+      // which it then reads alone: the cursor's cell is told after that.
+      QTimer::singleShot(0, this, [this] { CursorMoved(board_); });
+      return false;
     case QEvent::MouseButtonPress: {
       // The mouse takes over: the cursor hides, ready on the cell clicked.
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -71,6 +71,7 @@ void BuildMainMenu(QMenuBar& bar, const CommandHandler& onCommand) {
   AddItem(*move, kMenuHint, Command::kHint, {Qt::Key_H}, onCommand);
   move->addSeparator();
   AddItem(*move, kMenuShowLastMove, Command::kShowLastMove, onCommand)->setCheckable(true);
+  AddItem(*move, kMenuDetailedSpeech, Command::kDetailedSpeech, onCommand)->setCheckable(true);
 
   QMenu* help = bar.addMenu(TrShell(kMenuHelp));
   AddItem(*help, kMenuAbout, Command::kAbout, onCommand);

@@ -16,6 +16,14 @@ class Notice : public QWidget {
   QString text;
 };
 
+// The notices' hidden parent, a status bar to readers: Orca says the role
+// word ("notification") before every notification but those of a status
+// bar.
+class NoticeArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+};
+
 class NoticeInterface : public QAccessibleWidget {
  public:
   explicit NoticeInterface(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
@@ -28,6 +36,8 @@ class NoticeInterface : public QAccessibleWidget {
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* notice = dynamic_cast<Notice*>(object)) return new NoticeInterface(notice);
+  if (auto* area = dynamic_cast<NoticeArea*>(object))
+    return new QAccessibleWidget(area, QAccessible::StatusBar);
   return nullptr;
 }
 
@@ -40,10 +50,9 @@ SpokenNotices::SpokenNotices(QWidget& window) : QObject(&window) {
   }();
   (void)installed;
   setObjectName(kObjectName);
-  for (QWidget*& notice : notices_) {
-    notice = new Notice(&window);
-    notice->hide();
-  }
+  auto* area = new NoticeArea(&window);
+  area->hide();
+  for (QWidget*& notice : notices_) notice = new Notice(area);
 }
 
 SpokenNotices* SpokenNotices::Of(const QWidget* widget) {

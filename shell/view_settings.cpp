@@ -6,6 +6,7 @@ namespace soribe {
 namespace {
 
 constexpr char kLastMoveKey[] = "Board/ShowLastMove";
+constexpr char kDetailedSpeechKey[] = "Speech/Detailed";
 
 }  // namespace
 
@@ -19,6 +20,15 @@ bool ViewSettings::LastMoveShown() const { return file_.value(kLastMoveKey, fals
 // Written at once: a choice of the view is not worth losing to a crash.
 void ViewSettings::SetLastMoveShown(bool shown) {
   file_.setValue(kLastMoveKey, shown);
+  file_.sync();
+}
+
+bool ViewSettings::SpeechDetailed() const {
+  return file_.value(kDetailedSpeechKey, false).toBool();
+}
+
+void ViewSettings::SetSpeechDetailed(bool detailed) {
+  file_.setValue(kDetailedSpeechKey, detailed);
   file_.sync();
 }
 

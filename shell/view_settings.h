@@ -17,6 +17,10 @@ class ViewSettings {
   // Whether the last move carries its marker; off until chosen.
   bool LastMoveShown() const;
   void SetLastMoveShown(bool shown);
+  // Whether the screen reader hears the counts after every move; brief
+  // until chosen.
+  bool SpeechDetailed() const;
+  void SetSpeechDetailed(bool detailed);
 
  private:
   QSettings file_;

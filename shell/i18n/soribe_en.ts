@@ -195,6 +195,18 @@
         <source>まだ手がありません</source>
         <translation>No moves yet</translation>
     </message>
+    <message>
+        <source>戻した手：%1。</source>
+        <translation>Taken back: %1.</translation>
+    </message>
+    <message>
+        <source>やり直した手：%1。</source>
+        <translation>Played again: %1.</translation>
+    </message>
+    <message>
+        <source>最後の手：%1。</source>
+        <translation>Last move: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -677,6 +689,10 @@ The disk is full.</translation>
     <message>
         <source>最後の手とそれへの応手を読み上げます</source>
         <translation>say the last move and the reply</translation>
+    </message>
+    <message>
+        <source>詳しく読み上げる</source>
+        <translation>&amp;Detailed Speech</translation>
     </message>
 </context>
 </TS>

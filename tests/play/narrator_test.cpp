@@ -1,6 +1,7 @@
 // What the narrator tells where the board reaches or leaves a decided game
 // without a move: a finished game opened, redo to its end, undo from it;
-// and a hint, said alone.
+// which moves undo and redo took back or played again; which news a
+// message box or the next news tells too; and a hint, said alone.
 #include "play/narrator.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,12 @@ TEST_F(NarratorTest, AGameOpenedInItsMiddleSaysHowFarItWentAndWhoMoves) {
   ASSERT_TRUE(view.OpenGame("/line.txt"));
   platform.RunUntilSettled();
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].kind, Kind::kRestored);
+  EXPECT_EQ(said[0].kind, Kind::kOpened);
   EXPECT_EQ(said[0].turned, 3);
   EXPECT_EQ(said[0].toMove, position().SideToMove());
+  EXPECT_EQ(said[0].moves, view.flow().LastTurnMoves());
+  ASSERT_FALSE(said[0].moves.empty());
+  EXPECT_EQ(said[0].moves.back().placed, (Cell{2, 2}));
 }
 
 // A record that stops where a side must pass: the pass is told as the
@@ -89,6 +93,7 @@ TEST_F(NarratorTest, AGameOpenedWhereASideMustPassPassesFirst) {
   platform.RunUntilSettled();
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[1].kind, Kind::kPass);
+  EXPECT_FALSE(said[1].inBox) << "no box tells a pass found as the game opens";
   EXPECT_EQ(said[1].player, p.SideToMove());
   EXPECT_EQ(said[1].toMove, Opponent(p.SideToMove()));
   EXPECT_EQ(position().SideToMove(), Opponent(p.SideToMove()));
@@ -108,6 +113,69 @@ TEST_F(NarratorTest, UndoFromTheEndNamesWhoMovesAndRedoToItTheWinner) {
   EXPECT_EQ(said[1].toMove, 0);
   EXPECT_EQ(said[1].winner, Judge(end).winner);
   EXPECT_EQ(said[1].turned, static_cast<int>(view.flow().MovesShown().size()));
+}
+
+// Undo takes back the player's move with the computer's reply, redo plays
+// both again: each names them in the order they were played.
+TEST_F(NarratorTest, UndoAndRedoNameTheMovesInTheOrderPlayed) {
+  Start(false);
+  Click(position().LegalCells().front());
+  const std::vector<MoveResult> turn = view.flow().LastTurnMoves();
+  ASSERT_EQ(turn.size(), 2u);
+  said.clear();
+  ASSERT_TRUE(view.Undo());
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].kind, Kind::kRestored);
+  EXPECT_TRUE(said[0].undone);
+  EXPECT_EQ(said[0].moves, turn);
+  EXPECT_EQ(said[0].turned, 0);
+  ASSERT_TRUE(view.Redo());
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_FALSE(said[1].undone);
+  EXPECT_EQ(said[1].moves, turn);
+  EXPECT_EQ(said[1].turned, 2);
+}
+
+// The player's counts wait for the computer's reply, which tells them;
+// the reply's own are said.
+TEST_F(NarratorTest, ThePlayersCountsWaitForTheReply) {
+  Start(false);
+  said.clear();
+  Click(position().LegalCells().front());
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].player, kPlayer1);
+  EXPECT_TRUE(said[0].countsFollow);
+  EXPECT_EQ(said[1].player, kPlayer2);
+  EXPECT_FALSE(said[1].countsFollow);
+}
+
+// A pass in play is answered in its box, the end asks about a new game:
+// the boxes tell them, and the move before them leaves the counts to them.
+TEST_F(NarratorTest, APassAndTheEndInPlayShowInABox) {
+  Start(true);
+  // Player 1's D1 leaves player 2 (B8) without a move; C8 then ends it.
+  SetPosition({"122.....",  //
+               "........",  //
+               "........",  //
+               "........",  //
+               "........",  //
+               "........",  //
+               "........",  //
+               "12......"},
+              kPlayer1);
+  said.clear();
+  Click(3, 0);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].kind, Kind::kMove);
+  EXPECT_TRUE(said[0].countsFollow);
+  EXPECT_EQ(said[1].kind, Kind::kPass);
+  EXPECT_EQ(said[1].player, kPlayer2);
+  EXPECT_TRUE(said[1].inBox);
+  Click(2, 7);
+  ASSERT_EQ(said.size(), 4u);
+  EXPECT_TRUE(said[2].countsFollow);
+  EXPECT_EQ(said[3].kind, Kind::kResult);
+  EXPECT_TRUE(said[3].inBox);
 }
 
 TEST_F(NarratorTest, AHintIsSaidAlone) {

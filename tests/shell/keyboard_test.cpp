@@ -315,8 +315,8 @@ TEST_F(Keyboard, KeyWhereNoDiscCanGoSaysSo) {
   EXPECT_EQ(announcer->LastSaid(), cannot);
 }
 
-// The player's move, then the computer's reply with its cell, whose turn
-// it is and the counts; in a two-player game each player's move.
+// The player's move, then the computer's reply with its cell and whose
+// turn it is, the counts on S; in a two-player game each player's move.
 TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
   StartByKeys();
   SpokenNotices* announcer = SpokenNotices::Of(Board());
@@ -324,14 +324,15 @@ TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
   Key(Qt::Key_Return);
   Settle();
   const QRegularExpression reply(
-      "^コンピューター ([A-H])([1-8])、(\\d+)枚返しました。あなたの番です。"
-      "あなた：(\\d+)、コンピューター：(\\d+)。$");
+      "^コンピューター ([A-H])([1-8])、(\\d+)枚返しました。あなたの番です。$");
   const QRegularExpressionMatch m = reply.match(announcer->LastSaid());
   ASSERT_TRUE(m.hasMatch()) << announcer->LastSaid().toStdString();
   const Cell played{m.captured(1)[0].unicode() - 'A', m.captured(2).toInt() - 1};
   EXPECT_EQ(Game().At(played), kPlayer2);
-  EXPECT_EQ(m.captured(4).toInt(), Game().Count(kPlayer1));
-  EXPECT_EQ(m.captured(5).toInt(), Game().Count(kPlayer2));
+  Key(Qt::Key_S);
+  EXPECT_EQ(announcer->LastSaid(), QString("あなた：%1、コンピューター：%2。あなたの番です")
+                                       .arg(Game().Count(kPlayer1))
+                                       .arg(Game().Count(kPlayer2)));
 
   {
     KeyAnswers answers;  // start over, and player 1 begins
@@ -342,11 +343,10 @@ TEST_F(Keyboard, MovesAreAnnouncedWithWhoseTurnAndTheCounts) {
   Key(Qt::Key_Right);
   Key(Qt::Key_Return);
   Settle();
-  EXPECT_EQ(announcer->LastSaid(),
-            QString("プレイヤー１ "
-                    "%1%2、1枚返しました。プレイヤー２の番です。プレイヤー１：4、プレイヤー２：1。")
-                .arg(QChar('A' + first.x))
-                .arg(first.y + 1));
+  EXPECT_EQ(announcer->LastSaid(), QString("プレイヤー１ "
+                                           "%1%2、1枚返しました。プレイヤー２の番です。")
+                                       .arg(QChar('A' + first.x))
+                                       .arg(first.y + 1));
 }
 
 // The reading keys at the start of a game, the player first: what each
@@ -435,32 +435,127 @@ TEST_F(Keyboard, UndoAndRedoWithNothingToDoSaySo) {
   EXPECT_EQ(notices->LastSaid(), "やり直す手がありません");
 }
 
-// A pass, the result, undo and redo, and a hint, in the words the board's
-// events turn into.
-TEST_F(Keyboard, PassAndResultInWords) {
-  using Kind = Announcement::Kind;
-  struct Case {
-    Announcement announcement;
-    const char* said;
-  };
-  const Case cases[] = {
-      {{.kind = Kind::kPass, .player = kPlayer2, .toMove = kPlayer1, .count1 = 10, .count2 = 20},
-       "コンピューターはパスです。あなたの番です。あなた：10、コンピューター：20。"},
-      {{.kind = Kind::kPass, .player = kPlayer1, .toMove = kPlayer2, .count1 = 10, .count2 = 20},
-       "あなたはパスです。コンピューターの番です。あなた：10、コンピューター：20。"},
-      {{.kind = Kind::kResult, .player = kPlayer1, .count1 = 40, .count2 = 24},
-       "あなたの勝ち。あなた：40、コンピューター：24。"},
-      {{.kind = Kind::kResult, .player = 0, .count1 = 32, .count2 = 32},
-       "ドロー。あなた：32、コンピューター：32。"},
-      {{.kind = Kind::kRestored, .turned = 12, .toMove = kPlayer1, .count1 = 9, .count2 = 7},
-       "12手目の局面です。あなたの番です。あなた：9、コンピューター：7。"},
-      {{.kind = Kind::kRestored, .turned = 60, .winner = kPlayer2, .count1 = 24, .count2 = 40},
-       "60手目の局面です。コンピューターの勝ち。あなた：24、コンピューター：40。"},
-      {{.kind = Kind::kSuggestion, .cell = {4, 2}, .toMove = kPlayer1, .count1 = 2, .count2 = 2},
-       "ヒント：E3"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(AnnouncementText(View().flow(), c.announcement), QString(c.said)) << c.said;
+// Every kind of news in words, briefly and in detail: each fact said once,
+// though a message box (a pass, the end) or the news that follows at once
+// (the computer's reply) tells it too.
+struct Wording {
+  Announcement announcement;
+  Speech speech;
+  const char* said;
+};
+
+MoveResult Moved(int player, Cell cell) { return {.placed = cell, .player = player, .flips = {}}; }
+
+void ExpectWords(const TurnFlow& flow, const std::vector<Wording>& table) {
+  for (const Wording& w : table)
+    EXPECT_EQ(AnnouncementText(flow, w.announcement, w.speech), QString(w.said)) << w.said;
+}
+
+using Kind = Announcement::Kind;
+constexpr Speech kBrief = Speech::kBrief;
+constexpr Speech kFull = Speech::kDetailed;
+const MoveResult kYouE6 = Moved(kPlayer1, {4, 5});
+const MoveResult kComputerF5 = Moved(kPlayer2, {5, 4});
+const MoveResult kYouC4 = Moved(kPlayer1, {2, 3});
+
+TEST_F(Keyboard, NewsInWords) {
+  const Announcement move{.kind = Kind::kMove,
+                          .player = kPlayer1,
+                          .cell = {4, 2},
+                          .turned = 1,
+                          .toMove = kPlayer2,
+                          .count1 = 4,
+                          .count2 = 1,
+                          .countsFollow = true};
+  Announcement reply = move;
+  reply.player = kPlayer2, reply.toMove = kPlayer1, reply.countsFollow = false;
+  Announcement again = move;  // the computer must pass after it
+  again.toMove = kPlayer1;
+  const Announcement pass{.kind = Kind::kPass,
+                          .player = kPlayer2,
+                          .toMove = kPlayer1,
+                          .count1 = 10,
+                          .count2 = 20,
+                          .inBox = true};
+  Announcement foundPass = pass;
+  foundPass.inBox = false;
+  Announcement ownPass = pass;
+  ownPass.player = kPlayer1, ownPass.toMove = kPlayer2;
+  const Announcement end{
+      .kind = Kind::kResult, .player = kPlayer1, .count1 = 40, .count2 = 24, .inBox = true};
+  Announcement endOpened = end;
+  endOpened.inBox = false;
+  Announcement draw = endOpened;
+  draw.player = 0, draw.count1 = 32, draw.count2 = 32;
+  const Announcement undoOne{.kind = Kind::kRestored,
+                             .turned = 11,
+                             .toMove = kPlayer1,
+                             .count1 = 9,
+                             .count2 = 7,
+                             .moves = {kYouE6},
+                             .undone = true};
+  Announcement undoTwo = undoOne;
+  undoTwo.turned = 10, undoTwo.moves = {kYouE6, kComputerF5};
+  Announcement undoMany = undoOne;
+  undoMany.turned = 0, undoMany.moves = {kYouC4, kComputerF5, kComputerF5};
+  Announcement redoToEnd = undoTwo;
+  redoToEnd.undone = false, redoToEnd.turned = 60, redoToEnd.toMove = 0,
+  redoToEnd.winner = kPlayer2;
+  const Announcement opened{.kind = Kind::kOpened,
+                            .turned = 12,
+                            .toMove = kPlayer1,
+                            .count1 = 9,
+                            .count2 = 7,
+                            .moves = {kYouE6, kComputerF5}};
+  ExpectWords(
+      View().flow(),
+      {
+          {move, kBrief, "あなた E3、1枚返しました。コンピューターの番です。"},
+          {move, kFull, "あなた E3、1枚返しました。コンピューターの番です。"},
+          {reply, kBrief, "コンピューター E3、1枚返しました。あなたの番です。"},
+          {reply, kFull,
+           "コンピューター E3、1枚返しました。あなたの番です。あなた：4、コンピューター：1。"},
+          {again, kBrief, "あなた E3、1枚返しました。"},
+          {again, kFull, "あなた E3、1枚返しました。あなたの番です。"},
+          {pass, kBrief, "あなたの番です。"},
+          {pass, kFull, "あなたの番です。あなた：10、コンピューター：20。"},
+          {foundPass, kBrief, "コンピューターはパスです。あなたの番です。"},
+          {ownPass, kFull, "コンピューターの番です。あなた：10、コンピューター：20。"},
+          {end, kBrief, "あなた：40、コンピューター：24。"},
+          {end, kFull, "あなた：40、コンピューター：24。"},
+          {endOpened, kBrief, "あなたの勝ち。あなた：40、コンピューター：24。"},
+          {draw, kFull, "ドロー。あなた：32、コンピューター：32。"},
+          {undoOne, kBrief, "戻した手：あなた E6。あなたの番です。"},
+          {undoTwo, kBrief, "戻した手：あなた E6、コンピューター F5。あなたの番です。"},
+          {undoTwo, kFull,
+           "戻した手：あなた E6、コンピューター "
+           "F5。10手目の局面です。あなたの番です。あなた：9、コンピューター：7。"},
+          {undoMany, kFull,
+           "戻した手：あなた C4、コンピューター F5、コンピューター "
+           "F5。最初の局面です。あなたの番です。あなた：9、コンピューター：7。"},
+          {redoToEnd, kBrief,
+           "やり直した手：あなた E6、コンピューター "
+           "F5。コンピューターの勝ち。あなた：9、コンピューター：7。"},
+          {opened, kBrief,
+           "12手目の局面です。最後の手：あなた E6、コンピューター "
+           "F5。あなたの番です。あなた：9、コンピューター：7。"},
+          {{.kind = Kind::kSuggestion, .cell = {4, 2}, .toMove = kPlayer1}, kFull, "ヒント：E3"},
+      });
+}
+
+// In a two-player game the box of a pass does not say who passes.
+TEST_F(Keyboard, TwoPlayerPassesNameTheSideThatPasses) {
+  {
+    KeyAnswers answers;  // player 1 begins
+    View().StartTwoPlayerGame();
+    Settle();
+  }
+  ExpectWords(View().flow(),
+              {
+                  {{.kind = Kind::kPass, .player = kPlayer1, .toMove = kPlayer2, .inBox = true},
+                   kBrief,
+                   "プレイヤー１はパスです。プレイヤー２の番です。"},
+              });
 }
 
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
@@ -650,21 +745,54 @@ TEST_F(KeyboardInEnglish, BoardReadsInTheGamesLanguage) {
 // in the second person.
 TEST_F(KeyboardInEnglish, NewsAndReadingKeysSpeakEnglish) {
   StartByKeys();
-  using Kind = Announcement::Kind;
-  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kPass,
-                                             .player = kPlayer1,
-                                             .toMove = kPlayer2,
-                                             .count1 = 10,
-                                             .count2 = 20}),
-            "You pass. Computer to move. You: 10, Computer: 20.");
-  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kPass,
-                                             .player = kPlayer2,
-                                             .toMove = kPlayer1,
-                                             .count1 = 10,
-                                             .count2 = 20}),
-            "Computer passes. You to move. You: 10, Computer: 20.");
-  EXPECT_EQ(AnnouncementText(View().flow(), {.kind = Kind::kSuggestion, .cell = {4, 2}}),
-            "Hint: E3");
+  ExpectWords(
+      View().flow(),
+      {
+          {{.kind = Kind::kMove,
+            .player = kPlayer2,
+            .cell = {4, 2},
+            .turned = 1,
+            .toMove = kPlayer1,
+            .count1 = 4,
+            .count2 = 1},
+           kFull,
+           "Computer E3, 1 turned. You to move. You: 4, Computer: 1."},
+          {{.kind = Kind::kPass,
+            .player = kPlayer1,
+            .toMove = kPlayer2,
+            .count1 = 10,
+            .count2 = 20},
+           kFull,
+           "You pass. Computer to move. You: 10, Computer: 20."},
+          {{.kind = Kind::kPass, .player = kPlayer2, .toMove = kPlayer1},
+           kBrief,
+           "Computer passes. You to move."},
+          {{.kind = Kind::kResult, .count1 = 32, .count2 = 32},
+           kBrief,
+           "Draw. You: 32, Computer: 32."},
+          {{.kind = Kind::kRestored,
+            .turned = 10,
+            .toMove = kPlayer1,
+            .moves = {kYouE6, kComputerF5},
+            .undone = true},
+           kBrief,
+           "Taken back: You E6, Computer F5. You to move."},
+          {{.kind = Kind::kRestored,
+            .turned = 12,
+            .toMove = kPlayer1,
+            .moves = {kYouE6, kComputerF5}},
+           kBrief,
+           "Played again: You E6, Computer F5. You to move."},
+          {{.kind = Kind::kOpened,
+            .turned = 12,
+            .toMove = kPlayer1,
+            .count1 = 9,
+            .count2 = 7,
+            .moves = {kComputerF5}},
+           kBrief,
+           "Position after move 12. Last move: Computer F5. You to move. You: 9, Computer: 7."},
+          {{.kind = Kind::kSuggestion, .cell = {4, 2}}, kBrief, "Hint: E3"},
+      });
   SpokenNotices* notices = SpokenNotices::Of(Board());
   Key(Qt::Key_L);
   EXPECT_EQ(notices->LastSaid(), "Legal moves: E3, F4, C5, D6");

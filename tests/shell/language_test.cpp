@@ -64,6 +64,7 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "&Move > &Redo\n"
               "&Move > &Hint\n"
               "&Move > Show &Last Move\n"
+              "&Move > &Detailed Speech\n"
               "&Help\n"
               "&Help > &About Soribe\n"
               "&Help > &Keyboard Shortcuts");
@@ -100,6 +101,7 @@ TEST(DesktopLanguage, WindowSpeaksIt) {
               "手 > やり直し\n"
               "手 > ヒント\n"
               "手 > 最後の手を表示\n"
+              "手 > 詳しく読み上げる\n"
               "ﾍﾙﾌﾟ\n"
               "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報\n"
               "ﾍﾙﾌﾟ > キー操作の一覧");

@@ -35,8 +35,8 @@ TEXTS = {
         "you": "あなた", "computer": "コンピューター",
         "player1": "プレイヤー１", "player2": "プレイヤー２",
         "moved": "{} {}、{}枚返しました。", "to_move": "{}の番です。",
-        "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち。",
-        "cannot": "ここには置けません", "join": "", "result": r"(の勝ち|ドロー)。",
+        "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち！",
+        "cannot": "ここには置けません", "join": "", "result": r"の勝ち！|ドロー",
         "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
     },
     "en": {
@@ -46,8 +46,8 @@ TEXTS = {
         "you": "You", "computer": "Computer",
         "player1": "Player 1", "player2": "Player 2",
         "moved": "{} {}, {} turned.", "to_move": "{} to move.",
-        "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "Winner: {}.",
-        "cannot": "You can't move there", "join": " ", "result": r"(Winner: \w+|Draw)\.",
+        "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "{} wins!",
+        "cannot": "You can't move there", "join": " ", "result": r"You win!|wins!|\bDraw\b",
         "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
     },
 }
@@ -149,9 +149,9 @@ def one_player_game(app, table, speech, t):
     place = cell.name.split(" ")[0]
     speech.mark()
     atspi.press(cell)
-    mine = news(t, t["moved"].format(t["you"], place, 1), t["to_move"].format(t["computer"]),
-                t["counts"].format(t["you"], 4, t["computer"], 1))
-    check(speech.wait("the player's move", lambda s: mine in s) is not None,
+    # Briefly: the counts come on S, not after every move.
+    mine = news(t, t["moved"].format(t["you"], place, 1), t["to_move"].format(t["computer"]))
+    check(speech.wait("the player's move", lambda s: s.endswith(mine)) is not None,
           "the player's move is spoken: " + mine)
 
     reply = spoken_move(t, t["computer"], "CELL").replace("CELL", "([A-H][1-8])")
@@ -161,8 +161,8 @@ def one_player_game(app, table, speech, t):
         their = re.search(reply, spoken).group(1)
         check(owners(table, t).get(their) == t["computer"],
               "the spoken reply %s is the computer's cell: %s" % (their, spoken))
-        rest = news(t, t["to_move"].format(t["you"]), counts_on(table, t, t["you"], t["computer"]))
-        check(spoken.endswith(rest), "then whose turn and the counts (%s): %s" % (rest, spoken))
+        rest = t["to_move"].format(t["you"])
+        check(spoken.endswith(rest), "then whose turn (%s): %s" % (rest, spoken))
 
     # After the reply the cursor waits on a cell the player may play, and
     # Orca reads it as it takes the focus.
@@ -204,8 +204,7 @@ def two_player_game(app, table, speech, t):
         if done in PASSES_AFTER:
             speech.mark()
             answer_box(app, "OK")  # the message that player 1 must pass
-            passed = news(t, t["passed"].format(p1), t["to_move"].format(p2),
-                          counts_on(table, t, p1, p2))
+            passed = news(t, t["passed"].format(p1), t["to_move"].format(p2))
             check(speech.wait("the pass", lambda s: passed in s) is not None,
                   "the pass is spoken: " + passed)
             side = p2
@@ -216,9 +215,13 @@ def two_player_game(app, table, speech, t):
         if not speech.wait("move %d at %s" % (done + 1, place), lambda s: re.search(moved, s)):
             return
         side = p2 if side == p1 else p1
-    result = news(t, t["wins"].format(p2), t["counts"].format(p1, 9, p2, 53))
-    check(speech.wait("the result", lambda s: result in s) is not None,
-          "the result is spoken: " + result)
+    # The box tells the winner; the counts are said once, before it.
+    final = t["counts"].format(p1, 9, p2, 53)
+    check(speech.wait("the final counts", lambda s: s == final) is not None,
+          "the final counts are spoken: " + final)
+    winner = t["wins"].format(p2)
+    check(speech.wait("the winner", lambda s: winner in s) is not None,
+          "the box tells the winner: " + winner)
     answer_box(app, t["no"])  # no new game
 
 
@@ -302,6 +305,7 @@ def main():
     program, log, language = sys.argv[1], sys.argv[2], sys.argv[3]
     t = TEXTS[language]
     speech = Speech(log)
+    begun = len(speech.said())
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "Set.ini"), "wb") as f:
             f.write(SETTINGS)
@@ -315,6 +319,9 @@ def main():
             two_player_game(app, table, speech, t)
             keys_only_game(app, table, speech, t)
             options_dialog(app, speech, t)
+            # The news comes without the role word of a notification.
+            roles = [s for s in speech.said()[begun:] if re.match(r"notification\b", s)]
+            check(not roles, "no news begins with its role word: %s" % roles[:3])
         finally:
             game.terminate()
             game.wait(10)

@@ -210,6 +210,7 @@ TEST_F(Shell, MenuHasEveryItemWithItsCommand) {
       "手 > ヒント" + id(Command::kHint),
       "手 > -",
       "手 > 最後の手を表示" + id(Command::kShowLastMove),
+      "手 > 詳しく読み上げる" + id(Command::kDetailedSpeech),
       "ﾍﾙﾌﾟ",
       "ﾍﾙﾌﾟ > ソリベ のﾊﾞｰｼﾞｮﾝ情報" + id(Command::kAbout),
       "ﾍﾙﾌﾟ > キー操作の一覧" + id(Command::kKeys),
@@ -446,6 +447,26 @@ TEST_F(Shell, ShowingTheLastMoveIsKeptBesideTheSettings) {
   EXPECT_FALSE(View().presenter().LastMoveShown());
 }
 
+// Brief until chosen: the move and whose turn; in detail the counts too.
+// The choice is kept in "View.ini" and shown by the menu's check.
+TEST_F(Shell, DetailedSpeechAddsTheCountsAndIsKept) {
+  WriteSettings();
+  ASSERT_TRUE(Start());
+  SpokenNotices* notices = SpokenNotices::Of(&Frame());
+  QAction* item = CommandAction(*Frame().menuBar(), Command::kDetailedSpeech);
+  EXPECT_FALSE(item->isChecked());
+  PlayAMove();
+  EXPECT_TRUE(notices->LastSaid().endsWith("あなたの番です。"))
+      << notices->LastSaid().toStdString();
+  item->trigger();
+  QCoreApplication::processEvents();
+  PlayAMove();
+  EXPECT_TRUE(notices->LastSaid().contains("あなた：")) << notices->LastSaid().toStdString();
+
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(CommandAction(*Frame().menuBar(), Command::kDetailedSpeech)->isChecked());
+}
+
 TEST_F(Shell, HelpShowsEveryKeyBesideTheBoard) {
   WriteSettings();
   ASSERT_TRUE(Start());
@@ -653,14 +674,17 @@ TEST_F(Shell, UndoInAOnePlayerGameAndNotDuringAQuestion) {
   EXPECT_EQ(Game(), played);
   PressKeys(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(Game(), Position::Start(kPlayer1));
-  // A screen reader hears where the game went back to, and whose turn it is.
+  // A screen reader hears the moves taken back or played again, and whose
+  // turn it is.
   SpokenNotices* notices = SpokenNotices::Of(App().Platform().Board());
   ASSERT_NE(notices, nullptr);
-  EXPECT_EQ(notices->LastSaid(), "最初の局面です。あなたの番です。あなた：2、コンピューター：2。");
+  const QString moves = notices->LastSaid().section("：", 1).section("。", 0, 0);
+  EXPECT_EQ(notices->LastSaid(), "戻した手：" + moves + "。あなたの番です。");
+  EXPECT_TRUE(moves.startsWith("あなた ") && moves.contains("、コンピューター "))
+      << moves.toStdString();
   PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
   EXPECT_EQ(Game(), played);
-  EXPECT_TRUE(notices->LastSaid().startsWith("2手目の局面です。あなたの番です。"))
-      << notices->LastSaid().toStdString();
+  EXPECT_EQ(notices->LastSaid(), "やり直した手：" + moves + "。あなたの番です。");
 }
 
 // Unsaved moves are not lost without a word: the title marks them, and
