@@ -45,7 +45,7 @@ def main():
         game = subprocess.Popen([program], cwd=folder)
         try:
             app = wait_for(lambda: application(game.pid), what="the program")
-            table = wait_for(lambda: find(app, "table"), what="the board")
+            table = wait_for(lambda: find(app, "canvas"), what="the board")
             one_player = wait_for(lambda: find(app, "menu item", "一人プレイ"), what="the menu")
             press(find(one_player, "menu item", "スタート"))
             press(wait_for(lambda: find(app, "push button", "はい(Y)"), what="the question"))

@@ -35,7 +35,7 @@ def time_exit(program, during_reply):
         game = subprocess.Popen([program], cwd=folder)
         try:
             app = wait_for(lambda: application(game.pid), "the program")
-            table = wait_for(lambda: find(app, "table"), "the board")
+            table = wait_for(lambda: find(app, "canvas"), "the board")
             one_player = wait_for(lambda: find(app, "menu item", "一人プレイ"), "the menu")
             press(find(one_player, "menu item", "スタート"))
             press(wait_for(lambda: find(app, "push button", "はい(Y)"), "the question"))

@@ -102,9 +102,12 @@ class BoardCell : public QAccessibleInterface,
   const Cell cell_;
 };
 
+// A canvas with the table's interface: Orca reads a whole table row when
+// the focus moves to another row of a table, so Up and Down would read
+// eight cells; as a canvas it reads the one cell, as Left and Right do.
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
+  explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {
     for (int i = 0; i < kCells; ++i)
       ids_[i] = QAccessible::registerAccessibleInterface(new BoardCell(*this, CellOf(i)));
     Remember();

@@ -130,9 +130,11 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
       return false;
   }
   // The first key only shows where the cursor is, so that no key acts on
-  // a cell the player has not seen.
+  // a cell the player has not seen. The cell was most likely the focus
+  // already, which readers do not read again: it is said.
   if (!visible_) {
     Show();
+    Say(QStringList{CellName(game_, cell_), CellDescription(Flow(), cell_)}.join(' ').trimmed());
     return true;
   }
   MoveTo(to);

@@ -94,7 +94,7 @@ def open_saved_game(program, env, record):
         if app and not frame:
             titles = [node.name for node in descendants(app) if node.getRoleName() == "frame"]
             check(False, "the window is titled %s: %s" % (TITLE, titles))
-        table = frame and wait_for("the board", lambda: find(frame, "table"))
+        table = frame and wait_for("the board", lambda: find(frame, "canvas"))
         if table:
             wait_until(lambda: discs(table) == DISCS, 20)
             check(discs(table) == DISCS, "the board holds the record's %d discs: %d"

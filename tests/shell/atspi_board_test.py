@@ -70,7 +70,7 @@ def main():
             app = wait_for("the program on the AT-SPI bus", lambda: application(game.pid))
             if not app:
                 return
-            table = wait_for("the board", lambda: find(app, "table"))
+            table = wait_for("the board", lambda: find(app, "canvas"))
             if not table:
                 return
             check(table.name == "盤", "the board is named 盤: " + table.name)
@@ -128,7 +128,7 @@ def main():
             # of the cells' descriptions only the focused cell's, not one
             # per cell that changed.
             pump()
-            check(described.count("table") >= 1,
+            check(described.count("canvas") >= 1,
                   "the board's new description was announced: %s" % described)
             check(described.count("table cell") <= 2,
                   "no storm of cell description changes: %s" % described)

@@ -192,6 +192,32 @@ def one_player_game(app, table, speech, t):
     check(owners(table, t) == before, "Return on an occupied cell changes nothing")
 
 
+CELL_SAID = r"^[A-H][1-8] \S+( %s| %s)?\.?$" % ("置けます", "legal move")
+
+
+def answers_by_keys(app, table, speech, t):
+    """Each question answered by its key gives the board the focus back,
+    and Orca reads the cursor's cell; Up and Down read one cell, as Left
+    and Right do."""
+    start = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["start"])
+    for answers in (["n"], ["y", "y"]):  # go on with the game; start over, the player first
+        atspi.choose(start, "the one-player start item")
+        for key in answers:
+            button = wait_for("a question", lambda: atspi.find(app, "push button", t["yes"]))
+            speech.mark()
+            Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
+            wait_for("the question answered by " + key, lambda: gone(button))
+        check(speech.wait("the cursor's cell after " + key, lambda s: re.match(CELL_SAID, s))
+              is not None, "after %s the board has the focus and its cell is read" % answers)
+    for arrow in (0xFF54, 0xFF52):  # Down, Up
+        speech.mark()
+        Atspi.generate_keyboard_event(arrow, None, Atspi.KeySynthType.SYM)
+        cell = speech.wait("the cell above or below", lambda s: re.match(CELL_SAID, s))
+        time.sleep(0.5)
+        cells = [s for s in speech.said()[speech.seen:] if re.match(CELL_SAID, s)]
+        check(cell is not None and len(cells) == 1, "one cell read, not its row: %s" % cells)
+
+
 def two_player_game(app, table, speech, t):
     start = atspi.find(atspi.find(app, "menu item", t["two"]), "menu item", t["start"])
     atspi.choose(start, "the two-player start item")
@@ -312,10 +338,11 @@ def main():
         game = subprocess.Popen([program], cwd=folder, env={**os.environ, **t["env"]})
         try:
             app = wait_for("the program on the AT-SPI bus", lambda: atspi.application(game.pid))
-            table = app and wait_for("the board", lambda: atspi.find(app, "table"))
+            table = app and wait_for("the board", lambda: atspi.find(app, "canvas"))
             if not table:
                 return
             one_player_game(app, table, speech, t)
+            answers_by_keys(app, table, speech, t)
             two_player_game(app, table, speech, t)
             keys_only_game(app, table, speech, t)
             options_dialog(app, speech, t)
