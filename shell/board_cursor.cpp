@@ -76,7 +76,9 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
       // The board gets the focus back as a box or a menu closes, often
       // before a screen reader hears that the window is active again,
       // which it then reads alone: the cursor's cell is told after that.
-      QTimer::singleShot(0, this, [this] { CursorMoved(board_); });
+      QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget()) CursorMoved(board_);
+      });
       return false;
     case QEvent::MouseButtonPress: {
       // The mouse takes over: the cursor hides, ready on the cell clicked.

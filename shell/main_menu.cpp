@@ -1,10 +1,14 @@
 #include "shell/main_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "res/command_ids.h"
 #include "res/shell_strings.h"
@@ -89,8 +93,27 @@ void AddMenuBarKey(QWidget& window, QMenuBar& bar) {
   auto* action = new QAction(&window);
   action->setShortcut(Qt::Key_F10);
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, &bar, [&bar] {
-    if (!bar.actions().isEmpty()) bar.setActiveAction(bar.actions().first());
+  // While F10's menus are open the menu bar has the focus, as Alt's
+  // navigation gives it, so that going from one menu to the next does not
+  // hand the focus back to the board in between; it goes back once the
+  // last menu closes.
+  auto back = std::make_shared<QPointer<QWidget>>();
+  for (QAction* top : bar.actions()) {
+    if (!top->menu()) continue;
+    QObject::connect(top->menu(), &QMenu::aboutToHide, &bar, [&bar, back] {
+      QTimer::singleShot(0, &bar, [&bar, back] {
+        if (QApplication::activePopupWidget() || bar.window()->focusWidget() != &bar || !*back)
+          return;
+        (*back)->setFocus(Qt::PopupFocusReason);
+        *back = nullptr;
+      });
+    });
+  }
+  QObject::connect(action, &QAction::triggered, &bar, [&bar, back] {
+    if (bar.actions().isEmpty()) return;
+    *back = bar.window()->focusWidget();
+    bar.setFocus(Qt::MenuBarFocusReason);
+    bar.setActiveAction(bar.actions().first());
   });
   window.addAction(action);
 }

@@ -10,6 +10,7 @@
 #include "res/shell_strings.h"
 #include "shell/language.h"
 #include "shell/message_icon.h"
+#include "shell/spoken_notices.h"
 
 namespace soribe {
 
@@ -46,9 +47,12 @@ StandardButton GameMessageBox::Answer() const {
   return clickedButton() == yes_ ? soribe::StandardButton::kYes : soribe::StandardButton::kNo;
 }
 
+// A question has no cancel: Escape says it again, so that a player who
+// cannot see the box learns it still waits for Yes or No.
 void GameMessageBox::keyPressEvent(QKeyEvent* event) {
   if (question_ && event->matches(QKeySequence::Cancel)) {
     event->accept();
+    if (SpokenNotices* notices = SpokenNotices::Of(parentWidget())) notices->Say(text());
     return;
   }
   QMessageBox::keyPressEvent(event);

@@ -422,6 +422,22 @@ TEST_F(Keyboard, HIsAHintUnlessARowFollows) {
       << cell.toStdString();
 }
 
+// Escape cannot cancel a question: it says the question again, and the
+// box waits for its answer.
+TEST_F(Keyboard, EscapeOnAQuestionSaysItAgain) {
+  StartByKeys();
+  SpokenNotices* notices = SpokenNotices::Of(Board());
+  View().StartOnePlayerGame();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }, 5000));
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(notices->LastSaid(), "最初からやりますか");
+  EXPECT_TRUE(box->isVisible());
+  QTest::keyClick(box, Qt::Key_N);
+  Settle();
+}
+
 // Undo and redo with nothing to take back or play again say so, though
 // their items are greyed out.
 TEST_F(Keyboard, UndoAndRedoWithNothingToDoSaySo) {
@@ -558,13 +574,28 @@ TEST_F(Keyboard, TwoPlayerPassesNameTheSideThatPasses) {
               });
 }
 
+// F10 opens the first menu, Right the next ones; the board has the focus
+// back once they close.
 TEST_F(Keyboard, F10OpensTheMenuAndCtrlQEnds) {
+  StartByKeys();
+  ASSERT_TRUE(Board()->hasFocus());
   QTest::keyClick(App().Window(), Qt::Key_F10);
+  QCoreApplication::processEvents();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), "ゲーム");
+  // Right goes on to the next menus, as from Alt's.
+  for (const char* next : {"手", "ﾍﾙﾌﾟ"}) {
+    QTest::keyClick(menu, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << next;
+    EXPECT_EQ(menu->title(), next);
+  }
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Board()->hasFocus(); }, 1000))
+      << "the board has the focus back";
   QAction* exit = nullptr;
   for (QAction* a : App().Window()->menuBar()->actions().first()->menu()->actions())
     if (a->data().toInt() == static_cast<int>(Command::kQuit)) exit = a;

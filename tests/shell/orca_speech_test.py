@@ -38,6 +38,7 @@ TEXTS = {
         "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち！",
         "cannot": "ここには置けません", "join": "", "result": r"の勝ち！|ドロー",
         "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
+        "game": "ゲーム", "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
     },
     "en": {
         "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
@@ -49,6 +50,7 @@ TEXTS = {
         "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "{} wins!",
         "cannot": "You can't move there", "join": " ", "result": r"You win!|wins!|\bDraw\b",
         "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
+        "game": "Game", "hint": "Hint", "about": "About Soribe", "board": "Board",
     },
 }
 
@@ -67,6 +69,8 @@ KEY_RETURN = 0xFF0D
 KEY_TAB = 0xFF09
 KEY_SPACE = 0x20
 KEY_ESCAPE = 0xFF1B
+KEY_F10 = 0xFFC7
+KEY_RIGHT = 0xFF53
 
 
 class Speech:
@@ -218,6 +222,25 @@ def answers_by_keys(app, table, speech, t):
         check(cell is not None and len(cells) == 1, "one cell read, not its row: %s" % cells)
 
 
+def menus_by_f10(speech, t):
+    """F10 opens the first menu, Right goes on to the next menus, read on
+    their first items, without the board read in between; Escape gives the
+    board its focus back."""
+    steps = ((KEY_F10, t["game"]), (KEY_RIGHT, t["hint"]), (KEY_RIGHT, t["about"]))
+    first = len(speech.said())
+    for key, item in steps:
+        speech.mark()
+        Atspi.generate_keyboard_event(key, None, Atspi.KeySynthType.SYM)
+        check(speech.wait(item, lambda s: s.startswith(item)) is not None,
+              "the menu item is read: " + item)
+    board = [s for s in speech.said()[first:] if s.startswith(t["board"])]
+    check(not board, "the board is not read between the menus: %s" % board)
+    speech.mark()
+    Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+    check(speech.wait("the cell after the menus", lambda s: re.match(CELL_SAID, s)) is not None,
+          "Escape closes the menus and the board's cell is read")
+
+
 def two_player_game(app, table, speech, t):
     start = atspi.find(atspi.find(app, "menu item", t["two"]), "menu item", t["start"])
     atspi.choose(start, "the two-player start item")
@@ -343,6 +366,7 @@ def main():
                 return
             one_player_game(app, table, speech, t)
             answers_by_keys(app, table, speech, t)
+            menus_by_f10(speech, t)
             two_player_game(app, table, speech, t)
             keys_only_game(app, table, speech, t)
             options_dialog(app, speech, t)
