@@ -631,10 +631,6 @@ The disk is full.</translation>
         <translation>save the game under a name chosen now</translation>
     </message>
     <message>
-        <source>メニューバーを開きます</source>
-        <translation>open the menu bar</translation>
-    </message>
-    <message>
         <source>この一覧を開きます</source>
         <translation>show this table of keys</translation>
     </message>
@@ -693,6 +689,18 @@ The disk is full.</translation>
     <message>
         <source>詳しく読み上げる</source>
         <translation>&amp;Detailed Speech</translation>
+    </message>
+    <message>
+        <source>最初のメニューを開きます。← →でほかのメニュー、Escで盤に戻ります</source>
+        <translation>Opens the first menu; ← → the others, Escape returns to the board</translation>
+    </message>
+    <message>
+        <source>質問</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>はい、いいえ、はいで答えます。Escは質問をもう一度読み上げます</source>
+        <translation>Answer Yes, No, Yes; Escape says the question again</translation>
     </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ TEXTS = {
         "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち！",
         "cannot": "ここには置けません", "join": "", "result": r"の勝ち！|ドロー",
         "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
-        "game": "ゲーム", "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
+        "start_over": "最初からやりますか", "game": "ゲーム", "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
     },
     "en": {
         "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
@@ -50,7 +50,7 @@ TEXTS = {
         "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "{} wins!",
         "cannot": "You can't move there", "join": " ", "result": r"You win!|wins!|\bDraw\b",
         "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
-        "game": "Game", "hint": "Hint", "about": "About Soribe", "board": "Board",
+        "start_over": "Start over?", "game": "Game", "hint": "Hint", "about": "About Soribe", "board": "Board",
     },
 }
 
@@ -200,12 +200,24 @@ CELL_SAID = r"^[A-H][1-8] \S+( %s| %s)?\.?$" % ("置けます", "legal move")
 
 
 def answers_by_keys(app, table, speech, t):
-    """Each question answered by its key gives the board the focus back,
-    and Orca reads the cursor's cell; Up and Down read one cell, as Left
-    and Right do."""
+    """Escape on a question says it again; each question answered by its
+    key gives the board the focus back, and Orca reads the cursor's cell;
+    Up and Down read one cell, as Left and Right do."""
     start = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["start"])
     for answers in (["n"], ["y", "y"]):  # go on with the game; start over, the player first
         atspi.choose(start, "the one-player start item")
+        if answers == ["n"]:
+            wait_for("a question", lambda: atspi.find(app, "push button", t["yes"]))
+            speech.mark()
+            Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+            # The box reads its question as it opens; Escape's comes after
+            # the key's own echo.
+            def again():
+                said = speech.said()[speech.seen:]
+                after = said[said.index("escape ") + 1:] if "escape " in said else []
+                return any(s.rstrip(".") == t["start_over"] for s in after)
+            check(wait_until(again, 10), "Escape on the question says it again: " +
+                  t["start_over"])
         for key in answers:
             button = wait_for("a question", lambda: atspi.find(app, "push button", t["yes"]))
             speech.mark()
