@@ -201,10 +201,12 @@ CELL_SAID = r"^[A-H][1-8] \S+( %s| %s)?\.?$" % ("置けます", "legal move")
 
 def answers_by_keys(app, table, speech, t):
     """Escape on a question says it again; each question answered by its
-    key gives the board the focus back, and Orca reads the cursor's cell;
-    Up and Down read one cell, as Left and Right do."""
+    key or the mouse gives the board the focus back, and Orca reads the
+    cursor's cell; Up and Down read one cell, as Left and Right do."""
     start = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["start"])
-    for answers in (["n"], ["y", "y"]):  # go on with the game; start over, the player first
+    # Go on with the game, by N and by a click on No; start over, the
+    # player first.
+    for answers in (["n"], ["click"], ["y", "y"]):
         atspi.choose(start, "the one-player start item")
         if answers == ["n"]:
             wait_for("a question", lambda: atspi.find(app, "push button", t["yes"]))
@@ -221,7 +223,12 @@ def answers_by_keys(app, table, speech, t):
         for key in answers:
             button = wait_for("a question", lambda: atspi.find(app, "push button", t["yes"]))
             speech.mark()
-            Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
+            if key == "click":
+                no = atspi.find(app, "push button", t["no"])
+                box = no.queryComponent().getExtents(Atspi.CoordType.SCREEN)
+                Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+            else:
+                Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
             wait_for("the question answered by " + key, lambda: gone(button))
         check(speech.wait("the cursor's cell after " + key, lambda s: re.match(CELL_SAID, s))
               is not None, "after %s the board has the focus and its cell is read" % answers)
@@ -345,7 +352,8 @@ def keys_only_game(app, table, speech, t):
 
 def options_dialog(app, speech, t):
     """The level buttons read with their group; Space on a stepper's arrow
-    tells what it now shows; Escape closes the dialog unchanged."""
+    tells what it now shows; Escape closes the dialog unchanged and gives
+    the board the focus back."""
     speech.mark()
     item = atspi.find(atspi.find(app, "menu item", t["one"]), "menu item", t["options"])
     atspi.choose(item, "the one-player options item")
@@ -359,7 +367,10 @@ def options_dialog(app, speech, t):
     Atspi.generate_keyboard_event(KEY_SPACE, None, Atspi.KeySynthType.SYM)
     check(speech.wait("the stepped colour", lambda s: t["stepped"] in s) is not None,
           "Space on the arrow tells the new colour: " + t["stepped"])
+    speech.mark()
     Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+    check(speech.wait("the cell after the dialog", lambda s: re.match(CELL_SAID, s)) is not None,
+          "after the dialog the board has the focus and its cell is read")
 
 
 def main():
