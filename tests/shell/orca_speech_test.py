@@ -38,7 +38,9 @@ TEXTS = {
         "counts": "{}：{}、{}：{}。", "passed": "{}はパスです。", "wins": "{}の勝ち！",
         "cannot": "ここには置けません", "join": "", "result": r"の勝ち！|ドロー",
         "options": "一人プレイのオプション", "weakest": "強さ 弱", "stepped": "ユーザーの駒：青",
-        "start_over": "最初からやりますか", "game": "ゲーム", "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
+        "start_over": "最初からやりますか", "game": "ゲーム",
+        "keys": {"l": "置ける所：", "s": "あなた：2、コンピューター：2。", "m": "まだ手がありません",
+                 "r": "行目："}, "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
     },
     "en": {
         "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
@@ -50,7 +52,9 @@ TEXTS = {
         "counts": "{}: {}, {}: {}.", "passed": "{} passes.", "wins": "{} wins!",
         "cannot": "You can't move there", "join": " ", "result": r"You win!|wins!|\bDraw\b",
         "options": "One-Player Options", "weakest": "Strength 1", "stepped": "Discs for You: Blue",
-        "start_over": "Start over?", "game": "Game", "hint": "Hint", "about": "About Soribe", "board": "Board",
+        "start_over": "Start over?", "game": "Game",
+        "keys": {"l": "Legal moves: ", "s": "You: 2, Computer: 2.", "m": "No moves yet",
+                 "r": "Row "}, "hint": "Hint", "about": "About Soribe", "board": "Board",
     },
 }
 
@@ -241,6 +245,22 @@ def answers_by_keys(app, table, speech, t):
         check(cell is not None and len(cells) == 1, "one cell read, not its row: %s" % cells)
 
 
+def reading_keys(speech, t):
+    """At the start of a game: L, S, M and R read the board aloud; Tab
+    goes to a cell the player may play and reads it."""
+    for key, heard in t["keys"].items():
+        speech.mark()
+        Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
+        check(speech.wait("the %s key" % key, lambda s: heard in s) is not None,
+              "%s reads: %s" % (key.upper(), heard))
+    speech.mark()
+    Atspi.generate_keyboard_event(KEY_TAB, None, Atspi.KeySynthType.SYM)
+    # Orca reads the cell's name, then its description.
+    check(speech.wait("the cell Tab goes to", lambda s: re.match(CELL_SAID, s)) is not None and
+          speech.wait("its description", lambda s: s in ("置けます.", "legal move.")) is not None,
+          "Tab goes to a cell the player may play")
+
+
 def menus_by_f10(speech, t):
     """F10 opens the first menu, Right goes on to the next menus, read on
     their first items, without the board read in between; Escape gives the
@@ -389,6 +409,7 @@ def main():
                 return
             one_player_game(app, table, speech, t)
             answers_by_keys(app, table, speech, t)
+            reading_keys(speech, t)
             menus_by_f10(speech, t)
             two_player_game(app, table, speech, t)
             keys_only_game(app, table, speech, t)
