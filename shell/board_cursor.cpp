@@ -36,6 +36,11 @@ BoardCursor::BoardCursor(BoardWidget& board, Game& game)
   board.setFocusPolicy(Qt::StrongFocus);
   board.installEventFilter(this);
   board.SetOverlayPainter([this](QPainter& painter) { Paint(painter); });
+  retell_.setSingleShot(true);
+  retell_.setInterval(0);
+  connect(&retell_, &QTimer::timeout, this, [this] {
+    if (!QApplication::activePopupWidget() && board_.isActiveWindow()) CursorMoved(board_);
+  });
   hintDelay_.setSingleShot(true);
   hintDelay_.setInterval(kTypingMs);
   connect(&hintDelay_, &QTimer::timeout, this, [this] { game_.SuggestMove(); });
@@ -73,12 +78,12 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::FocusIn:
-      // The board gets the focus back as a box or a menu closes, often
-      // before a screen reader hears that the window is active again,
-      // which it then reads alone: the cursor's cell is told after that.
-      QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activePopupWidget()) CursorMoved(board_);
-      });
+    case QEvent::ActivationChange:
+      // The board gets the focus back as a box, a dialog or a menu closes,
+      // often before a screen reader hears that the window is active
+      // again, which it then reads alone: the cursor's cell is told after
+      // that, once.
+      retell_.start();
       return false;
     case QEvent::MouseButtonPress: {
       // The mouse takes over: the cursor hides, ready on the cell clicked.

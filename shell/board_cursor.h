@@ -97,6 +97,8 @@ class BoardCursor : public QObject, private GameListener {
   QElapsedTimer typedAt_;
   // H waits this long for a row before it asks for a hint.
   QTimer hintDelay_;
+  // Tells the cursor's cell again once the board is back in front.
+  QTimer retell_;
 };
 
 }  // namespace soribe
