@@ -39,6 +39,8 @@ def time_exit(program, during_reply):
             one_player = wait_for(lambda: find(app, "menu item", "一人プレイ"), "the menu")
             press(find(one_player, "menu item", "スタート"))
             press(wait_for(lambda: find(app, "push button", "はい(Y)"), "the question"))
+            # A cell pressed while the question is open does nothing.
+            wait_for(lambda: not find(app, "push button", "はい(Y)"), "the question to close")
             legal = wait_for(lambda: [table.getChildAtIndex(i) for i in range(64)
                                       if table.getChildAtIndex(i).description == "置けます"],
                              "the start position")
