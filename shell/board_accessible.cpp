@@ -25,6 +25,8 @@ Cell CellOf(int index) { return {index % kBoardSize, index / kBoardSize}; }
 
 QString ColumnName(int x) { return QString(QChar('A' + x)); }
 QString RowName(int y) { return QString::number(y + 1); }
+// "E3"
+QString PlaceName(Cell cell) { return ColumnName(cell.x) + RowName(cell.y); }
 
 QString SideName(const TurnFlow& flow, int player) {
   if (flow.TwoPlayer()) return TrAccess(player == kPlayer1 ? kPlayer1Name : kPlayer2Name);
@@ -341,7 +343,7 @@ void CursorMoved(BoardWidget& board) {
 // The last move is named so where its marker is shown.
 QString CellName(const Game& game, Cell cell) {
   const TurnFlow& flow = game.flow();
-  const QString place = ColumnName(cell.x) + RowName(cell.y);
+  const QString place = PlaceName(cell);
   if (flow.phase() != GamePhase::kPlaying) return place;
   const int owner = flow.position().At(cell);
   const QString name = TrAccess(kCellName).arg(
@@ -373,7 +375,7 @@ QString ResultText(const TurnFlow& flow) {
 QString LegalCellsText(const TurnFlow& flow) {
   QStringList names;
   for (int i = 0; i < kCells; ++i)
-    if (flow.MayPlay(CellOf(i))) names << ColumnName(CellOf(i).x) + RowName(CellOf(i).y);
+    if (flow.MayPlay(CellOf(i))) names << PlaceName(CellOf(i));
   if (names.isEmpty()) return TrAccess(kNoLegalCells);
   return TrAccess(kLegalCells).arg(names.join(TrAccess(kListSeparator)));
 }
@@ -421,18 +423,15 @@ QString ColumnText(const TurnFlow& flow, int x) {
 QString LastTurnText(const TurnFlow& flow) {
   QString said;
   for (const MoveResult& move : flow.LastTurnMoves())
-    said = TrAccess(kNews).arg(
-        said,
-        TrAccess(kMoved)
-            .arg(SideName(flow, move.player), ColumnName(move.placed.x) + RowName(move.placed.y))
-            .arg(static_cast<int>(move.flips.size())),
-        QString());
+    said = TrAccess(kNews).arg(said,
+                               TrAccess(kMoved)
+                                   .arg(SideName(flow, move.player), PlaceName(move.placed))
+                                   .arg(static_cast<int>(move.flips.size())),
+                               QString());
   return said.isEmpty() ? TrAccess(kNoMovesYet) : said.simplified();
 }
 
 namespace {
-
-QString PlaceName(Cell cell) { return ColumnName(cell.x) + RowName(cell.y); }
 
 // "あなた E6、コンピューター F5"
 QString MoveList(const TurnFlow& flow, const std::vector<MoveResult>& moves) {
