@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,6 +24,7 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
   setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
   AddMenuBarKey(*this, *menuBar());
+  menuBar()->installEventFilter(this);
   setCentralWidget(board);
   board->setFocus();
   setFixedSize(sizeHint());
@@ -47,6 +49,20 @@ void MainWindow::CheckCommand(Command id, bool checked) {
 bool MainWindow::CommandChecked(Command id) {
   QAction* action = CommandAction(*menuBar(), id);
   return action && action->isChecked();
+}
+
+// The menu bar keeps the focus only while the player goes through it: a
+// box or dialog opened from there (a key such as Ctrl+N after Escape from
+// Alt's menu) would otherwise hand it back to the bar, which then sits
+// there out of its navigation, and the board would hear no key.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
+      centralWidget()) {
+    centralWidget()->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // A disabled item's keys come here as plain keys, from the focused widget

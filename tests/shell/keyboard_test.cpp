@@ -833,5 +833,24 @@ TEST_F(KeyboardInEnglish, NewsAndReadingKeysSpeakEnglish) {
   EXPECT_EQ(notices->LastSaid(), "Row 4: empty 3, You 1, Computer 1, empty 3");
 }
 
+// Escape from Alt+G's menu (English has the access letters) leaves the menu bar with the focus; a
+// key that opens a box from there must not leave the board without the keyboard once the box is
+// answered.
+TEST_F(KeyboardInEnglish, BoxOpenedFromTheMenuBarGivesTheBoardTheFocusBack) {
+  StartByKeys();
+  QTest::keyClick(App().Window(), Qt::Key_G, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 1000));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ASSERT_TRUE(App().Window()->menuBar()->hasFocus());
+  KeyAnswers answers(false);
+  QTest::keyClick(App().Window()->menuBar(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+  QApplication::setActiveWindow(App().Window());
+  EXPECT_TRUE(Board()->hasFocus()) << QApplication::focusWidget()->metaObject()->className();
+}
+
 }  // namespace
 }  // namespace soribe

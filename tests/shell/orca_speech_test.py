@@ -4,7 +4,8 @@ player's move, the computer's reply with its cell and the new counts
 without another key; Return on a cell where no disc can go; in a
 two-player game played to its end, a pass and the result with the final
 score; in the options, a level button with its group and a stepper's new
-value.
+value; Ctrl+Z, Ctrl+Shift+Z and Ctrl+S say what they did, or that there
+was nothing to do.
 
 Usage: orca_speech_test.py <soribe program> <Orca's debug file> <ja|en>;
 needs an X display, the AT-SPI bus and Orca writing that file (see
@@ -41,6 +42,8 @@ TEXTS = {
         "start_over": "最初からやりますか", "game": "ゲーム",
         "keys": {"l": "置ける所：", "s": "あなた：2、コンピューター：2。", "m": "まだ手がありません",
                  "r": "行目："}, "hint": "ヒント", "about": "ソリベ のﾊﾞｰｼﾞｮﾝ情報", "board": "盤",
+        "no_undo": "元に戻す手がありません", "no_redo": "やり直す手がありません",
+        "saved": "保存しました：", "menu_key": None,
     },
     "en": {
         "env": {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "en_US.UTF-8"},
@@ -55,6 +58,8 @@ TEXTS = {
         "start_over": "Start over?", "game": "Game",
         "keys": {"l": "Legal moves: ", "s": "You: 2, Computer: 2.", "m": "No moves yet",
                  "r": "Row "}, "hint": "Hint", "about": "About Soribe", "board": "Board",
+        "no_undo": "Nothing to undo", "no_redo": "Nothing to redo",
+        "saved": "Saved: ", "menu_key": ("g", "One Player"),
     },
 }
 
@@ -75,6 +80,7 @@ KEY_SPACE = 0x20
 KEY_ESCAPE = 0xFF1B
 KEY_F10 = 0xFFC7
 KEY_RIGHT = 0xFF53
+SHIFT, CONTROL, ALT = 1, 4, 8  # X's modifier masks
 
 
 class Speech:
@@ -245,6 +251,52 @@ def answers_by_keys(app, table, speech, t):
         check(cell is not None and len(cells) == 1, "one cell read, not its row: %s" % cells)
 
 
+def chord(modifiers, key):
+    """A key with modifiers held, as AT-SPI types it: the modifiers locked
+    around the key."""
+    Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(ord(key), None, Atspi.KeySynthType.SYM)
+    Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+
+
+def document_keys(app, speech, t):
+    """In a game without a move: Ctrl+Z and Ctrl+Shift+Z say there is
+    nothing to take back or play again; the first Ctrl+S asks for a name,
+    and once the dialog closes the board has the focus back; each Ctrl+S
+    says the game was saved, the second without a dialog; in English,
+    Alt+G opens the Game menu after the dialog."""
+    for keys, heard in (((CONTROL, "z"), t["no_undo"]), ((CONTROL | SHIFT, "z"), t["no_redo"])):
+        speech.mark()
+        chord(*keys)
+        check(speech.wait(heard, lambda s: heard in s) is not None, "said: " + heard)
+    speech.mark()
+    chord(CONTROL, "s")
+    dialog = wait_for("the save dialog", lambda: atspi.find(app, "dialog"))
+    if not dialog:
+        return
+    Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
+    wait_for("the save dialog to close", lambda: gone(dialog))
+    saved = speech.wait("the save", lambda s: s.startswith(t["saved"]))
+    check(saved is not None and ".soribe" in saved, "the save is said with its name: %s" % saved)
+    check(speech.wait("the cell after the save", lambda s: re.match(CELL_SAID, s)) is not None,
+          "after the save dialog the board has the focus and its cell is read")
+    speech.mark()
+    chord(CONTROL, "s")
+    again = speech.wait("the second save", lambda s: s.startswith(t["saved"]))
+    check(again == saved and not atspi.find(app, "dialog"),
+          "the second Ctrl+S saves at once and says so: %s" % again)
+    if t["menu_key"]:
+        letter, item = t["menu_key"]
+        speech.mark()
+        chord(ALT, letter)
+        check(speech.wait(item, lambda s: s.startswith(item)) is not None,
+              "Alt+%s opens its menu: %s" % (letter.upper(), item))
+        Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+        Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+        check(speech.wait("the cell after the menu", lambda s: re.match(CELL_SAID, s))
+              is not None, "Escape twice leaves the menu and the board's cell is read")
+
+
 def reading_keys(speech, t):
     """At the start of a game: L, S, M and R read the board aloud; Tab
     goes to a cell the player may play and reads it."""
@@ -401,7 +453,10 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "Set.ini"), "wb") as f:
             f.write(SETTINGS)
-        game = subprocess.Popen([program], cwd=folder, env={**os.environ, **t["env"]})
+        # The file dialog keeps its state in the home folder: the test's own.
+        game = subprocess.Popen([program], cwd=folder,
+                                env={**os.environ, **t["env"], "HOME": folder,
+                                     "XDG_CONFIG_HOME": os.path.join(folder, ".config")})
         try:
             app = wait_for("the program on the AT-SPI bus", lambda: atspi.application(game.pid))
             table = app and wait_for("the board", lambda: atspi.find(app, "canvas"))
@@ -409,6 +464,7 @@ def main():
                 return
             one_player_game(app, table, speech, t)
             answers_by_keys(app, table, speech, t)
+            document_keys(app, speech, t)
             reading_keys(speech, t)
             menus_by_f10(speech, t)
             two_player_game(app, table, speech, t)
