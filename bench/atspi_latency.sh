@@ -3,6 +3,7 @@
 # with Qt's accessibility bridge on, as tests/shell/atspi_board_test.sh does.
 # Usage: bench/atspi_latency.sh <soribe program> [moves]
 set -euo pipefail
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+. "$(dirname "$0")/../tests/support/own_runtime_dir.sh"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   /usr/bin/python3 "$(dirname "$0")/atspi_latency.py" "$@"

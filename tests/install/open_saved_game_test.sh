@@ -19,7 +19,8 @@ done
 [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
   { echo "skipped: no AT-SPI bus (at-spi2-core)"; exit 77; }
 source "$(dirname "$0")/scratch_desktop.sh" "$prefix" "$games" "$work"
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+. "$(dirname "$0")/../support/own_runtime_dir.sh"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   /usr/bin/python3 "$(dirname "$0")/open_saved_game_test.py" "$prefix" "$games" "$work" \
   "${desktop_env[@]}"

@@ -20,6 +20,7 @@ done
 [ -n "$python" ] || { echo "skipped: no python3-pyatspi"; exit 77; }
 [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
   { echo "skipped: no AT-SPI bus (at-spi2-core)"; exit 77; }
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+. "$(dirname "$0")/../support/own_runtime_dir.sh"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$python" "$(dirname "$0")/atspi_board_test.py" "$1"

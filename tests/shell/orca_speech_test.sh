@@ -60,5 +60,6 @@ done
   { echo "skipped: no AT-SPI bus (at-spi2-core)"; exit 77; }
 # The D-Bus session inside the X server's: the AT-SPI registry types the
 # test's keys into the display it finds there.
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+. "$here/../support/own_runtime_dir.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" --inside "$(realpath "$1")"
