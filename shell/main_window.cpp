@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,7 +24,6 @@ MainWindow::MainWindow(QWidget* board, const CommandHandler& onCommand) {
   setWindowIcon(AppIcon(SurfaceScaleFor(devicePixelRatioF())));
   BuildMainMenu(*menuBar(), onCommand);
   AddMenuBarKey(*this, *menuBar());
-  menuBar()->installEventFilter(this);
   setCentralWidget(board);
   board->setFocus();
   setFixedSize(sizeHint());
@@ -51,18 +50,15 @@ bool MainWindow::CommandChecked(Command id) {
   return action && action->isChecked();
 }
 
-// The menu bar keeps the focus only while the player goes through it: a
-// box or dialog opened from there (a key such as Ctrl+N after Escape from
-// Alt's menu) would otherwise hand it back to the bar, which then sits
-// there out of its navigation, and the board would hear no key.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == menuBar() && event->type() == QEvent::FocusIn &&
-      static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
-      centralWidget()) {
-    centralWidget()->setFocus(Qt::ActiveWindowFocusReason);
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
+// The menu bar keeps the focus only while the player goes through it. A
+// box opened from there (a key such as Ctrl+N after Escape from Alt's
+// menu) or while the player was there would otherwise hand the focus back
+// to the bar as it closes, out of its navigation, and no key would reach
+// the board.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowUnblocked && focusWidget() == menuBar() && centralWidget())
+    centralWidget()->setFocus(Qt::OtherFocusReason);
+  return QMainWindow::event(event);
 }
 
 // A disabled item's keys come here as plain keys, from the focused widget

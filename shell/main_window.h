@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow {
   static QPoint FramePosition(const QRect& screen);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -849,7 +849,9 @@ TEST_F(KeyboardInEnglish, BoxOpenedFromTheMenuBarGivesTheBoardTheFocusBack) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
   QApplication::setActiveWindow(App().Window());
-  EXPECT_TRUE(Board()->hasFocus()) << QApplication::focusWidget()->metaObject()->className();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Board()->hasFocus(); }, 2000))
+      << "active: " << (QApplication::activeWindow() == App().Window()) << ", focus on "
+      << App().Window()->focusWidget()->metaObject()->className();
 }
 
 }  // namespace
