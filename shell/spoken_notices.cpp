@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <utility>
 
 namespace soribe {
 namespace {
@@ -53,6 +57,13 @@ SpokenNotices::SpokenNotices(QWidget& window) : QObject(&window) {
   auto* area = new NoticeArea(&window);
   area->hide();
   for (QWidget*& notice : notices_) notice = new Notice(area);
+  // A window coming to the front is read first (its title, then its
+  // focus, told on a zero timer of its own), and what was held after it,
+  // so that it does not cut that short: two turns of the event loop later.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* front) {
+    if (!front || held_.isEmpty()) return;
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { TellHeld(); }); });
+  });
 }
 
 SpokenNotices* SpokenNotices::Of(const QWidget* widget) {
@@ -63,6 +74,22 @@ SpokenNotices* SpokenNotices::Of(const QWidget* widget) {
 
 void SpokenNotices::Say(const QString& text) {
   said_ = text;
+  const QWidget* front = QApplication::activeWindow();
+  if (!front || !front->isVisible() || !held_.isEmpty()) {
+    held_ << text;
+    return;
+  }
+  Tell(text);
+}
+
+void SpokenNotices::TellHeld() {
+  const QWidget* front = QApplication::activeWindow();
+  if (!front || !front->isVisible()) return;
+  const QStringList held = std::exchange(held_, {});
+  for (const QString& text : held) Tell(text);
+}
+
+void SpokenNotices::Tell(const QString& text) {
   auto* notice = static_cast<Notice*>(notices_[next_]);
   next_ = (next_ + 1) % kNotices;
   notice->text = text;

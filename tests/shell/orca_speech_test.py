@@ -291,7 +291,12 @@ def document_keys(app, speech, t):
         chord(ALT, letter)
         check(speech.wait(item, lambda s: s.startswith(item)) is not None,
               "Alt+%s opens its menu: %s" % (letter.upper(), item))
+        # The first Escape closes the menu, back to its title on the bar;
+        # the second leaves the bar.
+        speech.mark()
         Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
+        check(speech.wait("the menu's title", lambda s: s.startswith(t["game"])) is not None,
+              "Escape closes the menu and its title is read: " + t["game"])
         Atspi.generate_keyboard_event(KEY_ESCAPE, None, Atspi.KeySynthType.SYM)
         check(speech.wait("the cell after the menu", lambda s: re.match(CELL_SAID, s))
               is not None, "Escape twice leaves the menu and the board's cell is read")
