@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <utility>
 
 namespace soribe {
@@ -60,8 +59,8 @@ SpokenNotices::SpokenNotices(QWidget& window) : QObject(&window) {
   // A window coming to the front is read first (its title, then its
   // focus, told on a zero timer of its own), and what was held after it,
   // so that it does not cut that short: two turns of the event loop later.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* front) {
-    if (!front || held_.isEmpty()) return;
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || held_.isEmpty()) return;
     QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { TellHeld(); }); });
   });
 }
