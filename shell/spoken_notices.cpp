@@ -44,6 +44,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return nullptr;
 }
 
+// Readers drop what is said while no window of the program is in front.
+bool AWindowInFront() {
+  const QWidget* front = QApplication::activeWindow();
+  return front && front->isVisible();
+}
+
 }  // namespace
 
 SpokenNotices::SpokenNotices(QWidget& window) : QObject(&window) {
@@ -73,8 +79,7 @@ SpokenNotices* SpokenNotices::Of(const QWidget* widget) {
 
 void SpokenNotices::Say(const QString& text) {
   said_ = text;
-  const QWidget* front = QApplication::activeWindow();
-  if (!front || !front->isVisible() || !held_.isEmpty()) {
+  if (!AWindowInFront() || !held_.isEmpty()) {
     held_ << text;
     return;
   }
@@ -82,8 +87,7 @@ void SpokenNotices::Say(const QString& text) {
 }
 
 void SpokenNotices::TellHeld() {
-  const QWidget* front = QApplication::activeWindow();
-  if (!front || !front->isVisible()) return;
+  if (!AWindowInFront()) return;
   const QStringList held = std::exchange(held_, {});
   for (const QString& text : held) Tell(text);
 }

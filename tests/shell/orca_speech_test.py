@@ -186,12 +186,7 @@ def one_player_game(app, table, speech, t):
 
     # Return on the occupied cell the player just played, by keys: its name
     # typed puts the cursor there.
-    frame = atspi.find(app, "frame")
-    box = frame.queryComponent().getExtents(Atspi.CoordType.SCREEN)
-    Atspi.generate_mouse_event(box.x + box.width - 5, box.y + 5, "b1c")
-    wait_for("the board focused", lambda: table.getState().contains(Atspi.StateType.FOCUSED)
-             or any(c.getState().contains(Atspi.StateType.FOCUSED) for c in atspi.cells(table)),
-             5)
+    focus_board(app, table)
     before = owners(table, t)
     speech.mark()
     for key in place.lower():
