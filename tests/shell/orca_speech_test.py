@@ -97,7 +97,25 @@ class Speech:
                               re.M)
 
     def mark(self):
+        """Waits as a listener does for the speech to end, then starts the
+        utterances anew."""
+        self.settle()
         self.seen = len(self.said())
+
+    def settle(self, quiet=0.2, seconds=20):
+        """Orca writes every event it works through to its debug file: once
+        the file stops growing, Orca has caught up. A key sent while Orca is
+        far behind (a busy machine, a dialog's many events) makes it prune
+        its queue as a flood, and what the key caused may go unsaid."""
+        size, since = -1, time.monotonic()
+        end = since + seconds
+        while time.monotonic() < end:
+            now = time.monotonic()
+            if os.path.getsize(self.path) != size:
+                size, since = os.path.getsize(self.path), now
+            elif now - since >= quiet:
+                return
+            time.sleep(0.05)
 
     def wait(self, what, predicate, seconds=20):
         """The first utterance since the last mark that the predicate takes."""
@@ -269,6 +287,7 @@ def document_keys(app, speech, t):
     dialog = wait_for("the save dialog", lambda: atspi.find(app, "dialog"))
     if not dialog:
         return
+    speech.settle()
     Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
     wait_for("the save dialog to close", lambda: gone(dialog))
     saved = speech.wait("the save", lambda s: s.startswith(t["saved"]))
@@ -397,6 +416,7 @@ def keys_only_game(app, table, speech, t):
         if any(re.search(t["result"], s) for s in since(whole)):
             break
         ok = atspi.find(app, "push button", "OK")
+        speech.settle()
         first = len(speech.said())
         Atspi.generate_keyboard_event(KEY_RETURN, None, Atspi.KeySynthType.SYM)
         keys += 1
