@@ -851,7 +851,8 @@ TEST_F(KeyboardInEnglish, BoxOpenedFromTheMenuBarGivesTheBoardTheFocusBack) {
   QApplication::setActiveWindow(App().Window());
   EXPECT_TRUE(QTest::qWaitFor([&] { return Board()->hasFocus(); }, 2000))
       << "active: " << (QApplication::activeWindow() == App().Window()) << ", focus on "
-      << App().Window()->focusWidget()->metaObject()->className();
+      << (App().Window()->focusWidget() ? App().Window()->focusWidget()->metaObject()->className()
+                                        : "nothing");
 }
 
 }  // namespace

@@ -110,9 +110,9 @@ class Speech:
         size, since = -1, time.monotonic()
         end = since + seconds
         while time.monotonic() < end:
-            now = time.monotonic()
-            if os.path.getsize(self.path) != size:
-                size, since = os.path.getsize(self.path), now
+            now, grown = time.monotonic(), os.path.getsize(self.path)
+            if grown != size:
+                size, since = grown, now
             elif now - since >= quiet:
                 return
             time.sleep(0.05)
